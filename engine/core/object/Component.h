@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/object/Object.h"
+#include "engine/core/time/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Behaviour attached to a game object. The hooks run in this life order:
+// OnCreate (when the object is first active), OnEnable, OnStart (before the
+// component's first update), Update / LateUpdate every frame while enabled
+// and active, OnDisable, OnDestroy. The application hooks reach every
+// created component.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);  // copies settings, never identity or life state
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& GetGameObject() const { return *m_gameObject; }
+  Transform& GetTransform() const;
+  World& GetWorld() const;
+  const std::string& Name() const;
+
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, created and on an object that is active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Routines belong to this component: they stop when it is destroyed or its
+  // object is deactivated.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnFocusChanged(bool /*hasFocus*/) {}
+  virtual void OnPause(bool /*paused*/) {}
+  virtual void OnQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  template <class T>
+  static void SetClonerFor(Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>)
+      c.m_cloner = [](const Component& original) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(original));
+      };
+  }
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  GameObject* m_gameObject = nullptr;
+  Cloner m_cloner = nullptr;
+  bool m_enabled = true;
+  bool m_created = false;
+  bool m_started = false;
+  bool m_startQueued = false;
+  bool m_destroying = false;
+};
+
+}  // namespace engine
