@@ -7,6 +7,7 @@
 
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Scene.h"
+#include "engine/core/object/Services.h"
 #include "engine/core/time/Routine.h"
 #include "engine/core/time/Time.h"
 
@@ -28,6 +29,11 @@ class World {
   Time& GetTime() { return m_time; }
   const Time& GetTime() const { return m_time; }
   RoutineScheduler& Routines() { return m_routines; }
+  Services& GetServices() { return m_services; }
+  template <class T>
+  T* Service() const {
+    return m_services.Get<T>();
+  }
 
   // --- Objects ---------------------------------------------------------
   // New objects go into the active scene (or the parent's scene).
@@ -115,6 +121,7 @@ class World {
 
   Time m_time;
   RoutineScheduler m_routines;
+  Services m_services;
   std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order
   std::vector<ObjectId> m_componentOrder;               // creation order
   std::vector<ObjectId> m_startQueue;

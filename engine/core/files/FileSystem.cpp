@@ -1,0 +1,205 @@
+#include "engine/core/files/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/app/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kAppFolder = "riftguard";
+// Used when the environment names no home at all, e.g. a bare CI container.
+constexpr std::string_view kFallbackFolder = "riftguard-data";
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string OsError(int error) { return std::system_category().message(error); }
+
+const char* Describe(WriteStep step) {
+  switch (step) {
+    case WriteStep::Open: return "creating the temp file";
+    case WriteStep::Write: return "writing the temp file";
+    case WriteStep::Sync: return "flushing the temp file";
+    case WriteStep::Close: return "closing the temp file";
+    case WriteStep::Rename: return "moving the temp file over it";
+    case WriteStep::SyncFolder: return "flushing its folder";
+  }
+  return "an unknown step";
+}
+
+bool WriteFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// Makes the rename itself durable; without it a power cut may bring the old
+// file back (whole, so this is a warning-level loss, never a torn file).
+bool SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  ::close(fd);
+  errno = syncError;
+  return synced;
+}
+
+}  // namespace
+
+std::optional<fs::path> FileSystem::DefaultDataDirectory(const EnvLookup& env) {
+  // A relative XDG_DATA_HOME is invalid and must be ignored.
+  if (const char* xdg = env("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
+    return fs::path(xdg) / kAppFolder;
+  }
+  if (const char* home = env("HOME"); home && *home) {
+    return fs::path(home) / ".local" / "share" / kAppFolder;
+  }
+  return std::nullopt;
+}
+
+void FileSystem::SetDataDirectory(fs::path directory) {
+  m_dataDirectory = std::move(directory);
+  m_dataDirectoryReady = false;
+}
+
+const fs::path& FileSystem::DataDirectory() {
+  if (m_dataDirectoryReady) return m_dataDirectory;
+  m_dataDirectoryReady = true;  // try once; later writes report their own errors
+
+  if (m_dataDirectory.empty()) {
+    const auto env = [](const char* name) { return std::getenv(name); };
+    if (auto directory = DefaultDataDirectory(env)) {
+      m_dataDirectory = std::move(*directory);
+    } else {
+      m_dataDirectory = fs::path(kFallbackFolder);
+      LogWarning("Neither XDG_DATA_HOME nor HOME is set; keeping data in " +
+                 Quoted(fs::absolute(m_dataDirectory)));
+    }
+  }
+  std::error_code error;
+  fs::create_directories(m_dataDirectory, error);
+  if (error) LogError("Cannot create the data folder " + Quoted(m_dataDirectory) + ": " + error.message());
+  return m_dataDirectory;
+}
+
+fs::path FileSystem::DataPath(std::string_view fileName) { return DataDirectory() / fs::path(fileName); }
+
+std::optional<fs::path> FileSystem::AssetPath(std::string_view relative) const {
+  if (m_assetRoot.empty()) return std::nullopt;
+  return SafeJoin(m_assetRoot, relative);
+}
+
+std::optional<fs::path> FileSystem::SafeJoin(const fs::path& root, std::string_view relative) {
+  constexpr std::string_view kForbidden("\\\0", 2);
+  if (relative.empty() || relative.front() == '/' || relative.find_first_of(kForbidden) != relative.npos) {
+    return std::nullopt;
+  }
+  fs::path joined = root;
+  bool namesEntry = false;
+  while (!relative.empty()) {
+    const std::size_t slash = relative.find('/');
+    const std::string_view component = relative.substr(0, slash);
+    relative = slash == relative.npos ? std::string_view() : relative.substr(slash + 1);
+    if (component.empty() || component == ".") continue;
+    if (component == "..") return std::nullopt;
+    joined /= fs::path(component);
+    namesEntry = true;
+  }
+  if (!namesEntry) return std::nullopt;  // "." or "./" would hand out the root itself
+  return joined;
+}
+
+bool FileSystem::Exists(const fs::path& path) const {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+std::optional<std::string> FileSystem::ReadAll(const fs::path& path) const {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) LogError("Cannot open " + Quoted(path) + ": " + OsError(errno));
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(count));
+    } else if (count == 0) {
+      break;
+    } else if (errno != EINTR) {
+      LogError("Cannot read " + Quoted(path) + ": " + OsError(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool FileSystem::WriteAtomic(const fs::path& path, std::string_view bytes) const {
+  if (!path.has_filename()) {
+    LogError("Cannot save " + Quoted(path) + ": it names no file");
+    return false;
+  }
+  // Same folder as the target, so the final rename never crosses devices.
+  // One fixed name per target: a temp file left by a crash is reused.
+  fs::path temp = path;
+  temp += ".tmp";
+  int fd = -1;
+
+  // The injected error if the test seam has one, else the OS error of action.
+  const auto attempt = [&](WriteStep step, const auto& action) {
+    if (const int injected = InjectedError(step)) return injected;
+    errno = 0;
+    if (action()) return 0;
+    return errno != 0 ? errno : EIO;
+  };
+  // Runs one step; on failure drops the temp file, logs and returns false.
+  const auto step = [&](WriteStep which, const auto& action) {
+    const int error = attempt(which, action);
+    if (error == 0) return true;
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    LogError("Cannot save " + Quoted(path) + ": " + Describe(which) + " failed: " + OsError(error));
+    return false;
+  };
+
+  const bool replaced =
+      step(WriteStep::Open, [&] {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        return fd >= 0;
+      }) &&
+      step(WriteStep::Write, [&] { return WriteFully(fd, bytes); }) &&
+      step(WriteStep::Sync, [&] { return ::fsync(fd) == 0; }) &&
+      step(WriteStep::Close, [&] {
+        const int closing = fd;
+        fd = -1;  // closed even when close() reports an error
+        return ::close(closing) == 0;
+      }) &&
+      step(WriteStep::Rename, [&] { return ::rename(temp.c_str(), path.c_str()) == 0; });
+  if (!replaced) return false;
+
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (const int error = attempt(WriteStep::SyncFolder, [&] { return SyncFolder(folder); })) {
+    LogWarning("Saved " + Quoted(path) + " but " + Describe(WriteStep::SyncFolder) + " failed: " + OsError(error));
+  }
+  return true;
+}
+
+}  // namespace engine

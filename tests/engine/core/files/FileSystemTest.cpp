@@ -1,0 +1,191 @@
+#include "engine/core/files/FileSystem.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "tests/engine/core/files/FilesTestSupport.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LogCapture;
+using test::TempDirectory;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+TEST(DefaultDataDirectoryTest, FollowsXdgThenHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::optional<fs::path> expected;
+  };
+  const Case cases[] = {
+      {"/xdg", "/home/ann", fs::path("/xdg/riftguard")},
+      {"/xdg", nullptr, fs::path("/xdg/riftguard")},
+      {nullptr, "/home/ann", fs::path("/home/ann/.local/share/riftguard")},
+      {"", "/home/ann", fs::path("/home/ann/.local/share/riftguard")},
+      {"relative/xdg", "/home/ann", fs::path("/home/ann/.local/share/riftguard")},
+      {nullptr, "", std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+    const std::map<std::string, const char*> env = {{"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}};
+    const auto lookup = [&](const char* name) { return env.at(name); };
+    EXPECT_EQ(FileSystem::DefaultDataDirectory(lookup), c.expected);
+  }
+}
+
+class FileSystemTest : public ::testing::Test {
+ protected:
+  fs::path Target() const { return m_temp.Path() / "save.json"; }
+  std::vector<std::string> Entries() const { return TempDirectory::Entries(m_temp.Path()); }
+
+  TempDirectory m_temp;
+  LogCapture m_log;
+  FileSystem m_files;
+};
+
+TEST_F(FileSystemTest, DataDirectoryIsCreatedOnFirstUse) {
+  const fs::path first = m_temp.Path() / "nested" / "data";
+  m_files.SetDataDirectory(first);
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_EQ(m_files.DataPath("preferences.json"), first / "preferences.json");
+  EXPECT_TRUE(fs::is_directory(first));
+
+  const fs::path second = m_temp.Path() / "other";
+  m_files.SetDataDirectory(second);
+  EXPECT_EQ(m_files.DataDirectory(), second);
+  EXPECT_TRUE(fs::is_directory(second));
+  EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(FileSystemTest, WriteThenReadIsBinarySafe) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  bytes += "\r\n\0tail";
+
+  for (const std::string& content : {bytes, std::string(), std::string("short")}) {
+    ASSERT_TRUE(m_files.WriteAtomic(Target(), content));
+    EXPECT_EQ(m_files.ReadAll(Target()), content);
+    EXPECT_THAT(Entries(), ElementsAre("save.json"));
+  }
+  EXPECT_TRUE(m_files.Exists(Target()));
+  EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(FileSystemTest, MissingFileReadsAsNothingWithoutComplaint) {
+  EXPECT_FALSE(m_files.Exists(Target()));
+  EXPECT_EQ(m_files.ReadAll(Target()), std::nullopt);
+  EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(FileSystemTest, UnreadableFileIsLogged) {
+  fs::create_directory(Target());  // a folder cannot be read as a file
+  EXPECT_EQ(m_files.ReadAll(Target()), std::nullopt);
+  ASSERT_EQ(m_log.Errors().size(), 1u);
+  EXPECT_THAT(m_log.Errors()[0], HasSubstr(Target().string()));
+}
+
+TEST_F(FileSystemTest, LeftoverTempFileFromACrashIsReplaced) {
+  std::ofstream(m_temp.Path() / "save.json.tmp") << "half written";
+  ASSERT_TRUE(m_files.WriteAtomic(Target(), "new"));
+  EXPECT_EQ(m_files.ReadAll(Target()), "new");
+  EXPECT_THAT(Entries(), ElementsAre("save.json"));
+}
+
+TEST_F(FileSystemTest, NewContentIsCompleteBesideTheTargetBeforeItReplacesIt) {
+  ASSERT_TRUE(m_files.WriteAtomic(Target(), "old"));
+  std::map<std::string, std::string> folderAtRename;
+  m_files.SetWriteFaultHook([&](WriteStep step) {
+    if (step == WriteStep::Rename) {
+      for (const std::string& name : Entries()) folderAtRename[name] = *m_files.ReadAll(m_temp.Path() / name);
+    }
+    return 0;
+  });
+  ASSERT_TRUE(m_files.WriteAtomic(Target(), "new content"));
+  EXPECT_EQ(folderAtRename["save.json"], "old");
+  folderAtRename.erase("save.json");
+  ASSERT_EQ(folderAtRename.size(), 1u);  // the temp file
+  EXPECT_EQ(folderAtRename.begin()->second, "new content");
+}
+
+TEST_F(FileSystemTest, FolderSyncFailureStillSavesButWarns) {
+  m_files.SetWriteFaultHook([](WriteStep step) { return step == WriteStep::SyncFolder ? EIO : 0; });
+  EXPECT_TRUE(m_files.WriteAtomic(Target(), "new"));
+  EXPECT_EQ(m_files.ReadAll(Target()), "new");
+  EXPECT_THAT(m_log.Errors(), IsEmpty());
+  ASSERT_EQ(m_log.Others().size(), 1u);
+  EXPECT_THAT(m_log.Others()[0], HasSubstr(Target().string()));
+}
+
+TEST_F(FileSystemTest, WriteIntoMissingFolderFails) {
+  const fs::path target = m_temp.Path() / "missing" / "save.json";
+  EXPECT_FALSE(m_files.WriteAtomic(target, "new"));
+  EXPECT_FALSE(fs::exists(target.parent_path()));
+  ASSERT_EQ(m_log.Errors().size(), 1u);
+  EXPECT_THAT(m_log.Errors()[0], HasSubstr(target.string()));
+  EXPECT_THAT(m_log.Errors()[0], HasSubstr(std::system_category().message(ENOENT)));
+}
+
+TEST_F(FileSystemTest, RealRenameFailureRemovesTheTempFile) {
+  // A non-empty folder in the way makes the rename itself fail, even as root.
+  fs::create_directory(Target());
+  std::ofstream(Target() / "keep") << "kept";
+  EXPECT_FALSE(m_files.WriteAtomic(Target(), "new"));
+  EXPECT_THAT(Entries(), ElementsAre("save.json"));
+  EXPECT_EQ(m_files.ReadAll(Target() / "keep"), "kept");
+  EXPECT_EQ(m_log.Errors().size(), 1u);
+}
+
+// A failure at any step before the rename must leave the folder exactly as it
+// was: the old file (or none) and no temp file.
+class WriteFailureTest : public FileSystemTest,
+                         public ::testing::WithParamInterface<std::tuple<WriteStep, bool>> {};
+
+TEST_P(WriteFailureTest, LeavesOldFileAndNoTemp) {
+  const auto [failingStep, hadOldFile] = GetParam();
+  if (hadOldFile) {
+    ASSERT_TRUE(m_files.WriteAtomic(Target(), "old content"));
+  }
+  const auto before = Entries();
+
+  m_files.SetWriteFaultHook([step = failingStep](WriteStep current) { return current == step ? ENOSPC : 0; });
+  EXPECT_FALSE(m_files.WriteAtomic(Target(), "new content that never lands"));
+
+  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(m_files.ReadAll(Target()), hadOldFile ? std::optional<std::string>("old content") : std::nullopt);
+  ASSERT_EQ(m_log.Errors().size(), 1u);
+  EXPECT_THAT(m_log.Errors()[0], HasSubstr(Target().string()));
+  EXPECT_THAT(m_log.Errors()[0], HasSubstr(std::system_category().message(ENOSPC)));
+}
+
+std::string WriteFailureName(const ::testing::TestParamInfo<WriteFailureTest::ParamType>& info) {
+  const char* const kStepNames[] = {"Open", "Write", "Sync", "Close", "Rename"};
+  const auto [step, hadOldFile] = info.param;
+  return std::string(kStepNames[static_cast<int>(step)]) + (hadOldFile ? "_OverOldFile" : "_NewFile");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, WriteFailureTest,
+                         ::testing::Combine(::testing::Values(WriteStep::Open, WriteStep::Write, WriteStep::Sync,
+                                                              WriteStep::Close, WriteStep::Rename),
+                                            ::testing::Bool()),
+                         WriteFailureName);
+
+TEST_F(FileSystemTest, AssetPathNeedsARootAndStaysUnderIt) {
+  EXPECT_EQ(m_files.AssetPath("ui/button.png"), std::nullopt);
+  m_files.SetAssetRoot(m_temp.Path());
+  EXPECT_EQ(m_files.AssetRoot(), m_temp.Path());
+  EXPECT_EQ(m_files.AssetPath("ui/button.png"), m_temp.Path() / "ui" / "button.png");
+  EXPECT_EQ(m_files.AssetPath("../secret"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
