@@ -1,0 +1,108 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace riftguard {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: riftguard [options]\n"
+         "  --headless          run without a window or audio device, with a fixed frame time\n"
+         "  --frames N          quit through the normal quit path (saving) after N frames\n"
+         "  --data-dir DIR      where the save and preferences live (default: per-user data folder)\n"
+         "  --assets DIR        the game's asset folder (default: ./assets)\n"
+         "  --seed N            seed of the game's random generator, for reproducible runs\n"
+         "  --scene NAME        start in this scene instead of the first one\n"
+         "  --lang cn|en|tc|jp  display language\n"
+         "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
+         "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
+  const std::map<std::string, Setter> valued = {
+      {"--frames",
+       [&](const std::string& v) -> std::string {
+         std::int64_t n = 0;
+         if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames, not '" + v + "'";
+         o.frames = n;
+         return "";
+       }},
+      {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
+      {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
+      {"--seed",
+       [&](const std::string& v) -> std::string {
+         std::uint64_t n = 0;
+         if (!ParseNumber(v, n)) return "--seed needs a non-negative whole number, not '" + v + "'";
+         o.seed = n;
+         return "";
+       }},
+      {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+      {"--lang",
+       [&](const std::string& v) -> std::string {
+         if (v != "cn" && v != "en" && v != "tc" && v != "jp") return "--lang must be cn, en, tc or jp, not '" + v + "'";
+         o.language = v;
+         return "";
+       }},
+      {"--screenshot",
+       [&](const std::string& v) -> std::string {
+         if (!EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
+         o.screenshot = v;
+         return "";
+       }},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::string value;
+    bool hasValue = false;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasValue = true;
+    }
+    if (arg == "--headless" || arg == "--help" || arg == "-h") {
+      if (hasValue) {
+        result.error = arg + " takes no value";
+        return result;
+      }
+      (arg == "--headless" ? o.headless : o.help) = true;
+      continue;
+    }
+    auto it = valued.find(arg);
+    if (it == valued.end()) {
+      result.error = "unknown option '" + args[i] + "' (see --help)";
+      return result;
+    }
+    if (!hasValue) {
+      if (i + 1 >= args.size()) {
+        result.error = arg + " needs a value";
+        return result;
+      }
+      value = args[++i];
+    }
+    if (std::string error = it->second(value); !error.empty()) {
+      result.error = error;
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace riftguard

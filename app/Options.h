@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace riftguard {
+
+// Command-line options of the riftguard program.
+struct Options {
+  bool headless = false;
+  std::optional<std::int64_t> frames;  // quit through the normal path after N frames
+  std::string dataDir;                 // empty: the per-user data folder
+  std::string assetsDir;               // empty: next to the program, then ./assets
+  std::optional<std::uint64_t> seed;
+  std::string scene;                   // empty: the game's first scene
+  std::string language;                // cn, en, tc or jp; empty: the build's setting
+  std::string screenshot;              // PNG written from the last frame
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line; empty when the options are good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace riftguard
