@@ -46,7 +46,16 @@ struct DrawCommand {
   int order = 0;                 // sorting key; ties keep submission order
   bool clip = false;             // scissor to clipRect (scroll view viewports)
   Rect clipRect;
+  // The core does not know image sizes, so a sprite cut from a sheet sends
+  // its pixel rectangle (x from the left, y from the top of the image) and
+  // uvs over that rectangle; the backend maps them once the image is loaded.
+  bool subImage = false;
+  Rect subImageRect;
 };
+
+// Where each line sits against TextCommand::position.x: starting there,
+// centred on it or ending there.
+enum class TextAlign : std::uint8_t { Left, Center, Right };
 
 // Text to draw; the backend shapes and rasterises it with its fonts.
 struct TextCommand {
@@ -54,10 +63,13 @@ struct TextCommand {
   std::string font;  // resource path, e.g. "Fonts/..."
   float size = 24.f; // in draw-list units
   Color color;
-  glm::vec2 position;  // baseline-left of the first line's first glyph
+  glm::vec2 position;  // baseline-left of the first line's first glyph (see align)
   int order = 0;
   bool clip = false;
   Rect clipRect;
+  // The core cannot measure glyphs, so centred text (damage numbers) leaves
+  // the placement to the backend.
+  TextAlign align = TextAlign::Left;
 };
 
 // What one frame draws, in order: world commands through the camera, then

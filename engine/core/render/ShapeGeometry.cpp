@@ -1,0 +1,91 @@
+#include "engine/core/render/ShapeGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+std::uint32_t NextIndex(const DrawCommand& command) {
+  return static_cast<std::uint32_t>(command.vertices.size());
+}
+
+glm::vec2 OnCircle(glm::vec2 center, float radius, float radians) {
+  return center + radius * glm::vec2(std::cos(radians), std::sin(radians));
+}
+
+}  // namespace
+
+void AppendQuad(DrawCommand& command, const std::array<glm::vec2, 4>& corners,
+                const std::array<glm::vec2, 4>& uvs, Color color) {
+  const std::uint32_t base = NextIndex(command);
+  for (std::size_t i = 0; i < 4; ++i) command.vertices.push_back({corners[i], uvs[i], color});
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) command.indices.push_back(base + i);
+}
+
+void AppendSquare(DrawCommand& command, glm::vec2 center, float size, Color color) {
+  const float h = size * 0.5f;
+  AppendQuad(command,
+             {center + glm::vec2(-h, -h), center + glm::vec2(h, -h), center + glm::vec2(h, h),
+              center + glm::vec2(-h, h)},
+             {glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0), glm::vec2(0, 0)}, color);
+}
+
+void AppendFan(DrawCommand& command, glm::vec2 center, float radius, float startRadians,
+               float sweepRadians, int segments, Color color) {
+  segments = std::max(segments, 1);
+  const std::uint32_t base = NextIndex(command);
+  command.vertices.push_back({center, {0.5f, 0.5f}, color});
+  for (int i = 0; i <= segments; ++i) {
+    const float a = startRadians + sweepRadians * static_cast<float>(i) / static_cast<float>(segments);
+    command.vertices.push_back({OnCircle(center, radius, a), {0.5f, 0.5f}, color});
+  }
+  for (std::uint32_t i = 1; i <= static_cast<std::uint32_t>(segments); ++i) {
+    command.indices.push_back(base);
+    command.indices.push_back(base + i);
+    command.indices.push_back(base + i + 1);
+  }
+}
+
+void AppendBand(DrawCommand& command, glm::vec2 center, float innerRadius, float outerRadius,
+                float startRadians, float sweepRadians, int segments, Color color) {
+  segments = std::max(segments, 1);
+  const std::uint32_t base = NextIndex(command);
+  for (int i = 0; i <= segments; ++i) {
+    const float a = startRadians + sweepRadians * static_cast<float>(i) / static_cast<float>(segments);
+    command.vertices.push_back({OnCircle(center, innerRadius, a), {0.5f, 0.5f}, color});
+    command.vertices.push_back({OnCircle(center, outerRadius, a), {0.5f, 0.5f}, color});
+  }
+  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
+    const std::uint32_t inner = base + 2 * i, outer = inner + 1;
+    for (std::uint32_t k : {inner, outer, outer + 2, inner, outer + 2, inner + 2}) command.indices.push_back(k);
+  }
+}
+
+void AppendLine(DrawCommand& command, glm::vec2 from, glm::vec2 to, float width, Color color) {
+  const glm::vec2 along = to - from;
+  const float length = glm::length(along);
+  if (!(length > 0.f)) return;  // a point has no direction to widen across
+  const glm::vec2 side = glm::vec2(-along.y, along.x) / length * (width * 0.5f);
+  const glm::vec2 uv(0.5f, 0.5f);
+  AppendQuad(command, {from - side, to - side, to + side, from + side}, {uv, uv, uv, uv}, color);
+}
+
+void TransformVertices(DrawCommand& command, std::size_t first, const glm::mat4& localToWorld) {
+  for (std::size_t i = first; i < command.vertices.size(); ++i) {
+    DrawVertex& v = command.vertices[i];
+    v.position = glm::vec2(localToWorld * glm::vec4(v.position, 0.f, 1.f));
+  }
+}
+
+int CircleSegments(float radiusPixels) {
+  constexpr float kPixelsPerSegment = 6.f;
+  constexpr int kMinSegments = 12, kMaxSegments = 128;
+  if (!(radiusPixels > 0.f)) return kMinSegments;
+  const float wanted = std::ceil(kTwoPi * radiusPixels / kPixelsPerSegment);
+  return static_cast<int>(std::clamp(wanted, static_cast<float>(kMinSegments), static_cast<float>(kMaxSegments)));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstddef>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/render/DrawList.h"
+
+namespace engine {
+
+// Triangle builders shared by the world renderers. They append to a command
+// in local coordinates; TransformVertices then moves a range into the world.
+
+// Corners counter-clockwise from bottom left; uvs in the same order.
+void AppendQuad(DrawCommand& command, const std::array<glm::vec2, 4>& corners,
+                const std::array<glm::vec2, 4>& uvs, Color color);
+// A solid axis-aligned square (particles).
+void AppendSquare(DrawCommand& command, glm::vec2 center, float size, Color color);
+// A filled pie slice from startRadians, sweeping counter-clockwise.
+void AppendFan(DrawCommand& command, glm::vec2 center, float radius, float startRadians,
+               float sweepRadians, int segments, Color color);
+// The band between two radii over the same kind of arc.
+void AppendBand(DrawCommand& command, glm::vec2 center, float innerRadius, float outerRadius,
+                float startRadians, float sweepRadians, int segments, Color color);
+// A segment of the given width, square ended.
+void AppendLine(DrawCommand& command, glm::vec2 from, glm::vec2 to, float width, Color color);
+
+// Applies the matrix to vertices [first, end) and keeps their x and y: an
+// orthographic camera looking along z sees exactly that.
+void TransformVertices(DrawCommand& command, std::size_t first, const glm::mat4& localToWorld);
+
+// Segments for a full circle of this radius in screen pixels: smooth for big
+// range rings, cheap for small ones.
+int CircleSegments(float radiusPixels);
+
+}  // namespace engine

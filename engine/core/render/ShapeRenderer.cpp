@@ -1,0 +1,83 @@
+#include "engine/core/render/ShapeRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/object/Transform.h"
+#include "engine/core/render/ShapeGeometry.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+void AppendRect(DrawCommand& command, glm::vec2 low, glm::vec2 high, bool filled, float width, Color color) {
+  if (!(high.x > low.x && high.y > low.y)) return;  // an empty health bar draws nothing
+  if (filled) {
+    const glm::vec2 uv(0.5f, 0.5f);
+    AppendQuad(command, {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)}, {uv, uv, uv, uv}, color);
+    return;
+  }
+  // Four bars inside the edge, so the outline never grows the rectangle.
+  const float w = std::min({width, (high.x - low.x) * 0.5f, (high.y - low.y) * 0.5f});
+  const float midY = (low.y + high.y) * 0.5f;
+  AppendLine(command, {low.x, low.y + w * 0.5f}, {high.x, low.y + w * 0.5f}, w, color);
+  AppendLine(command, {low.x, high.y - w * 0.5f}, {high.x, high.y - w * 0.5f}, w, color);
+  const float sideHalf = (high.y - low.y) * 0.5f - w;
+  if (sideHalf <= 0.f) return;
+  AppendLine(command, {low.x + w * 0.5f, midY - sideHalf}, {low.x + w * 0.5f, midY + sideHalf}, w, color);
+  AppendLine(command, {high.x - w * 0.5f, midY - sideHalf}, {high.x - w * 0.5f, midY + sideHalf}, w, color);
+}
+
+}  // namespace
+
+DrawCommand ShapeRenderer::BuildShape(float pixelsPerUnit) const {
+  DrawCommand command;
+  const Transform& t = GetTransform();
+  const glm::vec3 scale = glm::abs(t.LossyScale());
+  const float radiusPixels = radius * std::max(scale.x, scale.y) * pixelsPerUnit;
+  const int fullCircle = CircleSegments(radiusPixels);
+  const glm::vec2 origin(0.f);
+  const float edgeInner = std::max(0.f, radius - lineWidth);
+
+  switch (shape) {
+    case ShapeKind::Circle:
+      if (filled)
+        AppendFan(command, origin, radius, 0.f, kTwoPi, fullCircle, color);
+      else
+        AppendBand(command, origin, edgeInner, radius, 0.f, kTwoPi, fullCircle, color);
+      break;
+    case ShapeKind::Ring:
+      AppendBand(command, origin, std::clamp(innerRadius, 0.f, radius), radius, 0.f, kTwoPi, fullCircle, color);
+      break;
+    case ShapeKind::Rect: {
+      const glm::vec2 low = -pivot * size;
+      AppendRect(command, low, low + size, filled, lineWidth, color);
+      break;
+    }
+    case ShapeKind::Line:
+      AppendLine(command, lineFrom, lineTo, lineWidth, color);
+      break;
+    case ShapeKind::Sector: {
+      const float sweep = glm::radians(std::clamp(sectorAngle, 0.f, 360.f));
+      const int segments = std::max(1, static_cast<int>(std::ceil(static_cast<float>(fullCircle) * sweep / kTwoPi)));
+      const float start = -sweep * 0.5f;
+      if (filled) {
+        AppendFan(command, origin, radius, start, sweep, segments, color);
+      } else {
+        AppendBand(command, origin, edgeInner, radius, start, sweep, segments, color);
+        AppendLine(command, origin, radius * glm::vec2(std::cos(start), std::sin(start)), lineWidth, color);
+        AppendLine(command, origin, radius * glm::vec2(std::cos(-start), std::sin(-start)), lineWidth, color);
+      }
+      break;
+    }
+  }
+  TransformVertices(command, 0, t.LocalToWorldMatrix());
+  return command;
+}
+
+void ShapeRenderer::Draw(const RenderContext& context, DrawList& out) const {
+  Submit(out, BuildShape(context.pixelsPerUnit));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/render/Renderer.h"
+
+namespace engine {
+
+enum class ShapeKind : std::uint8_t { Circle, Ring, Rect, Line, Sector };
+
+// Flat shapes for range markers, aim markers and health bars, in the
+// transform's local space (so they move, turn and scale with it).
+class ShapeRenderer : public Renderer {
+ public:
+  ShapeKind shape = ShapeKind::Circle;
+  // Filled, or only the edge drawn lineWidth wide (Circle, Rect, Sector).
+  // A Ring is always the band between innerRadius and radius; a Line is
+  // always lineWidth wide.
+  bool filled = true;
+  float lineWidth = 0.05f;
+
+  float radius = 0.5f;       // Circle, Ring, Sector
+  float innerRadius = 0.4f;  // Ring
+  // Sector: the slice spans sectorAngle degrees centred on local +x; turn
+  // the transform to aim it.
+  float sectorAngle = 90.f;
+  // Rect: `size` with `pivot` (0..1 from the bottom left) at the origin; a
+  // health bar pivots at its left edge and shrinks its width.
+  glm::vec2 size{1.f, 1.f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 lineFrom{0.f, 0.f};  // Line, local
+  glm::vec2 lineTo{1.f, 0.f};
+
+  void Draw(const RenderContext& context, DrawList& out) const override;
+  // The triangles as drawn, given screen pixels per world unit (for curve
+  // smoothness only).
+  DrawCommand BuildShape(float pixelsPerUnit) const;
+};
+
+}  // namespace engine
