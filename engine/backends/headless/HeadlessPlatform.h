@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/app/Platform.h"
+#include "engine/core/audio/IHaptics.h"
+#include "engine/core/audio/NullAudioDevice.h"
+#include "engine/core/input/InputScript.h"
+#include "engine/core/render/DrawList.h"
+#include "engine/core/text/HeadlessTextMetrics.h"
+#include "engine/core/time/Clock.h"
+
+namespace engine {
+
+struct HeadlessConfig {
+  double frameSeconds = 1.0 / 60.0;
+  std::int64_t startUnixSeconds = 1735689600;  // 2025-01-01 00:00:00 UTC
+  glm::vec2 screenSize{1280.f, 720.f};
+};
+
+// No window, no sound device: every frame lasts exactly the configured step,
+// input comes from a script, and the last frame's draw data is kept so tests
+// can inspect what would have been drawn.
+class HeadlessPlatform final : public IPlatform {
+ public:
+  explicit HeadlessPlatform(const HeadlessConfig& config = {});
+
+  void SetScript(InputScript script) { m_script = std::move(script); }
+  InputScript& Script() { return m_script; }
+  // Delivered with the next frame's events (focus changes, quit requests).
+  void Push(PlatformEvent event) { m_pushed.push_back(std::move(event)); }
+
+  IClock& Clock() override { return m_clock; }
+  void PollEvents(std::vector<PlatformEvent>& out) override;
+  glm::vec2 ScreenSize() const override { return m_screenSize; }
+  void SetScreenSize(glm::vec2 size);
+  void Present(const FrameDrawData& frame) override;
+  const FrameDrawData& LastPresented() const { return m_lastFrame; }
+  std::uint64_t PresentedFrames() const { return m_presented; }
+
+  IAudioDevice& AudioDevice() override { return m_audio; }
+  ITextMetrics& TextMetrics() override { return m_metrics; }
+  IHaptics& Haptics() override { return m_haptics; }
+
+ private:
+  FixedStepClock m_clock;
+  glm::vec2 m_screenSize;
+  InputScript m_script;
+  std::vector<PlatformEvent> m_pushed;
+  std::uint64_t m_polls = 0;
+  std::uint64_t m_presented = 0;
+  FrameDrawData m_lastFrame;
+  NullAudioDevice m_audio;
+  HeadlessTextMetrics m_metrics;
+  NullHaptics m_haptics;
+};
+
+}  // namespace engine
