@@ -1,4 +1,5 @@
 #include "engine/core/files/PreferenceFormat.h"
+#include "engine/core/files/JsonText.h"
 
 #include <cmath>
 #include <cstdint>
@@ -61,16 +62,9 @@ std::string EncodePreferences(const PreferenceValues& values) {
 }
 
 std::optional<PreferenceValues> DecodePreferences(std::string_view text, std::string& error) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& parseError) {
-    error = "not valid JSON at byte " + std::to_string(parseError.byte) + ": " + parseError.what();
-    return std::nullopt;
-  } catch (const json::exception& otherError) {  // e.g. a number too large for a double
-    error = std::string("not valid JSON: ") + otherError.what();
-    return std::nullopt;
-  }
+  std::optional<json> parsed = ParseJson(text, error);
+  if (!parsed) return std::nullopt;
+  json& document = *parsed;
 
   const auto version = document.find("version");  // end() unless an object
   if (version == document.end() || *version != kFormatVersion) {

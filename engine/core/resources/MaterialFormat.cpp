@@ -1,4 +1,5 @@
 #include "engine/core/resources/MaterialFormat.h"
+#include "engine/core/files/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,16 +30,9 @@ bool ReadBlend(const json& value, BlendMode& blend) {
 }  // namespace
 
 std::optional<MaterialAsset> ParseMaterial(std::string_view text, std::string& error) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& parseError) {
-    error = "not valid JSON at byte " + std::to_string(parseError.byte) + ": " + parseError.what();
-    return std::nullopt;
-  } catch (const json::exception& otherError) {  // e.g. a number too large for a double
-    error = std::string("not valid JSON: ") + otherError.what();
-    return std::nullopt;
-  }
+  std::optional<json> parsed = ParseJson(text, error);
+  if (!parsed) return std::nullopt;
+  json& document = *parsed;
   if (!document.is_object()) {
     error = "it is not a JSON object";
     return std::nullopt;
