@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/core/app/Application.h"
+#include "shell/GameHost.h"
+
+namespace riftguard::testing {
+
+// A headless application attached as the game's host, with its own empty
+// data folder and the given asset root; both are removed afterwards.
+class HeadlessApp {
+ public:
+  explicit HeadlessApp(std::filesystem::path assetRoot = "assets", const std::string& name = "app")
+      : m_dataDir(std::filesystem::temp_directory_path() /
+                  ("rg-test-" + name + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+    std::filesystem::remove_all(m_dataDir);
+    engine::ApplicationConfig config;
+    config.dataDirectory = m_dataDir.string();
+    config.assetRoot = assetRoot.string();
+    m_app = std::make_unique<engine::Application>(m_platform, config);
+    GameHost::Attach(m_app.get());
+  }
+  ~HeadlessApp() {
+    m_app.reset();
+    GameHost::Attach(nullptr);
+    std::filesystem::remove_all(m_dataDir);
+  }
+  HeadlessApp(const HeadlessApp&) = delete;
+  HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+  engine::Application& App() { return *m_app; }
+  engine::World& World() { return m_app->GetWorld(); }
+  engine::HeadlessPlatform& Platform() { return m_platform; }
+  const std::filesystem::path& DataDir() const { return m_dataDir; }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) m_app->RunFrame();
+  }
+
+ private:
+  std::filesystem::path m_dataDir;
+  engine::HeadlessPlatform m_platform;
+  std::unique_ptr<engine::Application> m_app;
+};
+
+}  // namespace riftguard::testing
