@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
@@ -14,9 +15,11 @@ namespace riftguard::testing {
 // data folder and the given asset root; both are removed afterwards.
 class HeadlessApp {
  public:
-  explicit HeadlessApp(std::filesystem::path assetRoot = "assets", const std::string& name = "app")
+  explicit HeadlessApp(std::filesystem::path assetRoot = "assets", const std::string& name = "app",
+                       const engine::HeadlessConfig& platformConfig = FixedStart())
       : m_dataDir(std::filesystem::temp_directory_path() /
-                  ("rg-test-" + name + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+                  UniqueFolderName(name)),
+        m_platform(platformConfig) {
     std::filesystem::remove_all(m_dataDir);
     engine::ApplicationConfig config;
     config.dataDirectory = m_dataDir.string();
@@ -30,6 +33,19 @@ class HeadlessApp {
     std::filesystem::remove_all(m_dataDir);
   }
   HeadlessApp(const HeadlessApp&) = delete;
+
+  // Unique across the test processes CTest runs side by side.
+  static std::string UniqueFolderName(const std::string& name) {
+    static int counter = 0;
+    return "rg-test-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  }
+
+  // Tests start at 2025-01-01 00:00:00 UTC so dates are reproducible.
+  static engine::HeadlessConfig FixedStart() {
+    engine::HeadlessConfig config;
+    config.startUnixSeconds = 1735689600;
+    return config;
+  }
   HeadlessApp& operator=(const HeadlessApp&) = delete;
 
   engine::Application& App() { return *m_app; }

@@ -2,8 +2,15 @@
 
 namespace engine {
 
+namespace {
+std::int64_t StartMoment(const HeadlessConfig& config) {
+  if (config.startUnixSeconds) return *config.startUnixSeconds;
+  return SystemClock().UnixSeconds();
+}
+}  // namespace
+
 HeadlessPlatform::HeadlessPlatform(const HeadlessConfig& config)
-    : m_clock(config.frameSeconds, config.startUnixSeconds), m_screenSize(config.screenSize) {}
+    : m_clock(config.frameSeconds, StartMoment(config)), m_screenSize(config.screenSize) {}
 
 void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   // Polled once per frame, so the poll count is the frame number the

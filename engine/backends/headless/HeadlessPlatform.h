@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/app/Platform.h"
 #include "engine/core/audio/IHaptics.h"
@@ -13,7 +14,9 @@ namespace engine {
 
 struct HeadlessConfig {
   double frameSeconds = 1.0 / 60.0;
-  std::int64_t startUnixSeconds = 1735689600;  // 2025-01-01 00:00:00 UTC
+  // Calendar time of the first frame; unset: the real time at start-up.
+  // Tests fix it to make dates reproducible.
+  std::optional<std::int64_t> startUnixSeconds;
   glm::vec2 screenSize{1280.f, 720.f};
 };
 
