@@ -94,11 +94,11 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(
 }
 
 std::coroutine_handle<> Routine::promise_type::ChildAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
+    std::coroutine_handle<promise_type> waiting) noexcept {
   promise_type& childPromise = child.promise();
-  childPromise.parent = parent;
-  childPromise.scheduler = parent.promise().scheduler;
-  childPromise.active = parent.promise().active;
+  childPromise.parent = waiting;
+  childPromise.scheduler = waiting.promise().scheduler;
+  childPromise.active = waiting.promise().active;
   if (childPromise.active) *childPromise.active = child;
   return child;
 }

@@ -86,7 +86,7 @@ class Routine {
         if (child) child.destroy();
       }
       bool await_ready() noexcept { return !child || child.done(); }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> waiting) noexcept;
       void await_resume() noexcept {}
     };
     ChildAwaiter await_transform(Routine child);
