@@ -10,6 +10,12 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
+#include "localization/LanguageType.h"
+#include "shell/DLog.h"
+#include "shell/GameHost.h"
+#include "shell/GameScenes.h"
+#include "shell/ModuleTemplate.h"
+#include "skills/Util.h"
 
 namespace {
 
@@ -27,6 +33,18 @@ void InstallQuitSignals() {
 }
 
 std::string DefaultAssetRoot() { return "assets"; }
+
+// Engine diagnostics go through the game's logger.
+void RouteEngineLogs() {
+  engine::SetLogSink([](engine::LogSeverity severity, std::string_view message) {
+    const std::string text(message);
+    switch (severity) {
+      case engine::LogSeverity::Error: riftguard::DLog::Error(text); break;
+      case engine::LogSeverity::Warning: riftguard::DLog::L(text, riftguard::LogLevel::warning); break;
+      case engine::LogSeverity::Info: riftguard::DLog::L(text, riftguard::LogLevel::Detail); break;
+    }
+  });
+}
 
 }  // namespace
 
@@ -58,15 +76,25 @@ int main(int argc, char** argv) {
   engine::Application app(*platform, config);
   app.SetExternalQuitCheck([] { return g_quitSignal.load(); });
 
+  riftguard::GameHost::Attach(&app);
+  RouteEngineLogs();
+  if (options.seed) riftguard::Util::SetSeed(*options.seed);
+
+  riftguard::ShellSettings settings;
+  if (!options.language.empty()) settings.languageType = *riftguard::LanguageFromCode(options.language);
+  riftguard::RegisterModuleTemplate(app.Resources(), settings);
+
   engine::World& world = app.GetWorld();
+  riftguard::RegisterGameScenes(world);
   world.RegisterScene(riftguard::kDemoSceneName, riftguard::BuildDemoScene);
-  const std::string scene = options.scene.empty() ? riftguard::kDemoSceneName : options.scene;
+  const std::string scene = options.scene.empty() ? riftguard::kLoadingScene : options.scene;
   if (!world.HasScene(scene)) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
     return 2;
   }
   world.LoadSceneAsync(scene);
   const int code = app.Run(options.frames);
+  riftguard::GameHost::Attach(nullptr);
   if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) {
     engine::LogError("could not write the screenshot " + options.screenshot);
     return 1;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time;
+# fails on any crash or sanitizer report. Skipped when clang is missing.
+#   scripts/fuzz.sh [seconds-per-target]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-20}"
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz: clang++ not found, skipping the fuzz targets"
+  exit 0
+fi
+build="$root/build/fuzz"
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRG_SANITIZE=ON -DRG_FUZZ=ON \
+  -DRG_BUILD_TESTS=OFF -DRG_BUILD_BENCH=OFF -DRG_BUILD_SDL=OFF >/dev/null
+cmake --build "$build" --parallel >/dev/null
+shopt -s nullglob
+for fuzzer in "$build"/fuzz/*/*Fuzzer "$build"/fuzz/*Fuzzer; do
+  name="$(basename "$fuzzer")"
+  corpus="$build/corpus/$name"
+  mkdir -p "$corpus"
+  echo "fuzz: $name for ${seconds}s"
+  if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 "$corpus" >"$build/$name.log" 2>&1; then
+    tail -40 "$build/$name.log"
+    echo "fuzz: $name found a failure (log: $build/$name.log)"
+    exit 1
+  fi
+done

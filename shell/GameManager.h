@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/object/Component.h"
+#include "localization/LanguageType.h"
+#include "shell/DLog.h"
+#include "shell/Multicast.h"
+
+namespace riftguard {
+
+enum class SceneType : std::int32_t { Loading = 0, Main = 1, Battle = 2 };
+
+// The application's entry object on the module root: loads every table and
+// opens the save when created, applies the daily resets before its first
+// frame, and writes the save whenever the application loses focus, pauses
+// or quits.
+class GameManager : public engine::Component {
+ public:
+  static inline GameManager* Instance = nullptr;
+  static inline Multicast<> OnSceneChanged;
+  // One-shot reward callbacks, set just before the reward video is asked for.
+  static inline std::function<void()> OnGameVictoryEvent;
+  static inline std::function<void()> OnSelectedRogueLikeEvent;
+
+  LanguageType languageType = LanguageType::CN;
+  LogLevel logLevel = LogLevel::Test;
+  bool isDebugModel = false;
+  bool isSaveData = false;
+  bool isClearData = false;
+  std::int32_t curSelectedLevel = 1;
+
+  SceneType GetSceneType() const { return sceneType; }
+  void SetSceneType(SceneType value);
+
+  // First launch: copies the packaged default save into the data folder
+  // (never over an existing file), then opens the store.
+  engine::Routine CreatePersistentDataData(std::string fileName);
+
+  bool StoreReady() const { return m_storeReady; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnFocusChanged(bool hasFocus) override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+ private:
+  void OpenStore();
+  void RunFirstFrameSteps();
+  void Save();
+
+  SceneType sceneType = SceneType::Loading;
+  bool m_storeReady = false;
+  bool m_started = false;
+  bool m_firstFrameDone = false;
+};
+
+// Midnight at the start of the next UTC day after `utcNowSeconds`, as a
+// date text ("2024/11/19 00:00:00").
+std::string NextResetDateText(std::int64_t utcNowSeconds);
+
+}  // namespace riftguard

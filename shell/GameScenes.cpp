@@ -1,0 +1,160 @@
+#include "shell/GameScenes.h"
+
+#include "engine/core/object/World.h"
+#include "engine/core/render/Camera.h"
+#include "engine/core/render/ShapeRenderer.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Slider.h"
+#include "engine/core/ui/Text.h"
+#include "shell/GameManager.h"
+#include "shell/LoadingManager.h"
+#include "shell/ModuleRoot.h"
+#include "shell/SceneLoader.h"
+#include "shell/UiLayout.h"
+
+namespace riftguard {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::World;
+
+RectTransform& UiObject(World& world, const char* name, engine::Transform& parent) {
+  GameObject& object = world.CreateGameObjectWith<RectTransform>(name, &parent);
+  return static_cast<RectTransform&>(object.GetTransform());
+}
+
+// Fills the parent, less `inset` on every side.
+RectTransform& Stretch(RectTransform& rect, float inset = 0.f) {
+  rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  rect.SetSizeDelta({-2.f * inset, -2.f * inset});
+  rect.SetAnchoredPosition({0.f, 0.f});
+  return rect;
+}
+
+RectTransform& Place(RectTransform& rect, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::Transform& MakeCanvas(World& world, engine::Color background) {
+  GameObject& canvasObject = world.CreateGameObjectWith<RectTransform>("UICanvas");
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  canvas.referenceResolution = kReferenceResolution;
+  canvas.matchWidthOrHeight = kMatchWidthOrHeight;
+  auto& backdrop = Stretch(UiObject(world, "Background", canvasObject.GetTransform()));
+  auto& image = backdrop.GetGameObject().AddComponent<engine::Image>();
+  image.color = background;
+  image.raycastTarget = false;
+  return canvasObject.GetTransform();
+}
+
+engine::Text& Title(World& world, engine::Transform& canvas, const char* text) {
+  auto& rect = Place(UiObject(world, "Title", canvas), {0.5f, 0.5f}, {0.f, 120.f}, {1200.f, 200.f});
+  auto& label = rect.GetGameObject().AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = 140;
+  label.alignment = engine::TextAlignment::MiddleCenter;
+  label.color = {1.f, 0.85f, 0.35f, 1.f};
+  label.raycastTarget = false;
+  return label;
+}
+
+// A square button with a symbol on it.
+engine::Button& SymbolButton(World& world, engine::Transform& canvas, const char* name, glm::vec2 anchor,
+                             glm::vec2 offset, const char* symbol) {
+  auto& rect = Place(UiObject(world, name, canvas), anchor, offset, {220.f, 220.f});
+  rect.GetGameObject().AddComponent<engine::Image>().color = {0.2f, 0.5f, 0.35f, 1.f};
+  auto& button = rect.GetGameObject().AddComponent<engine::Button>();
+  auto& label = Stretch(UiObject(world, "Symbol", rect)).GetGameObject().AddComponent<engine::Text>();
+  label.text = symbol;
+  label.fontSize = 120;
+  label.alignment = engine::TextAlignment::MiddleCenter;
+  label.raycastTarget = false;
+  return button;
+}
+
+void BuildLoadingScene(World& world) {
+  engine::Transform& canvas = MakeCanvas(world, {0.06f, 0.07f, 0.1f, 1.f});
+  Title(world, canvas, "Riftguard");
+  auto& barRect = Place(UiObject(world, "LoadingBar", canvas), {0.5f, 0.f}, {0.f, 160.f}, {1200.f, 36.f});
+  barRect.SetPivot({0.5f, 0.f});
+  barRect.GetGameObject().AddComponent<engine::Image>().color = {0.18f, 0.2f, 0.26f, 1.f};
+  auto& fill = Stretch(UiObject(world, "Fill", barRect));
+  fill.GetGameObject().AddComponent<engine::Image>().color = {0.35f, 0.7f, 1.f, 1.f};
+  auto& slider = barRect.GetGameObject().AddComponent<engine::Slider>();
+  slider.fillRect = engine::Handle<RectTransform>(&fill);
+  slider.interactable = false;
+  slider.SetValueWithoutNotify(0.f);
+
+  GameObject& loader = world.CreateGameObject("LoadingManager");
+  loader.AddComponent<LoadingManager>().loadingSlider = engine::Handle<engine::Slider>(&slider);
+}
+
+// Stands in for the main view until the meta screens exist: the play
+// button starts a battle on the selected stage.
+class StartPlaceholder : public engine::Component {
+ protected:
+  void OnCreate() override {
+    if (ModuleRoot* root = ModuleRoot::Singleton()) root->GetGameObject().SetActive(true);
+    if (GameManager::Instance) GameManager::Instance->SetSceneType(SceneType::Main);
+  }
+};
+
+void BuildStartScene(World& world) {
+  world.CreateGameObject("StartScene").AddComponent<StartPlaceholder>();
+  engine::Transform& canvas = MakeCanvas(world, {0.08f, 0.1f, 0.16f, 1.f});
+  Title(world, canvas, "Riftguard");
+  auto& play = SymbolButton(world, canvas, "ChallengeButton", {0.5f, 0.f}, {0.f, 140.f}, "▶");
+  play.AddListener([] {
+    if (!SceneLoader::Instance) return;
+    if (GameManager::Instance) GameManager::Instance->curSelectedLevel = 1;
+    SceneLoader::Instance->LoadSceneAsync(kGameScene, LoadSceneMode::Single);
+  });
+}
+
+// Stands in for the battle until the battle controller exists.
+class GamePlaceholder : public engine::Component {
+ protected:
+  void OnCreate() override {
+    if (GameManager::Instance) GameManager::Instance->SetSceneType(SceneType::Battle);
+  }
+};
+
+void BuildGameScene(World& world) {
+  world.CreateGameObject("GameScene").AddComponent<GamePlaceholder>();
+  GameObject& cameraObject = world.CreateGameObject("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.orthographicSize = 6.f;
+  camera.backgroundColor = {0.12f, 0.16f, 0.12f, 1.f};
+  GameObject& array = world.CreateGameObject("TeleportationArray");
+  auto& disc = array.AddComponent<engine::ShapeRenderer>();
+  disc.radius = 1.2f;
+  disc.color = {0.25f, 0.55f, 0.95f, 1.f};
+
+  GameObject& canvasObject = world.CreateGameObjectWith<RectTransform>("UICanvas");
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  canvas.referenceResolution = kReferenceResolution;
+  canvas.matchWidthOrHeight = kMatchWidthOrHeight;
+  auto& back = SymbolButton(world, canvasObject.GetTransform(), "BackButton", {0.f, 1.f}, {40.f, -40.f}, "◀");
+  back.AddListener([] {
+    if (SceneLoader::Instance) SceneLoader::Instance->LoadSceneAsync(kStartScene, LoadSceneMode::Single);
+  });
+}
+
+}  // namespace
+
+void RegisterGameScenes(World& world) {
+  world.RegisterScene(kLoadingScene, BuildLoadingScene);
+  world.RegisterScene(kStartScene, BuildStartScene);
+  world.RegisterScene(kGameScene, BuildGameScene);
+}
+
+}  // namespace riftguard

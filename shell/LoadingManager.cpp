@@ -1,0 +1,48 @@
+#include "shell/LoadingManager.h"
+
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/World.h"
+#include "shell/GameManager.h"
+#include "shell/ModuleRoot.h"
+
+namespace riftguard {
+
+void LoadingManager::OnCreate() {
+  if (ModuleRoot* root = ModuleRoot::Singleton()) root->GetGameObject().SetActive(true);
+  if (GameManager::Instance) GameManager::Instance->SetSceneType(SceneType::Loading);
+}
+
+void LoadingManager::OnStart() {
+  // The advertising identifiers and the ad network are started here once
+  // the advertising service exists.
+  StartRoutine(Loading());
+}
+
+void LoadingManager::ShowProgress(float progress) {
+  if (auto* slider = loadingSlider.Get()) slider->SetValue(progress);
+}
+
+engine::Routine LoadingManager::Loading() {
+  co_await engine::WaitSeconds{1.f};
+  // This first load goes straight to the world, so the scene loader's
+  // start and complete callbacks do not fire for it.
+  auto load = GetWorld().LoadSceneAsync(kMainScene, engine::LoadSceneMode::Single);
+  load->SetAllowSceneActivation(false);
+  float progress = 0.f;
+  ShowProgress(progress);
+  while (progress < 1.f) {
+    progress = load->Progress();
+    ShowProgress(progress);
+    if (progress >= 0.9f) {
+      progress = 1.f;
+      ShowProgress(progress);
+      co_await engine::WaitSeconds{2.f};
+      load->SetAllowSceneActivation(true);
+      co_await engine::NextFrame{};
+    } else {
+      co_await engine::NextFrame{};
+    }
+  }
+}
+
+}  // namespace riftguard

@@ -1,0 +1,34 @@
+#include "shell/ModuleTemplate.h"
+
+#include "engine/core/object/World.h"
+#include "localization/LanguageManager.h"
+#include "shell/GameManager.h"
+#include "shell/ModuleRoot.h"
+#include "shell/SceneLoader.h"
+#include "shell/TimerMgr.h"
+
+namespace riftguard {
+
+void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSettings& settings) {
+  // The windowed backend maps these to the system's CJK fonts.
+  resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::CN));
+  resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::EN));
+
+  resources.RegisterTemplate(
+      std::string(ModuleRoot::kTemplatePath), [settings](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& module = world.CreateGameObject(std::string(ModuleRoot::kObjectName), parent);
+        module.AddComponent<ModuleRoot>();
+        auto& shell = module.AddComponent<GameManager>();
+        shell.languageType = settings.languageType;
+        shell.logLevel = settings.logLevel;
+        shell.isDebugModel = settings.isDebugModel;
+        shell.isSaveData = settings.isSaveData;
+        shell.isClearData = settings.isClearData;
+        module.AddComponent<SceneLoader>();
+        module.AddComponent<TimerMgr>();
+        module.AddComponent<LanguageManager>();
+        return module;
+      });
+}
+
+}  // namespace riftguard

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/resources/ResourceStore.h"
+#include "shell/ShellSettings.h"
+
+namespace riftguard {
+
+// Registers "Prefab/Module" (the module root with the shell's long-lived
+// components, the shell first) and the language font resources.
+void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSettings& settings);
+
+}  // namespace riftguard

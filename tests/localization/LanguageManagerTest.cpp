@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "localization/LanguageManager.h"
+#include "shell/EventManager.h"
+#include "shell/GameManager.h"
+#include "shell/MessageType.h"
+#include "shell/ModuleRoot.h"
+#include "shell/ModuleTemplate.h"
+#include "tables/TableDataClassCode.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace riftguard {
+namespace {
+
+constexpr const char* kTexts =
+    "Id\tChinese\tEnglish\tTraditionalChinese\tJapanese\n"
+    "int\tstring\tstring\tstring\tstring\n"
+    "text id\tzh\ten\tzh-tw\tja\n"
+    "104\t第{0}波\tWave {0}\t第{0}波次\tウェーブ{0}\n";
+
+class LanguageManagerTest : public ::testing::Test {
+ protected:
+  testing::HeadlessApp app;
+  std::vector<std::string> logged;
+  int switches = 0;
+
+  void SetUp() override {
+    DLog::SetSink([this](LogLevel, const std::string& text) { logged.push_back(text); });
+    EventManager::Instance().AddListener(MessageType::LOCAL_LANGUAGE_SWITCH, ListenerKey{this, nullptr},
+                                         [this](const MessageData&) { ++switches; });
+  }
+  void TearDown() override {
+    EventManager::Instance().RemoveListener(MessageType::LOCAL_LANGUAGE_SWITCH, ListenerKey{this, nullptr});
+    DLog::SetSink(nullptr);
+    TableDataClassCode::Reset();
+  }
+  // Starts the shell in `language`; the tables are replaced by kTexts.
+  void Start(LanguageType language) {
+    ShellSettings settings;
+    settings.languageType = language;
+    RegisterModuleTemplate(app.App().Resources(), settings);
+    ASSERT_NE(ModuleRoot::Singleton(), nullptr);
+    TableDataClassCode::InitTablesDataFromTexts({{"GLocalization", kTexts}});
+  }
+};
+
+struct LanguageCase {
+  LanguageType language;
+  const char* text;
+  const char* font;
+};
+
+TEST_F(LanguageManagerTest, LooksUpTheShellLanguageAndLoadsItsFont) {
+  const LanguageCase cases[] = {
+      {LanguageType::CN, "第{0}波", "Fonts/TaoBaoMaiCaiTi-Regular"},
+      {LanguageType::EN, "Wave {0}", "Fonts/English"},
+      {LanguageType::TR, "第{0}波次", "Fonts/English"},
+      {LanguageType::JP, "ウェーブ{0}", "Fonts/English"},  // Japanese shares the English font
+  };
+  Start(LanguageType::CN);
+  for (const auto& c : cases) {
+    GameManager::Instance->languageType = c.language;
+    LanguageManager::Instance->SwitchLanguage(c.language);
+    EXPECT_EQ(LanguageManager::GetLanguage(104), c.text);
+    ASSERT_TRUE(LanguageManager::Instance->CurrentFont());
+    EXPECT_EQ(LanguageManager::Instance->CurrentFont()->path, c.font);
+  }
+  EXPECT_EQ(switches, 5);  // once at creation, then once per switch
+}
+
+TEST_F(LanguageManagerTest, MissingTextIdLogsAndGivesEmptyText) {
+  Start(LanguageType::EN);
+  logged.clear();
+  EXPECT_EQ(LanguageManager::GetLanguage(999), "");
+  EXPECT_EQ(logged, (std::vector<std::string>{"<color=red>language文本缺失，key=999</color>"}));
+}
+
+}  // namespace
+}  // namespace riftguard
