@@ -10,6 +10,7 @@
 #include "shell/DLog.h"
 #include "shell/Timer.h"
 #include "shell/TimerMgr.h"
+#include "tests/support/FrameDriver.h"
 
 namespace riftguard {
 namespace {
@@ -23,16 +24,7 @@ class TimerTest : public ::testing::Test {
   }
   ~TimerTest() override { DLog::SetSink(nullptr); }
 
-  void Frame() {
-    world.BeginFrame();
-    world.RunPendingStarts();
-    world.RunUpdates();
-    world.RunRoutines();
-    world.RunLateUpdates();
-    world.RunEndOfFrameRoutines();
-    world.ProcessDestroys();
-    world.RunSceneSwitch();
-  }
+  void Frame() { engine::testing::RunFrameSteps(world); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
