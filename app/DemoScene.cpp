@@ -92,7 +92,7 @@ void BuildDemoCanvas(World& world) {
         40);
   const char* greetings[] = {"你好，守护者", "Hello, guardian", "你好，守護者", "こんにちは、守護者"};
   for (int i = 0; i < 4; ++i)
-    Label(world, "Greeting", root, {0.f, 1.f}, {24.f, -90.f - 44.f * static_cast<float>(i)}, {420.f, 40.f},
+    Label(world, "Greeting", root, {0.f, 1.f}, {24.f, -90.f - 52.f * static_cast<float>(i)}, {460.f, 52.f},
           greetings[i], 30);
 
   auto& buttonRect = Box(world, "ClickButton", root, {1.f, 0.f}, {-24.f, 24.f}, {260.f, 80.f});

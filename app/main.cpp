@@ -10,6 +10,9 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
+#ifdef RG_HAS_SDL
+#include "engine/backends/sdl/SdlPlatform.h"
+#endif
 #include "localization/LanguageType.h"
 #include "shell/DLog.h"
 #include "shell/GameHost.h"
@@ -62,11 +65,32 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<engine::IPlatform> platform;
+#ifdef RG_HAS_SDL
+  engine::SdlPlatform* window = nullptr;
+#endif
   if (options.headless) {
     platform = std::make_unique<engine::HeadlessPlatform>();
   } else {
-    std::fprintf(stderr, "riftguard: the windowed backend is not part of this build; run with --headless\n");
+#ifdef RG_HAS_SDL
+    engine::SdlConfig sdlConfig;
+    if (!options.language.empty()) sdlConfig.language = options.language;
+    std::string error;
+    auto sdl = engine::SdlPlatform::Open(sdlConfig, &error);
+    if (!sdl) {
+      std::fprintf(stderr, "riftguard: %s; run with --headless to play without a window\n", error.c_str());
+      return 1;
+    }
+    window = sdl.get();
+    if (!options.screenshot.empty()) window->RequestScreenshot(options.screenshot);
+    platform = std::move(sdl);
+#else
+    std::fprintf(stderr, "riftguard: this build has no windowed backend; run with --headless\n");
     return 1;
+#endif
+  }
+  if (options.headless && !options.screenshot.empty()) {
+    std::fprintf(stderr, "riftguard: --screenshot needs the windowed backend (try SDL_VIDEODRIVER=offscreen)\n");
+    return 2;
   }
 
   InstallQuitSignals();
@@ -76,6 +100,9 @@ int main(int argc, char** argv) {
   engine::Application app(*platform, config);
   app.SetExternalQuitCheck([] { return g_quitSignal.load(); });
 
+#ifdef RG_HAS_SDL
+  if (window) window->SetResources(&app.Resources(), &app.Files());
+#endif
   riftguard::GameHost::Attach(&app);
   RouteEngineLogs();
   if (options.seed) riftguard::Util::SetSeed(*options.seed);

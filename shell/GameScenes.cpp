@@ -56,7 +56,7 @@ engine::Transform& MakeCanvas(World& world, engine::Color background) {
 }
 
 engine::Text& Title(World& world, engine::Transform& canvas, const char* text) {
-  auto& rect = Place(UiObject(world, "Title", canvas), {0.5f, 0.5f}, {0.f, 120.f}, {1200.f, 200.f});
+  auto& rect = Place(UiObject(world, "Title", canvas), {0.5f, 0.5f}, {0.f, 120.f}, {1400.f, 260.f});
   auto& label = rect.GetGameObject().AddComponent<engine::Text>();
   label.text = text;
   label.fontSize = 140;

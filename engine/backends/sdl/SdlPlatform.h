@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/app/Platform.h"
+#include "engine/core/audio/IHaptics.h"
+#include "engine/core/time/Clock.h"
+
+namespace engine {
+
+class FileSystem;
+class FontLibrary;
+class ResourceStore;
+struct FramePixels;
+
+struct SdlConfig {
+  std::string title = "Riftguard";
+  int width = 1280;  // window size in points
+  int height = 720;
+  bool vsync = true;
+  int frameCap = 60;  // frames per second without vsync; 0 runs free
+  std::string language = "cn";  // "cn", "en", "tc" or "jp": which CJK face leads
+};
+
+// A desktop window through SDL2: the renderer draws the frames (software
+// under SDL_VIDEODRIVER=offscreen), SDL2_ttf the text, SDL2_mixer the sound.
+class SdlPlatform final : public IPlatform {
+ public:
+  // Null, with a one-line reason in `error`, when SDL cannot open a display
+  // or a window. Sound that cannot be opened is not an error: the platform
+  // then plays silently (logged once) and clips still have their lengths.
+  static std::unique_ptr<SdlPlatform> Open(const SdlConfig& config, std::string* error);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Where textures and asset fonts come from; call once the application
+  // exists (its Resources() and Files()). Until then textures draw as their
+  // colour and every font is the system chain.
+  void SetResources(ResourceStore* resources, const FileSystem* files);
+
+  // From now on each presented frame is kept, so SaveScreenshot can write
+  // the last one whenever it is called. If SaveScreenshot never runs, the
+  // last frame is written to `pngPath` when the platform closes.
+  void RequestScreenshot(std::string pngPath);
+
+  IClock& Clock() override { return m_clock; }
+  void PollEvents(std::vector<PlatformEvent>& out) override;
+  glm::vec2 ScreenSize() const override;
+  void Present(const FrameDrawData& frame) override;
+  // The kept frame when one was requested, else whatever the renderer holds
+  // now (reliable with the software renderer only).
+  bool SaveScreenshot(const std::string& pngPath) override;
+  void EndFrame() override;
+
+  IAudioDevice& AudioDevice() override { return *m_audio; }
+  ITextMetrics& TextMetrics() override;
+  IHaptics& Haptics() override { return m_haptics; }
+
+  // --- For tests and tools ---
+  const FramePixels* LastCapture() const;
+  FontLibrary& Fonts();
+  bool SoftwareRendering() const { return m_software; }
+  bool VsyncActive() const { return m_vsync; }
+  bool PlaysSound() const { return m_playsSound; }
+  std::size_t GlyphsRasterised() const;
+
+ private:
+  struct Video;  // window, renderer and everything drawn with them
+  SdlPlatform(const SdlConfig& config, std::unique_ptr<Video> video);
+
+  std::unique_ptr<Video> m_video;
+  SystemClock m_clock;
+  std::unique_ptr<IAudioDevice> m_audio;
+  NullHaptics m_haptics;
+  int m_frameCap;
+  bool m_software = false;
+  bool m_vsync = false;
+  bool m_offscreen = false;
+  bool m_playsSound = false;
+  std::uint64_t m_nextFrameTicks = 0;  // performance counter
+  std::optional<std::string> m_screenshotPath;
+  bool m_screenshotSaved = false;
+};
+
+// The windowed platform for the program; see SdlPlatform::Open.
+std::unique_ptr<IPlatform> CreateSdlPlatform(const SdlConfig& config, std::string* error);
+
+}  // namespace engine
