@@ -14,6 +14,7 @@
 #include "shell/ModuleTemplate.h"
 #include "shell/SceneLoader.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/TempPath.h"
 
 namespace riftguard {
 namespace {
@@ -31,7 +32,7 @@ std::string ReadFile(const fs::path& path) {
 // save; the clock starts at 2025-01-01 00:00:00 UTC.
 class GameManagerTest : public ::testing::Test {
  protected:
-  fs::path assets = fs::temp_directory_path() / ("rg-gm-assets-" + std::to_string(::getpid()));
+  fs::path assets = testing::UniqueTempPath("rg-gm-assets");
   std::vector<std::string> logged;
   std::unique_ptr<testing::HeadlessApp> app;
 

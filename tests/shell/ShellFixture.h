@@ -11,6 +11,7 @@
 #include "shell/ModuleRoot.h"
 #include "shell/TimerMgr.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/TempPath.h"
 
 namespace riftguard::testing {
 
@@ -18,8 +19,7 @@ namespace riftguard::testing {
 class ShellFixture : public ::testing::Test {
  protected:
   ShellFixture()
-      : assets(std::filesystem::temp_directory_path() /
-               ("rg-shell-assets-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
+      : assets(UniqueTempPath("rg-shell-assets")),
         app(assets, "shell") {
     std::filesystem::create_directories(assets);
     DLog::SetSink([this](LogLevel, const std::string& text) { logged.push_back(text); });

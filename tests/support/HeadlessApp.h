@@ -8,6 +8,7 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "shell/GameHost.h"
+#include "tests/support/TempPath.h"
 
 namespace riftguard::testing {
 
@@ -17,8 +18,7 @@ class HeadlessApp {
  public:
   explicit HeadlessApp(std::filesystem::path assetRoot = "assets", const std::string& name = "app",
                        const engine::HeadlessConfig& platformConfig = FixedStart())
-      : m_dataDir(std::filesystem::temp_directory_path() /
-                  UniqueFolderName(name)),
+      : m_dataDir(UniqueTempPath("rg-test-" + name)),
         m_platform(platformConfig) {
     std::filesystem::remove_all(m_dataDir);
     engine::ApplicationConfig config;
@@ -33,12 +33,6 @@ class HeadlessApp {
     std::filesystem::remove_all(m_dataDir);
   }
   HeadlessApp(const HeadlessApp&) = delete;
-
-  // Unique across the test processes CTest runs side by side.
-  static std::string UniqueFolderName(const std::string& name) {
-    static int counter = 0;
-    return "rg-test-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-  }
 
   // Tests start at 2025-01-01 00:00:00 UTC so dates are reproducible.
   static engine::HeadlessConfig FixedStart() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,7 +82,7 @@ TEST(AnimDataClassTest, ABadDocumentIsLoggedAndGivesNothing) {
 }
 
 TEST(AnimDataClassTest, LoadReadsTheResource) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "rg-tables-animdata";
+  const std::filesystem::path root = riftguard::testing::UniqueTempPath("rg-tables-animdata");
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "Data");
   {

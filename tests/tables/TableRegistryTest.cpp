@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -65,7 +67,7 @@ TEST_F(TableRegistry, AMalformedTableKeepsTheRecordsBeforeTheFault) {
 // Start-up reads "Tables/<name>" from the asset root; missing tables are
 // logged one by one in load order and read as empty.
 TEST_F(TableRegistry, InitTablesDataReadsTheResources) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "rg-tables-resources";
+  const std::filesystem::path root = riftguard::testing::UniqueTempPath("rg-tables-resources");
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "Tables");
   {
