@@ -76,6 +76,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlConfig& config, std::str
   };
   // The program turns SIGINT/SIGTERM into its own quit path.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // With no display at all, say so before SDL's own probes print theirs.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display to open a window on (SDL_VIDEODRIVER=offscreen draws without one)";
+    return nullptr;
+  }
+#endif
   auto video = std::make_unique<Video>();
   if (SDL_InitSubSystem(kVideoSystems) != 0) return fail("cannot open a display");
   video->libraries.video = true;
