@@ -1,4 +1,5 @@
 #include "save/SaveFile.h"
+#include "engine/core/files/Quoted.h"
 
 #include <cstdio>
 #include <system_error>
@@ -8,11 +9,12 @@
 #include "shell/DLog.h"
 
 namespace riftguard {
+
+using engine::Quoted;
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 std::string CompactUtc(const engine::CalendarTime& t) {
   char text[40];

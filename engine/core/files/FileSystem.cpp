@@ -1,4 +1,5 @@
 #include "engine/core/files/FileSystem.h"
+#include "engine/core/files/Quoted.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,7 +19,6 @@ constexpr std::string_view kAppFolder = "riftguard";
 // Used when the environment names no home at all, e.g. a bare CI container.
 constexpr std::string_view kFallbackFolder = "riftguard-data";
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 std::string OsError(int error) { return std::system_category().message(error); }
 

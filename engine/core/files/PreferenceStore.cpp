@@ -1,4 +1,5 @@
 #include "engine/core/files/PreferenceStore.h"
+#include "engine/core/files/Quoted.h"
 
 #include <cmath>
 #include <system_error>
@@ -8,7 +9,6 @@
 namespace engine {
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 }  // namespace
 

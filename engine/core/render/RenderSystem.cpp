@@ -37,7 +37,7 @@ void RenderSystem::Draw(World& world, FrameDrawData& frame, glm::vec2 screenSize
   std::erase_if(m_entries, [](const auto& item) { return !item.second.renderer; });
   for (const auto& [id, entry] : m_entries) {
     const Renderer* renderer = entry.renderer.Get();
-    if (!renderer->visible || !renderer->IsActiveAndEnabled()) continue;
+    if (!renderer || !renderer->visible || !renderer->IsActiveAndEnabled()) continue;
     const float z = renderer->GetTransform().Position().z;
     queue.push_back({renderer, std::isnan(z) ? 0.f : z, entry.sequence});  // NaN would break the sort
   }

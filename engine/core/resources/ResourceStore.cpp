@@ -1,4 +1,5 @@
 #include "engine/core/resources/ResourceStore.h"
+#include "engine/core/files/Quoted.h"
 
 #include <array>
 #include <system_error>
@@ -31,7 +32,6 @@ std::span<const std::string_view> ExtensionsOf(ResourceKind kind) {
   return {};
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 bool IsRegularFile(const std::filesystem::path& path) {
   std::error_code error;
