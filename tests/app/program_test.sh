@@ -7,7 +7,7 @@ rm -rf "$work" && mkdir -p "$work"
 
 case "$case" in
   demo)
-    "$bin" --headless --frames 120 --data-dir "$work/data" --assets "$assets"
+    "$bin" --headless --frames 120 --scene Demo --data-dir "$work/data" --assets "$assets"
     ;;
   bad-option)
     "$bin" --frames ten 2>"$work/err"
@@ -26,6 +26,22 @@ case "$case" in
     rc=$?
     [[ $rc -eq 0 ]] || { echo "expected exit code 0 after SIGTERM, got $rc"; exit 1; }
     [[ -f "$work/data/preferences.json" ]] || { echo "the quit path did not save the preferences"; exit 1; }
+    ;;
+  save)
+    # First launch copies the packaged save, quitting writes it pretty-printed,
+    # and the next run reads it back without setting anything aside.
+    "$bin" --headless --frames 300 --data-dir "$work/data" --assets "$assets" >"$work/run1.log" 2>&1 || exit 1
+    grep -q '^  "firstwin_date": ' "$work/data/PLAYER_DATA.txt" || { echo "save not pretty-printed"; exit 1; }
+    "$bin" --headless --frames 60 --data-dir "$work/data" --assets "$assets" >"$work/run2.log" 2>&1 || exit 1
+    ! ls "$work/data" | grep -q corrupt || { echo "a good save was set aside"; exit 1; }
+    ;;
+  corrupt-save)
+    # A damaged save is kept aside and replaced; the game starts anyway.
+    mkdir -p "$work/data"
+    printf '{"id":10051,"gold":' >"$work/data/PLAYER_DATA.txt"
+    "$bin" --headless --frames 60 --data-dir "$work/data" --assets "$assets" >"$work/run.log" 2>&1 || exit 1
+    ls "$work/data" | grep -q '^PLAYER_DATA.txt.corrupt-' || { echo "the damaged save was not kept aside"; exit 1; }
+    grep -q '"current_heroid"' "$work/data/PLAYER_DATA.txt" || { echo "the save was not replaced"; exit 1; }
     ;;
   *)
     echo "unknown case $case"
