@@ -30,6 +30,7 @@ std::string UsageText() {
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
+         "  --validate          check the game's content (tables, texts, animation data) and exit\n"
          "  --help              show this text\n";
 }
 
@@ -77,12 +78,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       arg = arg.substr(0, eq);
       hasValue = true;
     }
-    if (arg == "--headless" || arg == "--help" || arg == "-h") {
+    if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--validate") {
       if (hasValue) {
         result.error = arg + " takes no value";
         return result;
       }
-      (arg == "--headless" ? o.headless : o.help) = true;
+      (arg == "--headless" ? o.headless : arg == "--validate" ? o.validate : o.help) = true;
       continue;
     }
     auto it = valued.find(arg);

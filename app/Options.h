@@ -16,6 +16,7 @@ struct Options {
   std::string scene;                   // empty: the game's first scene
   std::string language;                // cn, en, tc or jp; empty: the build's setting
   std::string screenshot;              // PNG written from the last frame
+  bool validate = false;               // check the shipped content and exit
   bool help = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/Validate.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     std::fputs(riftguard::UsageText().c_str(), stdout);
     return 0;
   }
+  if (options.validate) return riftguard::ValidateContentAt(options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir);
 
   std::unique_ptr<engine::IPlatform> platform;
 #ifdef RG_HAS_SDL

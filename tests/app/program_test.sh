@@ -43,6 +43,12 @@ case "$case" in
     ls "$work/data" | grep -q '^PLAYER_DATA.txt.corrupt-' || { echo "the damaged save was not kept aside"; exit 1; }
     grep -q '"current_heroid"' "$work/data/PLAYER_DATA.txt" || { echo "the save was not replaced"; exit 1; }
     ;;
+  validate)
+    "$bin" --validate --assets "$assets" >"$work/out" 2>&1
+    rc=$?
+    tail -1 "$work/out" | grep -q '^content: 0 violations$' || { cat "$work/out"; exit 1; }
+    [[ $rc -eq 0 ]]
+    ;;
   *)
     echo "unknown case $case"
     exit 1
