@@ -20,6 +20,7 @@
 #include "shell/GameScenes.h"
 #include "shell/ModuleTemplate.h"
 #include "skills/Util.h"
+#include "ui/UIGallery.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   engine::World& world = app.GetWorld();
   riftguard::RegisterGameScenes(world);
   world.RegisterScene(riftguard::kDemoSceneName, riftguard::BuildDemoScene);
+  world.RegisterScene(riftguard::kUIGalleryScene, riftguard::BuildUIGalleryScene);
   const std::string scene = options.scene.empty() ? riftguard::kLoadingScene : options.scene;
   if (!world.HasScene(scene)) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
