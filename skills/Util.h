@@ -22,6 +22,10 @@ class Util {
   // seeded from the local time on its first use.
   static void SetSeed(std::uint64_t seed);
 
+  // The current hero's basic damage; poison from a beast without damage
+  // of its own uses it.
+  static inline float curHeroBasicDamage = 0.f;
+
   // --- Facing on the battlefield plane ---
   // Signed angle in degrees between trans1's rotated dir and the way to
   // targetPos; 90 when the target is at trans1's own position.

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object/Component.h"
+#include "engine/core/render/DrawList.h"
+
+namespace riftguard {
+
+// A unit model's body: its list of material names. While one of them is a
+// hit material, the renderers on the same object are tinted with it.
+class SkinnedMesh : public engine::Component {
+ public:
+  static constexpr engine::Color kHitTint{1.f, 0.35f, 0.35f, 1.f};
+
+  const std::vector<std::string>& Materials() const { return m_materials; }
+  void SetMaterials(std::vector<std::string> materials);
+
+ private:
+  std::vector<std::string> m_materials{"Default"};
+};
+
+}  // namespace riftguard

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/object/Object.h"
+
+namespace riftguard {
+
+class BaseRole;
+class Skill;
+
+// The behaviour of one skill id: what it does when it fires (PreAction)
+// and what it changes once when it is gained (PreProperty). A new object
+// is made for every firing; it lives as long as the timers and callbacks
+// it leaves behind, and refers to its skills weakly.
+class SkillLogic : public std::enable_shared_from_this<SkillLogic> {
+ public:
+  virtual ~SkillLogic() = default;
+  // Null (logged) for an id without a behaviour.
+  static std::shared_ptr<SkillLogic> GetSkillLogicByID(std::int32_t skillID, const std::shared_ptr<Skill>& pSkill);
+
+  virtual std::int32_t LogicID() const = 0;
+  // The gain path: the working damage from the table, then PreProperty.
+  void EventTrigProperty();
+  // The firing sequence: animation, working damage, PreAction, standard
+  // effects; repeated attackCount times, 0.1 s after each animation.
+  void EventTrigAction(BaseRole* target, BaseRole* sender);
+
+ protected:
+  // Base gain: chain this skill to its pre-skill's hits.
+  virtual void PreProperty();
+  virtual void PreAction(BaseRole* /*target*/, BaseRole* /*sender*/) {}
+
+  // sender's basic damage x (damageVal + extra damage) / 100.
+  static float StandardDamage(const Skill& s, const BaseRole& sender);
+  // The battle log line of an attack with its extras and totals.
+  void LogAttack(const Skill& s, float totalRange, float totalDamage) const;
+
+  std::weak_ptr<Skill> skill;
+  std::weak_ptr<Skill> preSkill;
+  std::int32_t atkCount = 0;
+
+ private:
+  void Init(const std::shared_ptr<Skill>& pSkill);
+  void RepeatStep(engine::Handle<BaseRole> target, engine::Handle<BaseRole> sender);
+};
+
+// A behaviour class made with the skill id it serves (several ids share it).
+class IdSkillLogic : public SkillLogic {
+ public:
+  explicit IdSkillLogic(std::int32_t id) : skillID(id) {}
+  std::int32_t LogicID() const override { return skillID; }
+
+ protected:
+  std::int32_t skillID;
+};
+
+// A behaviour class of one fixed id.
+template <std::int32_t kId>
+class FixedIdSkillLogic : public SkillLogic {
+ public:
+  std::int32_t LogicID() const override { return kId; }
+};
+
+}  // namespace riftguard
