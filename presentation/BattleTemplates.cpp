@@ -179,6 +179,8 @@ void RegisterBattleTemplates(engine::ResourceStore& store) {
   store.RegisterTemplate(PathUtil::PlantAreaFxPath, PlantAreaBuilder());
   store.RegisterTemplate(PathUtil::DeadFxPath, DeadEffectBuilder());
   store.RegisterMaterial("Material/BeAttackMaterial", engine::MaterialAsset{SkinnedMesh::kHitTint, engine::BlendMode::Alpha});
+  // The death screen greys the field out without hiding it.
+  store.RegisterMaterial("Material/DeathScreenMaterial", engine::MaterialAsset{{0.35f, 0.35f, 0.38f, 0.6f}, engine::BlendMode::Alpha});
 }
 
 }  // namespace riftguard
