@@ -30,6 +30,9 @@ std::string UsageText() {
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
+         "  --auto              with --headless: the automatic player plays one stage and prints the result\n"
+         "  --stage N           the stage the automatic player plays (default 1)\n"
+         "  --hero-level L      the hero's level for that run (default: the save's)\n"
          "  --validate          check the game's content (tables, texts, animation data) and exit\n"
          "  --help              show this text\n";
 }
@@ -56,6 +59,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          return "";
        }},
       {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+      {"--stage",
+       [&](const std::string& v) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--stage needs a stage number from 1, not '" + v + "'";
+         o.stage = n;
+         return "";
+       }},
+      {"--hero-level",
+       [&](const std::string& v) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--hero-level needs a level from 1, not '" + v + "'";
+         o.heroLevel = n;
+         return "";
+       }},
       {"--lang",
        [&](const std::string& v) -> std::string {
          if (v != "cn" && v != "en" && v != "tc" && v != "jp") return "--lang must be cn, en, tc or jp, not '" + v + "'";
@@ -78,12 +95,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       arg = arg.substr(0, eq);
       hasValue = true;
     }
-    if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--validate") {
+    const std::map<std::string, bool*> flags = {
+        {"--headless", &o.headless}, {"--help", &o.help}, {"-h", &o.help}, {"--validate", &o.validate},
+        {"--auto", &o.autoPlay}};
+    if (auto flag = flags.find(arg); flag != flags.end()) {
       if (hasValue) {
         result.error = arg + " takes no value";
         return result;
       }
-      (arg == "--headless" ? o.headless : arg == "--validate" ? o.validate : o.help) = true;
+      *flag->second = true;
       continue;
     }
     auto it = valued.find(arg);

@@ -17,6 +17,9 @@ struct Options {
   std::string language;                // cn, en, tc or jp; empty: the build's setting
   std::string screenshot;              // PNG written from the last frame
   bool validate = false;               // check the shipped content and exit
+  bool autoPlay = false;               // --auto: the automatic player plays a stage (with --headless)
+  std::optional<std::int32_t> stage;     // --stage N
+  std::optional<std::int32_t> heroLevel; // --hero-level L
   bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/Validate.h"
+#include "battle/StageRun.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
@@ -66,6 +67,19 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.validate) return riftguard::ValidateContentAt(options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir);
+  if (options.autoPlay) {
+    if (!options.headless) {
+      std::fprintf(stderr, "riftguard: --auto runs a stage headless; add --headless\n");
+      return 2;
+    }
+    riftguard::StageRunOptions run;
+    run.stage = options.stage.value_or(1);
+    run.seed = options.seed.value_or(1);
+    run.heroLevel = options.heroLevel;
+    run.dataDir = options.dataDir;
+    run.assetsDir = options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir;
+    return riftguard::RunStageHeadless(run);
+  }
 
   std::unique_ptr<engine::IPlatform> platform;
 #ifdef RG_HAS_SDL

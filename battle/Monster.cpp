@@ -2,8 +2,23 @@
 
 #include <cmath>
 
+#include "battle/Beast.h"
+#include "battle/GameController.h"
+#include "battle/Hero.h"
+#include "battle/StepTowards.h"
 #include "engine/core/object/World.h"
+#include "engine/core/physics/Collider.h"
+#include "engine/core/physics/Layers.h"
+#include "engine/core/physics/PhysicsScene.h"
+#include "presentation/FxController.h"
+#include "presentation/ModelController.h"
+#include "presentation/ParticleAutoDestruction.h"
+#include "save/S.h"
+#include "shell/DLog.h"
 #include "skills/Buff.h"
+#include "skills/Skill.h"
+#include "tables/Table.h"
+#include "tables/TableDataClassCode.h"
 
 namespace riftguard {
 
@@ -25,10 +40,187 @@ void Monster::ApplyBuffDamage(float deltaTime) {
   SetHpValue(-damage, true, false);
 }
 
-void Monster::CheckTargetUnit() { ApplyBuffDamage(GetWorld().GetTime().DeltaTime()); }
+void Monster::OnInit() {
+  BaseRole::OnInit();
+  mainBody = &GetGameObject();
+  isTeleport = false;
+  t = 0.f;
+  isOnce = false;
+  GameController* controller = GameController::Instance();
+  // Outside a battle (a bare field of units) the monster keeps what its maker sets.
+  if (!controller) return;
+  const UnitData* unit = TableDataClassCode::UnitDataTable().Find(monsterId);
+  if (!unit) {
+    DLog::Error("未找到怪物数据：" + std::to_string(monsterId));
+    return;
+  }
+  unitTableData = *unit;
+  uid = std::to_string(GetWorld().GetTime().DeltaTime() + static_cast<float>(monsterId));
+  const StageData* stage = TableDataClassCode::StageDataTable().Find(controller->levels);
+  teleportTime = stage ? stage->BaseReadOut : 0;
+  const WaveData* w =
+      TableDataClassCode::WaveDataTable().Find(TableKey(controller->levels, spawnWave > 0 ? spawnWave : controller->wave));
+  const WaveData noBonus;
+  if (!w) w = &noBonus;
+  area = unit->Area;
+  SetMaxHp(static_cast<float>(unit->Hp) + static_cast<float>(unit->Hp * w->HpBonus) / 100.f);
+  m_damageBonus = 0.f;
+  m_atkSpeed = 1.f;
+  m_basicDamange = static_cast<float>(unit->Damage) + static_cast<float>(unit->Damage * w->DamageBonus) / 100.f;
+  m_speed = unit->Speed + unit->Speed * static_cast<float>(w->SpeedBonus) / 100.f;
+  blockNum = unit->BlockNum;
+  searchRange = unit->SearchRange;
+  fallAnger = unit->FallAnger;
+  fallXP = unit->FallXp + w->XpBonus;
+  deductBaseHp = unit->DeductBaseHp;
+  Skills.clear();
+  for (std::int32_t id : unit->InitSkillIds()) Skills.push_back(Skill::Create(id, 1, this));
+  for (const auto& s : Skills)
+    if (s->skillType == SkillType::InjurySkill) s->TriggerSkillLogic(s->skillID, this, nullptr);
+}
+
+void Monster::SetWalk(bool on) {
+  if (ModelController* m = model.Get()) m->PlayAnimationBool(S::walk, on);
+}
+
+void Monster::CheckTargetUnit() {
+  ApplyBuffDamage(GetWorld().GetTime().DeltaTime());
+  if (!GameController::Instance()) return;  // units decide only inside a battle
+  DecideTarget();
+}
+
+void Monster::DecideTarget() {
+  if (IsDead() || IsVertigo() || !isCanNormalAttack || Skills.empty()) return;
+  if (isTaunt) {
+    ChangeTarget();
+    target = tauntRole;
+  }
+  if (BaseRole* tg = target.Get(); !tg || tg->IsDead()) {
+    isTaunt = false;
+    target.Reset();
+  }
+  if (status == Status::WaitActionFinish) return;
+  auto* physics = GetWorld().Service<engine::PhysicsScene>();
+  const float dt = GetWorld().GetTime().DeltaTime();
+  BaseRole* tg = target.Get();
+  if (!tg) {
+    if (status == Status::Move || status == Status::Attack) {
+      SetWalk(false);
+      status = Status::Idle;
+    }
+    if (!physics) return;
+    const auto mask = engine::LayerMask::FromLayer(engine::kHeroLayer) | engine::LayerMask::FromLayer(engine::kBeastLayer);
+    for (engine::Collider* collider : physics->OverlapSphere(GetTransform().Position(), searchRange, mask)) {
+      engine::GameObject& object = collider->GetGameObject();
+      BaseRole* role = object.Name().find("Hero") != std::string::npos ? static_cast<BaseRole*>(object.GetComponent<Hero>())
+                                                                        : static_cast<BaseRole*>(object.GetComponent<Beast>());
+      if (!role || role->IsDead() || role->IsBlock()) continue;
+      target = engine::Handle<BaseRole>(role);
+      role->UnderAttackedEvent(this, role);
+      break;
+    }
+    return;
+  }
+  const float d = CalculationOfDistance(tg->GetTransform().Position());
+  const float r = Skills[0]->releaseRange != 0.f ? Skills[0]->releaseRange : area + tg->area;
+  TowardTarget(tg->GetTransform());
+  if (status == Status::Attack) {
+    if (d > r) {
+      status = Status::Move;
+      return;
+    }
+    status = Status::WaitActionFinish;
+    SetWalk(false);
+    Skills[0]->TriggerSkillLogic(Skills[0]->skillID, this, tg);
+    WaitNormalAttack();
+    return;
+  }
+  if (d <= r) {
+    status = Status::Attack;
+    return;
+  }
+  if (isTaunt || d <= searchRange) {
+    const bool arrayInWay =
+        physics && physics->SegmentCast(GetTransform().Position(), tg->GetTransform().Position(),
+                                        engine::LayerMask::FromLayer(engine::kTeleportationLayer));
+    if (!arrayInWay) {
+      status = Status::Move;
+      SetWalk(true);
+      GetTransform().SetPosition(StepTowards(GetTransform().Position(), tg->GetTransform().Position(), Speed() * dt));
+    } else if (GameController* controller = GameController::Instance()) {
+      engine::Transform* centre = controller->teleportTarget.Get();
+      if (centre && CalculationOfDistance(centre->Position()) <= kArrayReach) {
+        ChangeTarget();
+        status = Status::Idle;
+      }
+    }
+  }
+  if (!isTaunt && d > searchRange) {
+    ChangeTarget();
+    status = Status::Idle;
+  }
+}
+
+void Monster::CheckTeleport() {
+  if (IsDead() || IsVertigo()) return;
+  if (status == Status::Move || status == Status::Attack || status == Status::WaitActionFinish) {
+    t = 0.f;
+    return;
+  }
+  GameController* controller = GameController::Instance();
+  engine::Transform* centre = controller ? controller->teleportTarget.Get() : nullptr;
+  if (!centre) return;
+  TowardTarget(*centre);
+  bool walkOn = !isTeleport;
+  if (isTeleport && t == 0.f) {
+    walkOn = true;
+    // Queue behind a monster that is already charging close ahead.
+    if (auto* physics = GetWorld().Service<engine::PhysicsScene>())
+      if (auto hit = physics->SegmentCast(GetTransform().Position(), centre->Position(),
+                                          engine::LayerMask::FromLayer(engine::kMonsterLayer)))
+        if (auto* ahead = hit->collider->GetGameObject().GetComponent<Monster>())
+          if (ahead->isTeleport && ahead->t > 0.f && hit->distance < area * 1.5f) walkOn = false;
+  }
+  const glm::vec3 c(centre->Position().x, centre->Position().y, 0.f);
+  const float dt = GetWorld().GetTime().DeltaTime();
+  if (walkOn && CalculationOfDistance(c) > kArrayReach) {
+    SetWalk(true);
+    GetTransform().SetPosition(StepTowards(GetTransform().Position(), c, Speed() * dt));
+    return;
+  }
+  SetWalk(false);
+  if (!isTeleport) return;
+  t += dt;
+  if (t < static_cast<float>(teleportTime)) return;
+  t = 0.f;
+  isTeleport = false;
+  GameController::TeleportCompleted.Invoke(deductBaseHp);
+  SetHpValue(-m_hp, false, false);
+}
+
+void Monster::TeleportStart() {
+  if (status == Status::Move || status == Status::Attack || status == Status::WaitActionFinish) return;
+  isTeleport = true;
+  status = Status::Teleport;
+}
 
 void Monster::OnModelSkillActionFinished(std::int32_t /*skillID*/) {
   status = target ? Status::Attack : Status::Idle;
+}
+
+void Monster::DisplayDeadEffect() {
+  GameController* controller = GameController::Instance();
+  if (!controller) return;
+  if (engine::GameObject* fx = controller->TakeDeadFx()) {
+    fx->SetActive(true);
+    auto& ender = fx->GetOrAddComponent<ParticleAutoDestruction>();
+    ender.isDestory = false;
+    ender.action = [](engine::GameObject& done) {
+      if (GameController* c = GameController::Instance()) c->ReturnDeadFx(done);
+    };
+    fx->GetOrAddComponent<FxController>();
+    fx->GetTransform().SetPosition(GetTransform().Position());
+  }
 }
 
 }  // namespace riftguard

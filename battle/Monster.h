@@ -1,25 +1,50 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "battle/BaseRole.h"
+#include "tables/UnitData.h"
 
 namespace riftguard {
 
-// A monster as the skills and buffs see it: its resistances and its
-// once-a-second damage from poisons.
+// An enemy: built from its unit record and the bonuses of the wave that
+// spawned it; walks to the teleportation array, fights the hero and beasts
+// it meets, queues and charges its teleport at the array.
 class Monster : public BaseRole {
  public:
   // Damage reduction in percent per SkillProperty (physics, lightning, plant).
+  // Kept across reuse from the pool unless injury skills overwrite it.
   std::array<float, 3> InjuryList{0.f, 0.f, 0.f};
 
+  bool isTeleport = false;
+  std::int32_t teleportTime = 0;
+  float t = 0.f;  // charge so far
+  std::optional<UnitData> unitTableData;
+  std::int32_t monsterId = 0;
+  bool isBoss = false;
+  std::int32_t spawnWave = 0;  // the wave whose bonuses it carries; 0: the current one
+  std::int32_t fallAnger = 0;
+  std::int32_t fallXP = 0;
+  std::int32_t deductBaseHp = 0;
+
+  void SetMonsterID(std::int32_t id) { monsterId = id; }
   // Once per accumulated second while the monster carries buffs: the sum of
   // their per-second damage and one-time extras, less the plant resistance.
   void ApplyBuffDamage(float deltaTime);
 
+  void OnInit() override;
   void CheckTargetUnit() override;
+  void CheckTeleport();
+  void TeleportStart();
   void OnModelSkillActionFinished(std::int32_t skillID) override;
+  void DisplayDeadEffect();
+
+  static constexpr float kArrayReach = 4.5f;
 
  private:
+  void DecideTarget();
+  void SetWalk(bool on);
   float m_bdTime = 1.f;  // the first tick comes on the first frame with a buff
 };
 

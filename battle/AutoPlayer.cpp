@@ -1,0 +1,151 @@
+#include "battle/AutoPlayer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/GameController.h"
+#include "battle/Hero.h"
+#include "battle/WarningMarker.h"
+#include "engine/core/object/World.h"
+#include "skills/Skill.h"
+
+namespace riftguard {
+namespace {
+
+constexpr double kSelectedSkillPatience = 2.0;  // seconds before a stuck selection is replaced
+constexpr int kMaxPurchasesPerOpening = 3;
+
+Monster* NearestMonster(GameController& controller, const Hero& hero, float maxDistance) {
+  Monster* best = nullptr;
+  float bestDistance = maxDistance;
+  for (const auto& handle : controller.monsterPoolList) {
+    Monster* m = handle.Get();
+    if (!m || m->IsDead() || !m->GetGameObject().ActiveInHierarchy()) continue;
+    const float d = hero.CalculationOfDistance(m->GetTransform().Position());
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = m;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void AutoPlayer::OnStart() {
+  GameController* controller = GetGameObject().GetComponent<GameController>();
+  if (!controller) controller = GameController::Instance();
+  if (!controller) return;
+  const engine::Handle<AutoPlayer> self(this);
+  controller->showRoguelikeChoice = [self](GameController::CloseCallback close) {
+    if (AutoPlayer* p = self.Get())
+      if (GameController* c = GameController::Instance()) p->ChooseRoguelike(*c);
+    close();
+  };
+  controller->showReliveOffer = [](GameController::ReliveAnswer answer) { answer(false); };
+  m_releaseToken = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
+    if (AutoPlayer* p = self.Get()) p->OnSkillReleased(id);
+  });
+}
+
+void AutoPlayer::OnDestroy() { GameController::OnHeroAttackSkillIDEvent.Remove(m_releaseToken); }
+
+bool AutoPlayer::IsReady(std::int32_t index) const {
+  const auto found = m_readyAt.find(index);
+  return found == m_readyAt.end() || GetWorld().GetTime().GameTime() >= found->second;
+}
+
+// What the skill button does on release: pay the energy, start the cooldown.
+void AutoPlayer::OnSkillReleased(std::int32_t skillID) {
+  GameController* controller = GameController::Instance();
+  Hero* hero = controller ? controller->hero.Get() : nullptr;
+  if (!hero) return;
+  for (std::size_t i = Hero::kFirstEquippedIndex; i < hero->Skills.size(); ++i) {
+    const auto& s = hero->Skills[i];
+    if (!s || s->skillID != skillID) continue;
+    if (!(hero->PhysicalSkillCostMp && s->skillProperty == SkillProperty::Physics))
+      hero->SetMpValue(-static_cast<float>(s->costEnergy));
+    m_readyAt[static_cast<std::int32_t>(i)] = GetWorld().GetTime().GameTime() + s->GetSkillCD();
+    return;
+  }
+}
+
+void AutoPlayer::ChooseRoguelike(GameController& controller) {
+  Hero* hero = controller.hero.Get();
+  if (!hero) return;
+  m_offers.Open(*hero);
+  for (int bought = 0; bought < kMaxPurchasesPerOpening; ++bought) {
+    std::size_t cheapest = 3;
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+      const auto& offer = m_offers.Offers()[slot];
+      if (offer.skillID == 0 || offer.needXp > controller.XpValue) continue;
+      if (cheapest == 3 || offer.needXp < m_offers.Offers()[cheapest].needXp) cheapest = slot;
+    }
+    if (cheapest == 3 || !m_offers.Buy(cheapest, controller)) return;
+    ++purchases;
+  }
+}
+
+bool AutoPlayer::TryEquippedSkill(GameController& controller, Hero& hero) {
+  for (std::size_t i = Hero::kFirstEquippedIndex; i < hero.Skills.size(); ++i) {
+    const auto& s = hero.Skills[i];
+    const auto index = static_cast<std::int32_t>(i);
+    if (!s || !IsReady(index)) continue;
+    const bool free = hero.PhysicalSkillCostMp && s->skillProperty == SkillProperty::Physics;
+    if (!free && hero.Mp() < static_cast<float>(s->costEnergy)) continue;
+    Monster* aim = NearestMonster(controller, hero, hero.searchRange * 1.5f);
+    if (!aim) return false;
+    // Drag start: the marker on the monster, the world slowed, the buttons hidden.
+    if (engine::Transform* marker = WarningMarker::InitWarningObj()) marker->SetPosition(aim->GetTransform().Position());
+    hero.status = Status::SelectedSkill;
+    controller.SetTimeSpeed(0.6f);
+    controller.ShowOrHideSkillUI(false);
+    m_aiming = index;
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::Update() {
+  GameController* controller = GameController::Instance();
+  if (!controller || controller->isGameOver || controller->IsPaused() || controller->IsReliveOfferPending()) return;
+  Hero* hero = controller->hero.Get();
+  if (!hero) return;
+  const double now = GetWorld().GetTime().GameTime();
+  if (m_aiming > 0) {
+    // Drag end outside the cancel zone: release.
+    const std::int32_t index = m_aiming;
+    m_aiming = 0;
+    controller->SetTimeSpeed(1.f);
+    controller->ShowOrHideSkillUI(true);
+    if (!hero->IsDead() && hero->status == Status::SelectedSkill) hero->OnSelectedSkillAttack(index);
+    m_selectedSince = now;
+    return;
+  }
+  if (hero->IsDead() || hero->isTransformed) return;
+  // A big move without a transformation leaves the hero aiming: give it up
+  // once the move is over, as a player drops the drag.
+  if (m_bigMoveEnds >= 0.0 && now >= m_bigMoveEnds) {
+    m_bigMoveEnds = -1.0;
+    if (hero->status == Status::SelectedSkill) hero->status = Status::Idle;
+  }
+  if (m_bigMoveEnds < 0.0 && hero->maxAnger > 0 && hero->Anger() >= static_cast<float>(hero->maxAnger) &&
+      hero->status != Status::SelectedSkill && hero->Skills.size() > Hero::kBigMoveIndex && hero->Skills[Hero::kBigMoveIndex]) {
+    hero->BigMoveSkillAttack();
+    m_bigMoveEnds = now + std::max(0.1f, hero->Skills[Hero::kBigMoveIndex]->GetSkillDuration());
+    return;
+  }
+  if (hero->status == Status::SelectedSkill) return;
+  // A selected skill that found nothing to do is replaced by the normal attack.
+  if (hero->skInx > 0 && !hero->target && m_selectedSince >= 0.0 && now - m_selectedSince > kSelectedSkillPatience &&
+      hero->status != Status::WaitActionFinish) {
+    hero->status = Status::Idle;
+    hero->OnSelectedSkillAttack(0);
+  }
+  if (hero->skInx == 0 && hero->status != Status::WaitActionFinish && TryEquippedSkill(*controller, *hero)) return;
+  const bool fieldClear = std::none_of(controller->monsterPoolList.begin(), controller->monsterPoolList.end(),
+                                       [](const auto& m) { return m && !m->IsDead(); });
+  if (fieldClear && controller->isCreationCompleted && controller->waveIntervalTime > 0.f) controller->CallNextWaveEarly();
+}
+
+}  // namespace riftguard

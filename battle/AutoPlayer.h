@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "battle/RoguelikeOffers.h"
+#include "engine/core/object/Component.h"
+
+namespace riftguard {
+
+class GameController;
+class Hero;
+
+// Plays the battle through the operations a person's input uses: aims and
+// releases a ready equipped skill at the nearest monster when the hero has
+// the energy, fires the big move at full anger, calls the next wave early
+// when the field is clear, buys the cheapest affordable roguelike offers and
+// declines the relive. Put it on the controller's object.
+class AutoPlayer : public engine::Component {
+ public:
+  std::int32_t purchases = 0;
+
+ protected:
+  void OnStart() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnSkillReleased(std::int32_t skillID);
+  void ChooseRoguelike(GameController& controller);
+  bool TryEquippedSkill(GameController& controller, Hero& hero);
+  bool IsReady(std::int32_t index) const;
+
+  std::map<std::int32_t, double> m_readyAt;  // skill index -> game time its cooldown ends
+  std::int32_t m_aiming = 0;                 // index being aimed, released next frame
+  double m_bigMoveEnds = -1.0;
+  double m_selectedSince = -1.0;
+  std::uint64_t m_releaseToken = 0;
+  RoguelikeOffers m_offers;
+};
+
+}  // namespace riftguard

@@ -1,0 +1,29 @@
+#include "battle/BattleRewards.h"
+
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "shell/Config.h"
+#include "shell/DLog.h"
+#include "tables/TableDataClassCode.h"
+
+namespace riftguard {
+
+std::int32_t PayVictoryRewards(std::int32_t stageId) {
+  const StageData* stage = TableDataClassCode::StageDataTable().Find(stageId);
+  std::int32_t gold = stage ? stage->GoldBonus : 0;
+  const auto chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
+  if (stageId < chapter) {
+    gold = gold * Config::RepeatLevelGoldPercent / 100;
+  } else {
+    PlayerDataClass::SetValueByKey(S::chapter, chapter + 1);
+    // The platform's analytics learn the new stage.
+    DLog::L("{\"CurrentStage\":" + std::to_string(chapter + 1) + "}", DLog::BattleTag);
+  }
+  const bool firstWinPaid = PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count);
+  if (!firstWinPaid) PlayerDataClass::SetValueByKey(S::today_firstwin_count, true);
+  const std::int32_t paid = firstWinPaid ? gold : gold * 2;
+  PlayerDataClass::SetValueByKey(S::gold, PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) + paid);
+  return paid;
+}
+
+}  // namespace riftguard

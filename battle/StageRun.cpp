@@ -1,0 +1,179 @@
+#include "battle/StageRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "battle/AutoPlayer.h"
+#include "battle/BattleScene.h"
+#include "battle/GameController.h"
+#include "battle/TeleportationArray.h"
+#include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/core/app/Application.h"
+#include "engine/core/app/Log.h"
+#include "engine/core/object/World.h"
+#include "presentation/BattleTemplates.h"
+#include "presentation/ModelController.h"
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "shell/DLog.h"
+#include "shell/GameHost.h"
+#include "skills/Util.h"
+#include "tables/TableDataClassCode.h"
+
+namespace riftguard {
+namespace {
+
+// FNV-1a over whole numbers, so the hash does not depend on float printing.
+class StateHash {
+ public:
+  void Add(std::int64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      m_value ^= static_cast<std::uint64_t>(v >> (i * 8)) & 0xffu;
+      m_value *= 1099511628211ull;
+    }
+  }
+  void Add(float v) { Add(static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 1000.0))); }
+  void Add(const glm::vec3& p) {
+    Add(p.x);
+    Add(p.y);
+  }
+  std::uint64_t Value() const { return m_value; }
+
+ private:
+  std::uint64_t m_value = 14695981039346656037ull;
+};
+
+void Sample(StateHash& hash, GameController& controller, const TeleportationArray* array) {
+  hash.Add(static_cast<std::int64_t>(controller.wave));
+  if (Hero* hero = controller.hero.Get()) {
+    hash.Add(hero->GetTransform().Position());
+    hash.Add(hero->Hp());
+  }
+  hash.Add(array ? array->Hp() : 0.f);
+  for (const auto& handle : controller.monsterPoolList)
+    if (Monster* m = handle.Get()) {
+      hash.Add(m->GetTransform().Position());
+      hash.Add(m->Hp());
+    }
+}
+
+void PrepareSave(const StageRunOptions& options) {
+  PlayerDataClass::Singleton().settings.isSaveData = !options.dataDir.empty();
+  PlayerDataClass::Singleton().InitData();
+  if (!options.heroLevel) return;
+  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+  if (HerosData* hero = PlayerDataClass::GetOneHerosData(heroId)) {
+    HerosData changed = *hero;
+    changed.hero_level = *options.heroLevel;
+    PlayerDataClass::ChangeHerosData(changed);
+  }
+  PlayerDataClass::SetValueByKey(S::chapter, options.stage);
+}
+
+std::filesystem::path TemporaryDataDir() {
+  return std::filesystem::temp_directory_path() / ("rg-stage-run-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
+StageRunResult PlayStage(const StageRunOptions& options) {
+  const auto started = std::chrono::steady_clock::now();
+  const bool temporary = options.dataDir.empty();
+  const std::filesystem::path dataDir = temporary ? TemporaryDataDir() : std::filesystem::path(options.dataDir);
+  if (temporary) std::filesystem::remove_all(dataDir);
+
+  // The result line is the run's only output.
+  DLog::SetSink([](LogLevel, const std::string&) {});
+  engine::SetLogSink([](engine::LogSeverity, std::string_view) {});
+
+  engine::HeadlessConfig platformConfig;
+  engine::HeadlessPlatform platform(platformConfig);
+  engine::ApplicationConfig config;
+  config.dataDirectory = dataDir.string();
+  config.assetRoot = options.assetsDir;
+  StageRunResult result;
+  result.stage = options.stage;
+  {
+    auto app = std::make_unique<engine::Application>(platform, config);
+    GameHost::Attach(app.get());
+    Util::SetSeed(options.seed);
+    TableDataClassCode::InitTablesData();
+    if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
+    RegisterBattleTemplates(app->Resources());
+    PrepareSave(options);
+
+    engine::World& world = app->GetWorld();
+    GameController& built = BuildBattleScene(world);
+    built.levels = options.stage;
+    if (options.autoPlayer) built.GetGameObject().AddComponent<AutoPlayer>();
+    const engine::Handle<GameController> controller(&built);
+    const engine::Handle<TeleportationArray> array(world.FindObjectOfType<TeleportationArray>());
+
+    StateHash hash;
+    double nextSample = 1.0;
+    bool started_ = false;
+    while (GameController* c = controller.Get()) {
+      app->RunFrame();
+      if (!started_ && c->hero) {
+        started_ = true;
+        if (options.onStarted) options.onStarted(*c);
+      }
+      const double now = world.GetTime().GameTime();
+      while (now >= nextSample) {
+        Sample(hash, *c, array.Get());
+        nextSample += 1.0;
+      }
+      if (c->resultShown || now >= options.maxSimSeconds) break;
+    }
+    if (GameController* c = controller.Get()) {
+      result.victory = c->isGameOver && c->isVictory;
+      result.wave = c->wave;
+      result.maxWave = c->maxWave;
+      result.kills = c->kills;
+      result.heroHp = c->hero ? c->hero->Hp() : 0.f;
+      result.xp = c->XpValue;
+      result.gold = c->goldPaid;
+      result.frames = c->framesRun;
+    }
+    result.arrayHp = array ? array->Hp() : 0.f;
+    result.simSeconds = world.GetTime().GameTime();
+    result.hash = hash.Value();
+    if (!temporary) PlayerDataClass::Singleton().SaveData();
+    app.reset();
+    GameHost::Attach(nullptr);
+  }
+  ModelController::SetAnimData(nullptr);
+  DLog::SetSink(nullptr);
+  engine::SetLogSink(nullptr);
+  if (temporary) std::filesystem::remove_all(dataDir);
+  result.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return result;
+}
+
+std::string ResultLine(const StageRunResult& r) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", r.simSeconds);
+  std::ostringstream line;
+  line << "{\"result\":\"" << (r.victory ? "victory" : "defeat") << "\",\"stage\":" << r.stage << ",\"wave\":" << r.wave
+       << ",\"maxWave\":" << r.maxWave << ",\"kills\":" << r.kills << ",\"heroHp\":" << static_cast<std::int64_t>(r.heroHp)
+       << ",\"arrayHp\":" << static_cast<std::int64_t>(r.arrayHp) << ",\"xp\":" << r.xp << ",\"gold\":" << r.gold
+       << ",\"frames\":" << r.frames << ",\"simSeconds\":" << seconds << ",\"hash\":\"" << hash << "\"}";
+  return line.str();
+}
+
+int RunStageHeadless(const StageRunOptions& options) {
+  const StageRunResult result = PlayStage(options);
+  std::printf("%s\n", ResultLine(result).c_str());
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace riftguard

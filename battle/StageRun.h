@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace riftguard {
+
+class GameController;
+
+struct StageRunOptions {
+  std::int32_t stage = 1;
+  std::uint64_t seed = 1;
+  // Set: the run's save has the current hero at this level and the stages
+  // before `stage` cleared.
+  std::optional<std::int32_t> heroLevel;
+  bool autoPlayer = true;
+  std::string dataDir;             // empty: a temporary folder, removed afterwards
+  std::string assetsDir = "assets";
+  double maxSimSeconds = 3600.0;   // a run that never ends stops here as a defeat
+  // Runs once after the battle has set up (tests weaken the hero here).
+  std::function<void(GameController&)> onStarted;
+};
+
+struct StageRunResult {
+  bool victory = false;
+  std::int32_t stage = 0;
+  std::int32_t wave = 0;
+  std::int32_t maxWave = 0;
+  std::int32_t kills = 0;
+  float heroHp = 0.f;
+  float arrayHp = 0.f;
+  std::int32_t xp = 0;
+  std::int32_t gold = 0;  // what the battle paid into the save
+  std::int64_t frames = 0;
+  double simSeconds = 0.0;
+  std::uint64_t hash = 0;  // of positions, health and wave, sampled every simulated second
+  double realSeconds = 0.0;
+};
+
+// Plays one stage headless at the fixed frame time, as fast as possible.
+StageRunResult PlayStage(const StageRunOptions& options);
+// The one JSON line of a run.
+std::string ResultLine(const StageRunResult& result);
+// Plays, prints the line on standard output and returns the exit code (0).
+int RunStageHeadless(const StageRunOptions& options);
+
+}  // namespace riftguard

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object/Component.h"
+
+namespace riftguard {
+
+// The array the player defends: health and size from the stage, catches
+// idle monsters that come close, loses health on every completed teleport;
+// its fall is the defeat (after the one relive offer).
+class TeleportationArray : public engine::Component {
+ public:
+  float Hp() const { return m_hp; }
+  float MaxHp() const { return m_maxHp; }
+  void SetMaxHp(float v) { m_hp = m_maxHp = v; }
+  float Range() const { return m_range; }
+  float rangeOffset = 4.5f;
+  // The health bar's fill, as the HUD shows it.
+  float BarFill() const { return m_maxHp > 0.f ? m_hp / m_maxHp : 0.f; }
+
+  // hp -= damage (negative heals, no upper clamp); at 0 the battle is lost.
+  void Damage(float damage);
+  void StageSetup();
+  // The catch radius of idle monsters.
+  float CatchRadius() const { return m_range * rangeOffset - 0.2f; }
+  // The array's collider radius: what segment queries of units meet.
+  static constexpr float kBodyPerRange = 4.f;
+
+ protected:
+  void OnStart() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  float m_hp = 0.f;
+  float m_maxHp = 0.f;
+  float m_range = 1.f;
+  std::vector<std::uint64_t> m_tokens;
+};
+
+}  // namespace riftguard
