@@ -12,7 +12,9 @@ fi
 build="$root/build/fuzz"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRG_SANITIZE=ON -DRG_FUZZ=ON \
   -DRG_BUILD_TESTS=OFF -DRG_BUILD_BENCH=OFF -DRG_BUILD_SDL=OFF >/dev/null
-cmake --build "$build" --parallel >/dev/null
+# Only the fuzz targets (and what they link), not the program.
+targets=$(find "$root/fuzz" -name '*Fuzzer.cpp' -exec basename {} .cpp \;)
+cmake --build "$build" --parallel --target $targets >/dev/null
 shopt -s nullglob
 for fuzzer in "$build"/fuzz/*/*Fuzzer "$build"/fuzz/*Fuzzer; do
   name="$(basename "$fuzzer")"
