@@ -1,6 +1,7 @@
 #include "battle/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "battle/GameController.h"
@@ -28,6 +29,16 @@ Monster* NearestMonster(GameController& controller, const Hero& hero, float maxD
     }
   }
   return best;
+}
+
+// The marker's turn for a directional skill aimed from `from` at `to`, as
+// the finger turns it: the angle from straight up, mirrored on the right,
+// plus half the sector's angle.
+float AimTurn(const glm::vec3& from, const glm::vec3& to, float sectorAngle) {
+  const glm::vec2 v(to.x - from.x, to.y - from.y);
+  const float length = glm::length(v);
+  const float e = length > 0.f ? glm::degrees(std::acos(std::clamp(v.y / length, -1.f, 1.f))) : 0.f;
+  return (to.x > from.x ? -e : e) + sectorAngle * 0.5f;
 }
 
 }  // namespace
@@ -93,10 +104,26 @@ bool AutoPlayer::TryEquippedSkill(GameController& controller, Hero& hero) {
     if (!s || !IsReady(index)) continue;
     const bool free = hero.PhysicalSkillCostMp && s->skillProperty == SkillProperty::Physics;
     if (!free && hero.Mp() < static_cast<float>(s->costEnergy)) continue;
-    Monster* aim = NearestMonster(controller, hero, hero.searchRange * 1.5f);
+    // Only what the hero itself would go for: a monster within its search range.
+    Monster* aim = NearestMonster(controller, hero, hero.searchRange);
     if (!aim) return false;
-    // Drag start: the marker on the monster, the world slowed, the buttons hidden.
-    if (engine::Transform* marker = WarningMarker::InitWarningObj()) marker->SetPosition(aim->GetTransform().Position());
+    const bool directional = (s->releaseType == SkillReleaseType::Click || s->releaseType == SkillReleaseType::Owner) &&
+                             s->rangeType != SkillAttackRange::Rotundity;
+    float angle = 0.f;
+    const float reach = s->GetSkillAttackRange(angle) + aim->area;
+    // A skill released in place waits until the monster is within its reach.
+    if (directional && hero.CalculationOfDistance(aim->GetTransform().Position()) > reach) continue;
+    // Drag start: the marker on the monster (or, for a directional skill, on
+    // the hero and turned to the monster), the world slowed, the buttons hidden.
+    if (engine::Transform* marker = WarningMarker::InitWarningObj()) {
+      if (directional) {
+        const glm::vec3 from = hero.GetTransform().Position();
+        marker->SetPosition({from.x, from.y, -0.1f});
+        marker->SetLocalEulerAngles({0.f, 0.f, AimTurn(from, aim->GetTransform().Position(), s->rangeType == SkillAttackRange::Sector ? angle : 0.f)});
+      } else {
+        marker->SetPosition(aim->GetTransform().Position());
+      }
+    }
     hero.status = Status::SelectedSkill;
     controller.SetTimeSpeed(0.6f);
     controller.ShowOrHideSkillUI(false);
@@ -136,7 +163,9 @@ void AutoPlayer::Update() {
     return;
   }
   if (hero->status == Status::SelectedSkill) return;
-  // A selected skill that found nothing to do is replaced by the normal attack.
+  // A selected skill that found nothing to do is replaced by the normal
+  // attack; a hero still walking to its aim is making progress.
+  if (hero->status == Status::Move) m_selectedSince = now;
   if (hero->skInx > 0 && !hero->target && m_selectedSince >= 0.0 && now - m_selectedSince > kSelectedSkillPatience &&
       hero->status != Status::WaitActionFinish) {
     hero->status = Status::Idle;

@@ -50,6 +50,16 @@ BattleHud* HudOf(const Hero& hero) {
   return controller && hero.IsBattleHero() ? &controller->hud : nullptr;
 }
 
+// The way round the array: the side on which the goal lies as seen from the
+// centre, so that the hero takes the shorter arc. Straight behind it the
+// hero goes round the side nearer the bottom of the field.
+glm::vec3 DetourAxis(const glm::vec3& fromCentre, const glm::vec3& goalFromCentre) {
+  const float turn = fromCentre.x * goalFromCentre.y - fromCentre.y * goalFromCentre.x;
+  if (turn > 0.f) return {0.f, 0.f, 1.f};
+  if (turn < 0.f) return {0.f, 0.f, -1.f};
+  return (fromCentre.y + goalFromCentre.y) / 2.f < 0.f ? glm::vec3(0, 0, -1) : glm::vec3(0, 0, 1);
+}
+
 glm::vec3 ArrayCentre() {
   GameController* controller = GameController::Instance();
   engine::Transform* centre = controller ? controller->teleportTarget.Get() : nullptr;
@@ -507,7 +517,7 @@ void Hero::WayFinding(const glm::vec3& point) {
   const glm::vec3 a(centre.x, centre.y, 0.f);
   if (blocked && CalculationOfDistance(a) <= area * 0.5f + kArrayEdge) {
     // At the array's edge: walk round it until the way is clear.
-    if (dir == glm::vec3(0.f)) dir = (point.y + self.Position().y) / 2.f < 0.f ? glm::vec3(0, 0, -1) : glm::vec3(0, 0, 1);
+    if (dir == glm::vec3(0.f)) dir = DetourAxis(self.Position() - a, point - a);
     const float degrees = Speed() * dt * 10.f * dir.z;
     const glm::vec3 offset = self.Position() - a;
     const float rad = glm::radians(degrees);

@@ -124,6 +124,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
         started_ = true;
         if (options.onStarted) options.onStarted(*c);
       }
+      if (options.onFrame) options.onFrame(*c);
       const double now = world.GetTime().GameTime();
       while (now >= nextSample) {
         Sample(hash, *c, array.Get());
@@ -132,7 +133,8 @@ StageRunResult PlayStage(const StageRunOptions& options) {
       if (c->resultShown || now >= options.maxSimSeconds) break;
     }
     if (GameController* c = controller.Get()) {
-      result.victory = c->isGameOver && c->isVictory;
+      // A stage without waves (no tables found) is no victory.
+      result.victory = c->isGameOver && c->isVictory && c->maxWave > 0;
       result.wave = c->wave;
       result.maxWave = c->maxWave;
       result.kills = c->kills;
@@ -171,6 +173,11 @@ std::string ResultLine(const StageRunResult& r) {
 
 int RunStageHeadless(const StageRunOptions& options) {
   const StageRunResult result = PlayStage(options);
+  if (result.maxWave == 0) {
+    std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,
+                 options.assetsDir.c_str());
+    return 1;
+  }
   std::printf("%s\n", ResultLine(result).c_str());
   std::fflush(stdout);
   return 0;

@@ -20,6 +20,8 @@ struct StageRunOptions {
   double maxSimSeconds = 3600.0;   // a run that never ends stops here as a defeat
   // Runs once after the battle has set up (tests weaken the hero here).
   std::function<void(GameController&)> onStarted;
+  // Runs after every frame (tests watch the battle here).
+  std::function<void(GameController&)> onFrame;
 };
 
 struct StageRunResult {

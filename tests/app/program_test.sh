@@ -49,6 +49,13 @@ case "$case" in
     tail -1 "$work/out" | grep -q '^content: 0 violations$' || { cat "$work/out"; exit 1; }
     [[ $rc -eq 0 ]]
     ;;
+  auto-no-content)
+    # A stage run that finds no tables must not report a victory.
+    "$bin" --headless --auto --stage 1 --assets "$work/nowhere" >"$work/out" 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 1 ]] || { echo "expected exit code 1, got $rc"; cat "$work/out"; exit 1; }
+    ! grep -q victory "$work/out"
+    ;;
   *)
     echo "unknown case $case"
     exit 1

@@ -19,8 +19,7 @@ TEST(StageRun, TheSameSeedGivesTheSameLine) {
   EXPECT_EQ(ResultLine(PlayStage(Stage(1, 1))), ResultLine(PlayStage(Stage(1, 1))));
 }
 
-// Waits for the hero's fighting and the stage numbers to be balanced.
-TEST(StageRun, DISABLED_StageOneIsWonWithEveryWave) {
+TEST(StageRun, StageOneIsWonWithEveryWave) {
   const StageRunResult result = PlayStage(Stage(1, 1));
   EXPECT_TRUE(result.victory) << ResultLine(result);
   EXPECT_EQ(result.wave, result.maxWave);

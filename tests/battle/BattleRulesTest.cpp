@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleRewards.h"
+#include "battle/BattleScene.h"
+#include "battle/GameController.h"
+#include "battle/SkillButtonLayout.h"
+#include "battle/TeleportationArray.h"
+#include "engine/core/object/World.h"
+#include "presentation/BattleTemplates.h"
+#include "presentation/ModelController.h"
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "shell/PathUtil.h"
+#include "shell/ResLoader.h"
+#include "skills/Util.h"
+#include "tables/TableDataClassCode.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace riftguard {
+namespace {
+
+// Stage 1 of the shipped tables, set up and running, without an automatic player.
+class Battle : public ::testing::Test {
+ protected:
+  Battle() : app("assets", "battle-rules") {
+    Util::SetSeed(5);
+    TableDataClassCode::InitTablesData();
+    if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
+    RegisterBattleTemplates(app.App().Resources());
+    PlayerDataClass::Singleton().settings.isSaveData = false;
+    PlayerDataClass::Singleton().InitData();
+    controller = &BuildBattleScene(app.World());
+    controller->levels = 1;
+    app.Frames(1);
+  }
+  ~Battle() override { ModelController::SetAnimData(nullptr); }
+
+  Hero& TheHero() { return *controller->hero.Get(); }
+  TeleportationArray& Array() { return *app.World().FindObjectOfType<TeleportationArray>(); }
+  float Scale() { return app.World().GetTime().TimeScale(); }
+  void Seconds(float s) { app.Frames(static_cast<int>(s * 60.f + 0.5f)); }
+  Monster& PlaceMonster(glm::vec3 at) {
+    engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath("Monster_1010"));
+    Monster& m = object->GetOrAddComponent<Monster>();
+    m.SetMonsterID(1010);
+    m.OnInit();
+    m.GetTransform().SetPosition(at);
+    controller->monsterPoolList.emplace_back(&m);
+    return m;
+  }
+
+  testing::HeadlessApp app;
+  GameController* controller = nullptr;
+};
+
+TEST(SkillButtonLayout, ColumnsBulgeTowardsTheMiddle) {
+  EXPECT_TRUE(SkillButtonPositions(3).empty()) << "no equipped skill, no button";
+  const auto five = SkillButtonPositions(5);
+  ASSERT_EQ(five.size(), 2u);
+  EXPECT_EQ(five[0], glm::vec2(-148.f, 75.f));
+  EXPECT_EQ(five[1], glm::vec2(-148.f, -75.f));
+  const auto eight = SkillButtonPositions(8);
+  ASSERT_EQ(eight.size(), 5u);
+  EXPECT_EQ(eight[0], glm::vec2(-213.f, 300.f));
+  EXPECT_EQ(eight[2], glm::vec2(-148.f, 0.f));
+  EXPECT_EQ(eight[4], glm::vec2(-213.f, -300.f));
+}
+
+TEST_F(Battle, SlowMotionDuringAPauseIsIgnoredAndOneMeansThePlayersSpeed) {
+  controller->Pause();
+  controller->SetTimeSpeed(0.6f);
+  EXPECT_EQ(Scale(), 0.f);
+  controller->Resume();
+  EXPECT_EQ(Scale(), 1.f);
+
+  controller->hud.musicPitch = 1.f;
+  controller->OnTimeSpeedButton();
+  EXPECT_EQ(Scale(), 2.f);
+  controller->SetTimeSpeed(0.6f);
+  EXPECT_FLOAT_EQ(controller->hud.musicPitch, 0.6f);
+  controller->SetTimeSpeed(1.f);
+  EXPECT_EQ(Scale(), 2.f) << "1 returns to the player's speed";
+  EXPECT_FLOAT_EQ(controller->hud.musicPitch, 0.6f) << "a speed above 1 leaves the music alone";
+  EXPECT_TRUE(controller->hud.twoSpeedShown);
+  EXPECT_FALSE(controller->hud.oneSpeedShown);
+}
+
+TEST_F(Battle, RecoveryHealsEveryThreeSecondsAndStandsStillAtFullHealth) {
+  Hero& hero = TheHero();
+  ASSERT_EQ(hero.Hp(), hero.MaxHp());
+  Seconds(2.f);
+  EXPECT_EQ(controller->replyHpt, 0.f) << "at full health the accumulator stands still";
+  hero.SetHpValue(-static_cast<float>(controller->replyHpVal) * 1.5f, false, false);
+  const float start = hero.Hp();
+  Seconds(2.9f);
+  EXPECT_FLOAT_EQ(hero.Hp(), start);
+  Seconds(0.15f);
+  EXPECT_FLOAT_EQ(hero.Hp(), start + static_cast<float>(controller->replyHpVal));
+}
+
+TEST_F(Battle, AKillWhileTransformedPaysExperienceButNoAnger) {
+  Hero& hero = TheHero();
+  Monster& monster = PlaceMonster({20.f, 20.f, 0.f});
+  hero.isTransformed = true;
+  const float anger = hero.Anger();
+  const std::int32_t xp = controller->XpValue;
+  monster.SetHpValue(-monster.Hp(), false, false);
+  EXPECT_EQ(hero.Anger(), anger);
+  EXPECT_EQ(controller->XpValue, xp + monster.fallXP);
+  hero.isTransformed = false;
+}
+
+TEST_F(Battle, OnlyTheBattlesHeroWritesTheHud) {
+  Hero& hero = TheHero();
+  engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath("Hero_1"));
+  Hero& mirror = object->AddComponent<Hero>();
+  mirror.isMirror = true;
+  mirror.OnInit();
+  hero.SetAngerValue(30.f);
+  const BattleHud before = controller->hud;
+  mirror.SetAngerValue(50.f);
+  mirror.SetHpValue(-100.f, false, false);
+  mirror.SetMpValue(-10.f);
+  EXPECT_EQ(controller->hud.angerText, before.angerText);
+  EXPECT_EQ(controller->hud.hpText, before.hpText);
+  EXPECT_EQ(controller->hud.mpText, before.mpText);
+}
+
+TEST_F(Battle, AMonsterFightingNextToTheArrayIsNotCaught) {
+  Monster& busy = PlaceMonster({0.f, 4.f, 0.f});
+  Monster& idle = PlaceMonster({0.f, -4.f, 0.f});
+  busy.status = Status::Attack;
+  busy.isCanNormalAttack = false;  // keeps deciding nothing this frame
+  app.Frames(1);
+  EXPECT_FALSE(busy.isTeleport);
+  EXPECT_TRUE(idle.isTeleport);
+  EXPECT_EQ(idle.status, Status::Teleport);
+}
+
+TEST_F(Battle, AMonsterQueuesBehindOneThatIsCharging) {
+  Monster& ahead = PlaceMonster({0.f, 4.5f, 0.f});
+  Monster& behind = PlaceMonster({0.f, 4.5f + ahead.area * 1.2f + 0.1f, 0.f});
+  ahead.isTeleport = behind.isTeleport = true;
+  ahead.status = behind.status = Status::Teleport;
+  ahead.t = 0.5f;
+  const glm::vec3 start = behind.GetTransform().Position();
+  app.Frames(10);
+  EXPECT_EQ(behind.GetTransform().Position(), start) << "it waits behind the charging one";
+  EXPECT_GT(ahead.t, 0.5f);
+}
+
+TEST_F(Battle, OneReliveOfferPerBattle) {
+  int offers = 0;
+  controller->showReliveOffer = [&offers](GameController::ReliveAnswer answer) {
+    ++offers;
+    answer(true);
+  };
+  Array().Damage(Array().MaxHp());
+  EXPECT_EQ(offers, 1);
+  EXPECT_FALSE(controller->isGameOver);
+  EXPECT_FLOAT_EQ(Array().Hp(), Array().MaxHp() * 0.25f);
+  Array().Damage(Array().MaxHp());
+  EXPECT_EQ(offers, 1) << "the second fall settles at once";
+  EXPECT_TRUE(controller->isGameOver);
+  EXPECT_FALSE(controller->isVictory);
+}
+
+TEST_F(Battle, FurtherEndsAreIgnoredWhileTheOfferIsOpenAndAfterSettlement) {
+  GameController::ReliveAnswer pending;
+  int offers = 0;
+  controller->showReliveOffer = [&](GameController::ReliveAnswer answer) {
+    ++offers;
+    pending = answer;
+  };
+  controller->StartGameOverMode(false, false);
+  controller->StartGameOverMode(false, false);  // a second teleport in the same frame
+  controller->StartGameOverMode(true, false);
+  EXPECT_EQ(offers, 1);
+  EXPECT_FALSE(controller->isGameOver);
+  pending(false);
+  EXPECT_TRUE(controller->isGameOver);
+  // The last monster's death clip ends after the defeat: no victory follows.
+  controller->StartGameOverMode(true, false);
+  controller->FinishCurrentWaveAndStartNextWave();
+  EXPECT_FALSE(controller->isVictory);
+  EXPECT_EQ(controller->goldPaid, 0);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), 0) << "a defeat writes nothing";
+}
+
+TEST_F(Battle, AnEarlyCallDuringSpawningKeepsTheNewWaveOpen) {
+  // Wave 1 is still spawning (0.1 s apart) when the next wave is called.
+  app.Frames(2);
+  ASSERT_FALSE(controller->isCreationCompleted);
+  controller->CallNextWaveEarly();
+  ASSERT_EQ(controller->wave, 2);
+  // Long enough for wave 1's spawner to finish, not wave 2's.
+  const WaveData& second = TableDataClassCode::WaveDataTable().At(TableKey(1, 2));
+  Seconds(0.1f * static_cast<float>(second.MonsterNum) - 0.3f);
+  EXPECT_FALSE(controller->isCreationCompleted) << "the first wave's spawner does not end the second wave";
+  Seconds(1.f);
+  EXPECT_TRUE(controller->isCreationCompleted);
+}
+
+struct GoldCase {
+  const char* name;
+  std::int32_t stage, chapter;
+  bool wonToday;
+  std::int32_t paid, chapterAfter;
+};
+
+class VictoryGold : public Battle, public ::testing::WithParamInterface<GoldCase> {};
+
+TEST_P(VictoryGold, PaysByClearAndDay) {
+  const GoldCase& c = GetParam();
+  PlayerDataClass::SetValueByKey(S::chapter, c.chapter);
+  PlayerDataClass::SetValueByKey(S::today_firstwin_count, c.wonToday);
+  PlayerDataClass::SetValueByKey(S::gold, 10);
+  EXPECT_EQ(PayVictoryRewards(c.stage), c.paid);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), 10 + c.paid);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), c.chapterAfter);
+  EXPECT_TRUE(PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count));
+}
+
+// Stage 3 pays 170, stage 2 pays 135.
+INSTANTIATE_TEST_SUITE_P(Rewards, VictoryGold,
+                         ::testing::Values(GoldCase{"FirstClearFirstWinOfTheDay", 3, 3, false, 340, 4},
+                                           GoldCase{"FirstClearLaterInTheDay", 3, 3, true, 170, 4},
+                                           GoldCase{"RepeatIsAFifth", 2, 4, true, 27, 4},
+                                           GoldCase{"RepeatFirstWinOfTheDay", 2, 4, false, 54, 4}),
+                         [](const ::testing::TestParamInfo<GoldCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+}  // namespace
+}  // namespace riftguard
