@@ -47,8 +47,8 @@ std::string ShortestText(float value) {
   return std::string(buffer, result.ptr);
 }
 
-float LastFieldValue(const std::string& spec) {
-  const std::vector<std::string_view> parts = SplitCell(spec, ';');
+float LastFieldValue(const std::string& cell) {
+  const std::vector<std::string_view> parts = SplitCell(cell, ';');
   return parts.empty() ? 0.f : Config::SetFloatValue(parts.back());
 }
 
@@ -60,12 +60,12 @@ Skill::Skill(std::int32_t sId, std::int32_t sLv, BaseRole* role) : holder(role),
   if (sId != 0) InitSkillData();
 }
 
-std::string Skill::ChainHitDelay(const std::string& bulletSpec, const std::string& hitSpec) {
-  if (bulletSpec.empty() || hitSpec.empty()) return hitSpec;
-  const float total = LastFieldValue(bulletSpec) + LastFieldValue(hitSpec);
+std::string Skill::ChainHitDelay(const std::string& bulletCell, const std::string& hitCell) {
+  if (bulletCell.empty() || hitCell.empty()) return hitCell;
+  const float total = LastFieldValue(bulletCell) + LastFieldValue(hitCell);
   // Only the delay field changes: anchor and effect names may hold the same digits.
-  const std::size_t lastSeparator = hitSpec.rfind(';');
-  const std::string head = lastSeparator == std::string::npos ? std::string() : hitSpec.substr(0, lastSeparator + 1);
+  const std::size_t lastSeparator = hitCell.rfind(';');
+  const std::string head = lastSeparator == std::string::npos ? std::string() : hitCell.substr(0, lastSeparator + 1);
   return head + ShortestText(total);
 }
 
@@ -95,35 +95,31 @@ void Skill::InitSkillData() {
   const std::string key = TableKey(skillID, skilllevel);
   std::string attackRange;
   std::string buffCell;
-  if (skillType == SkillType::SkillTalent || skillType == SkillType::RoguelikeSkill) {
-    const RoguelikeSkillLevel* level = TableDataClassCode::RoguelikeSkillLevelTable().Find(key);
-    if (!level) {
-      DLog::Error("技能等级表中没有该等级：" + key);
-      return;
-    }
-    roguelikeSkillTableData = *level;
-    damageTabVal = static_cast<float>(level->DamageValue);
-    durationVal = level->DurationValue;
-    cd = level->CD;
-    effectVal = level->EffectValue;
-    showVal = level->ShowValue;
-    attackRange = level->AttackRange;
-    buffCell = level->BuffID;
+  // Both level tables share these columns.
+  auto takeLevel = [&](const auto& level) {
+    damageTabVal = static_cast<float>(level.DamageValue);
+    durationVal = level.DurationValue;
+    cd = level.CD;
+    effectVal = level.EffectValue;
+    showVal = level.ShowValue;
+    attackRange = level.AttackRange;
+    buffCell = level.BuffID;
+  };
+  const bool roguelike = skillType == SkillType::SkillTalent || skillType == SkillType::RoguelikeSkill;
+  const RoguelikeSkillLevel* roguelikeLevel =
+      roguelike ? TableDataClassCode::RoguelikeSkillLevelTable().Find(key) : nullptr;
+  const SkillLevel* level = roguelike ? nullptr : TableDataClassCode::SkillLevelTable().Find(key);
+  if (!roguelikeLevel && !level) {
+    DLog::Error("技能等级表中没有该等级：" + key);
+    return;
+  }
+  if (roguelikeLevel) {
+    roguelikeSkillTableData = *roguelikeLevel;
+    takeLevel(*roguelikeLevel);
   } else {
-    const SkillLevel* level = TableDataClassCode::SkillLevelTable().Find(key);
-    if (!level) {
-      DLog::Error("技能等级表中没有该等级：" + key);
-      return;
-    }
     skillLevelTableData = *level;
-    damageTabVal = static_cast<float>(level->DamageValue);
-    durationVal = level->DurationValue;
-    cd = level->CD;
-    effectVal = level->EffectValue;
-    showVal = level->ShowValue;
+    takeLevel(*level);
     energyVal = static_cast<float>(level->EnergyValue);
-    attackRange = level->AttackRange;
-    buffCell = level->BuffID;
   }
   if (!buffCell.empty()) {
     buffList = std::make_shared<BuffList>();

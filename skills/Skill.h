@@ -91,16 +91,16 @@ class Skill : public std::enable_shared_from_this<Skill> {
   void TriggerRogueSkillLogic(std::int32_t id);
   void TalentSkillLogic(BaseRole* sender, BaseRole* target, bool isSeparate);
   void TriggerPassiveSkillLogic(BaseRole* sender, BaseRole* target);
-  // Spawns one effect of a spec ("anchor;effect;delay" or "effect;delay")
+  // Spawns one effect of an effect cell ("anchor;effect;delay" or "effect;delay")
   // after its delay.
   void TriggerSkillEffect(BaseRole* role, const std::string& effectDetail, SkillEffectType skillEffTy, BaseRole* tg,
                           bool isTran, bool isOwnerPoint, EffectCallback cb);
   // The damage step on one target: at once, or when the hit effect spawns.
   void DamageCalculate(BaseRole* sender, BaseRole* target, float damage);
 
-  // The hit spec with its delay (its last field) moved on by the bullet's
+  // The hit cell with its delay (its last field) moved on by the bullet's
   // delay, so the hit (and its damage) comes when the bullet arrives.
-  static std::string ChainHitDelay(const std::string& bulletSpec, const std::string& hitSpec);
+  static std::string ChainHitDelay(const std::string& bulletCell, const std::string& hitCell);
   // Whether `target` lies in this skill's area shape around `center`.
   bool AttackRangeDetection(const engine::Transform& center, const engine::Transform& target, float range,
                             float shapeAngle) const;
