@@ -30,9 +30,11 @@ std::string UsageText() {
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
-         "  --auto              with --headless: the automatic player plays one stage and prints the result\n"
-         "  --stage N           the stage the automatic player plays (default 1)\n"
-         "  --hero-level L      the hero's level for that run (default: the save's)\n"
+         "  --auto              the automatic player plays one stage; with --headless as fast as possible,\n"
+         "                      printing one result line, else in the window\n"
+         "  --stage N           the stage to play (starts the battle scene \"Game\"; default 1)\n"
+         "  --hero-level L      the hero's level for that battle (default: the save's; a windowed battle\n"
+         "                      with it does not write the save)\n"
          "  --validate          check the game's content (tables, texts, animation data) and exit\n"
          "  --help              show this text\n";
 }

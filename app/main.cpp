@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/Validate.h"
 #include "battle/StageRun.h"
+#include "battle_ui/BattleGameScene.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
@@ -67,11 +68,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.validate) return riftguard::ValidateContentAt(options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir);
-  if (options.autoPlay) {
-    if (!options.headless) {
-      std::fprintf(stderr, "riftguard: --auto runs a stage headless; add --headless\n");
-      return 2;
-    }
+  if (options.autoPlay && options.headless) {
     riftguard::StageRunOptions run;
     run.stage = options.stage.value_or(1);
     run.seed = options.seed.value_or(1);
@@ -132,7 +129,10 @@ int main(int argc, char** argv) {
   riftguard::RegisterGameScenes(world);
   world.RegisterScene(riftguard::kDemoSceneName, riftguard::BuildDemoScene);
   world.RegisterScene(riftguard::kUIGalleryScene, riftguard::BuildUIGalleryScene);
-  const std::string scene = options.scene.empty() ? riftguard::kLoadingScene : options.scene;
+  // Asking for a stage (or the automatic player) in a window opens the battle.
+  const bool battle = options.autoPlay || options.stage || options.heroLevel;
+  const std::string scene = !options.scene.empty() ? options.scene : battle ? riftguard::kGameScene : riftguard::kLoadingScene;
+  if (battle) riftguard::SetBattleLaunch({options.stage, options.heroLevel, options.autoPlay});
   if (!world.HasScene(scene)) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
     return 2;

@@ -8,7 +8,7 @@
 
 namespace riftguard {
 
-std::int32_t PayVictoryRewards(std::int32_t stageId) {
+VictoryPayout PayVictoryRewards(std::int32_t stageId) {
   const StageData* stage = TableDataClassCode::StageDataTable().Find(stageId);
   std::int32_t gold = stage ? stage->GoldBonus : 0;
   const auto chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
@@ -21,9 +21,9 @@ std::int32_t PayVictoryRewards(std::int32_t stageId) {
   }
   const bool firstWinPaid = PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count);
   if (!firstWinPaid) PlayerDataClass::SetValueByKey(S::today_firstwin_count, true);
-  const std::int32_t paid = firstWinPaid ? gold : gold * 2;
-  PlayerDataClass::SetValueByKey(S::gold, PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) + paid);
-  return paid;
+  const VictoryPayout payout{gold, !firstWinPaid, firstWinPaid ? gold : gold * 2};
+  PlayerDataClass::SetValueByKey(S::gold, PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) + payout.paid);
+  return payout;
 }
 
 }  // namespace riftguard

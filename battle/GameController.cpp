@@ -439,7 +439,8 @@ void GameController::Settle(bool ifWin) {
     GameController* c = self.Get();
     if (!c || c->resultShown) return;
     c->resultShown = true;
-    c->goldPaid = ifWin ? PayVictoryRewards(c->levels) : 0;
+    if (ifWin) c->payout = PayVictoryRewards(c->levels);
+    c->goldPaid = c->payout.paid;
     DLog::L(ifWin ? "游戏胜利" : "游戏失败", LogLevel::Test);
     if (c->showResult) c->showResult(ifWin, c->goldPaid);
   };

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "battle/BattleHud.h"
+#include "battle/BattleRewards.h"
 #include "battle/Beast.h"
 #include "battle/Hero.h"
 #include "battle/Monster.h"
@@ -72,6 +73,7 @@ class GameController : public engine::Component {
   std::int64_t framesRun = 0;
   std::int32_t kills = 0;
   std::int32_t goldPaid = 0;
+  VictoryPayout payout;  // of a victory; zero after a defeat
   bool resultShown = false;
   bool isVictory = false;  // how the battle was settled
 

@@ -1,5 +1,6 @@
 #include "shell/GameScenes.h"
 
+#include "battle_ui/BattleGameScene.h"
 #include "engine/core/object/World.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/ShapeRenderer.h"
@@ -116,36 +117,6 @@ void BuildStartScene(World& world) {
     if (!SceneLoader::Instance) return;
     if (GameManager::Instance) GameManager::Instance->curSelectedLevel = 1;
     SceneLoader::Instance->LoadSceneAsync(kGameScene, LoadSceneMode::Single);
-  });
-}
-
-// Stands in for the battle until the battle controller exists.
-class GamePlaceholder : public engine::Component {
- protected:
-  void OnCreate() override {
-    if (GameManager::Instance) GameManager::Instance->SetSceneType(SceneType::Battle);
-  }
-};
-
-void BuildGameScene(World& world) {
-  world.CreateGameObject("GameScene").AddComponent<GamePlaceholder>();
-  GameObject& cameraObject = world.CreateGameObject("Main Camera");
-  cameraObject.SetTag("MainCamera");
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographicSize = 6.f;
-  camera.backgroundColor = {0.12f, 0.16f, 0.12f, 1.f};
-  GameObject& array = world.CreateGameObject("TeleportationArray");
-  auto& disc = array.AddComponent<engine::ShapeRenderer>();
-  disc.radius = 1.2f;
-  disc.color = {0.25f, 0.55f, 0.95f, 1.f};
-
-  GameObject& canvasObject = world.CreateGameObjectWith<RectTransform>("UICanvas");
-  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-  canvas.referenceResolution = kReferenceResolution;
-  canvas.matchWidthOrHeight = kMatchWidthOrHeight;
-  auto& back = SymbolButton(world, canvasObject.GetTransform(), "BackButton", {0.f, 1.f}, {40.f, -40.f}, "◀");
-  back.AddListener([] {
-    if (SceneLoader::Instance) SceneLoader::Instance->LoadSceneAsync(kStartScene, LoadSceneMode::Single);
   });
 }
 

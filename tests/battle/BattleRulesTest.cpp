@@ -215,7 +215,7 @@ TEST_P(VictoryGold, PaysByClearAndDay) {
   PlayerDataClass::SetValueByKey(S::chapter, c.chapter);
   PlayerDataClass::SetValueByKey(S::today_firstwin_count, c.wonToday);
   PlayerDataClass::SetValueByKey(S::gold, 10);
-  EXPECT_EQ(PayVictoryRewards(c.stage), c.paid);
+  EXPECT_EQ(PayVictoryRewards(c.stage).paid, c.paid);
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), 10 + c.paid);
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), c.chapterAfter);
   EXPECT_TRUE(PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count));

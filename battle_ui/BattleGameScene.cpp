@@ -1,0 +1,75 @@
+#include "battle_ui/BattleGameScene.h"
+
+#include "battle/AutoPlayer.h"
+#include "battle/BattleScene.h"
+#include "battle/GameController.h"
+#include "battle_ui/BattleHudBuilder.h"
+#include "engine/core/object/Component.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/World.h"
+#include "engine/core/time/Routine.h"
+#include "presentation/BattleTemplates.h"
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "shell/GameHost.h"
+#include "shell/GameManager.h"
+#include "shell/ModuleRoot.h"
+
+namespace riftguard {
+namespace {
+
+BattleLaunch& Launch() {
+  static BattleLaunch launch;
+  return launch;
+}
+
+// A level tried from the command line must not become the player's.
+void TryHeroLevel(std::int32_t level, std::int32_t stage) {
+  PlayerDataClass::Singleton().settings.isSaveData = false;
+  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+  if (HerosData* hero = PlayerDataClass::GetOneHerosData(heroId)) {
+    HerosData changed = *hero;
+    changed.hero_level = level;
+    PlayerDataClass::ChangeHerosData(changed);
+  }
+  if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < stage) PlayerDataClass::SetValueByKey(S::chapter, stage);
+}
+
+// Builds the battle once the shell has loaded the tables and the save (on a
+// first launch the save is copied over a frame or two), applying the
+// command line's choices first.
+class BattleStarter : public engine::Component {
+ public:
+  BattleLaunch launch;
+
+ protected:
+  void OnStart() override { StartRoutine(Build()); }
+
+ private:
+  engine::Routine Build() {
+    co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
+    if (GameManager::Instance && launch.stage) GameManager::Instance->curSelectedLevel = *launch.stage;
+    if (launch.heroLevel)
+      TryHeroLevel(*launch.heroLevel, GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
+    RegisterBattleTemplates(GameHost::Resources());
+    engine::World& world = GetWorld();
+    GameController& controller = BuildBattleScene(world);
+    BuildBattleHud(world, controller);
+    if (launch.autoPlayer) controller.GetGameObject().AddComponent<AutoPlayer>();
+  }
+};
+
+}  // namespace
+
+void SetBattleLaunch(const BattleLaunch& launch) { Launch() = launch; }
+
+void BuildGameScene(engine::World& world) {
+  // The shell loads the tables and the save; a battle started straight from
+  // the command line brings it up here.
+  if (ModuleRoot* root = ModuleRoot::Singleton()) root->GetGameObject().SetActive(true);
+  const BattleLaunch launch = Launch();
+  Launch() = {};  // later battles are chosen in the game
+  world.CreateGameObject("BattleStarter").AddComponent<BattleStarter>().launch = launch;
+}
+
+}  // namespace riftguard

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+class World;
+}
+
+namespace riftguard {
+
+// How the command line asks the battle scene to start.
+struct BattleLaunch {
+  std::optional<std::int32_t> stage;      // else the stage the player selected
+  std::optional<std::int32_t> heroLevel;  // try a level: the save is then not written
+  bool autoPlayer = false;                // the automatic player fights
+};
+void SetBattleLaunch(const BattleLaunch& launch);
+
+// The battle scene "Game": the battlefield, its controller and the HUD.
+void BuildGameScene(engine::World& world);
+
+}  // namespace riftguard

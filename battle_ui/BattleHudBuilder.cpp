@@ -1,0 +1,148 @@
+#include "battle_ui/BattleHudBuilder.h"
+
+#include <string>
+
+#include "battle/GameController.h"
+#include "battle_ui/BattleHudView.h"
+#include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Slider.h"
+#include "engine/core/ui/Text.h"
+#include "localization/LanguageManager.h"
+#include "shell/UiLayout.h"
+#include "ui/widget/UiFactory.h"
+
+namespace riftguard {
+namespace {
+
+using engine::Color;
+using engine::Handle;
+using engine::RectTransform;
+using engine::World;
+
+constexpr std::int32_t kBigMoveTextId = 422;
+constexpr std::int32_t kCallNextWaveTextId = 434;
+
+const Color kHpColor{0.36f, 0.85f, 0.4f, 1.f};
+const Color kMpColor{0.3f, 0.6f, 1.f, 1.f};
+const Color kAngerColor{1.f, 0.55f, 0.15f, 1.f};
+const Color kPill{0.05f, 0.06f, 0.1f, 0.7f};
+const Color kGold{1.f, 0.85f, 0.35f, 1.f};
+
+// Label with its text box 1.5 font sizes tall.
+engine::Text& Caption(World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                      glm::vec2 offset, float width, int fontSize, Color color = Color::White()) {
+  RectTransform& rect = ui::Box(world, name, parent, anchor, offset, {width, fontSize * 1.5f});
+  return ui::Label(rect, "", fontSize, color);
+}
+
+void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view) {
+  RectTransform& panel = ui::Box(world, "HeroPanel", canvas, {0.f, 1.f}, {24.f, -20.f}, {700.f, 190.f});
+  ui::Panel(panel, kPill);
+  RectTransform& portrait = ui::Box(world, "Icon", panel, {0.f, 1.f}, {14.f, -14.f}, {130.f, 130.f});
+  ui::Panel(portrait, {0.22f, 0.45f, 0.85f, 1.f});
+  view.portraitInitial = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Initial", portrait), "", 80));
+  view.portraitName =
+      Handle<engine::Text>(&ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold));
+
+  auto bar = [&](const char* barName, float y, float height, Color fill, Handle<engine::Slider>& slider,
+                 Handle<engine::Text>& text) {
+    engine::Slider& s = ui::Bar(world, barName, panel, {0.f, 1.f}, {160.f, y}, {520.f, height}, fill);
+    slider = Handle<engine::Slider>(&s);
+    engine::Text& label = ui::Label(ui::Fill(world, "Text", s.GetTransform()), "", static_cast<int>(height * 0.62f));
+    text = Handle<engine::Text>(&label);
+  };
+  RectTransform& angerGlow = ui::Box(world, "AngerMaxBg", panel, {0.f, 1.f}, {152.f, -118.f}, {536.f, 58.f});
+  ui::Panel(angerGlow, {1.f, 0.8f, 0.2f, 0.55f});
+  view.angerMaxBg = Handle<engine::GameObject>(&angerGlow.GetGameObject());
+  bar("HpSlider", -16.f, 48.f, kHpColor, view.hpSlider, view.hpText);
+  bar("MpSlider", -72.f, 40.f, kMpColor, view.mpSlider, view.mpText);
+  bar("AngerSlider", -124.f, 46.f, kAngerColor, view.angerSlider, view.angerText);
+}
+
+void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view) {
+  RectTransform& wave = ui::Box(world, "WavePanel", canvas, {0.5f, 1.f}, {0.f, -20.f}, {460.f, 90.f});
+  ui::Panel(wave, kPill);
+  view.waveText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "WaveText", wave), "", 52));
+  RectTransform& xp = ui::Box(world, "XpPanel", canvas, {0.5f, 1.f}, {0.f, -118.f}, {300.f, 66.f});
+  ui::Panel(xp, kPill);
+  RectTransform& gem = ui::Box(world, "XpIcon", xp, {0.f, 0.5f}, {18.f, 0.f}, {36.f, 36.f});
+  gem.SetLocalEulerAngles({0.f, 0.f, 45.f});
+  ui::Panel(gem, {0.75f, 0.45f, 1.f, 1.f});
+  view.xpText = Handle<engine::Text>(&Caption(world, "XpText", xp, {1.f, 0.5f}, {-16.f, 0.f}, 210.f, 40));
+}
+
+void BuildTimeSpeed(World& world, engine::Transform& canvas, BattleHudView& view, GameController& controller) {
+  engine::Button& button = ui::LabelButton(world, "TimeSpeedBtn", canvas, {1.f, 1.f}, {-28.f, -24.f}, {170.f, 96.f},
+                                           "", 44, {0.2f, 0.32f, 0.5f, 0.95f});
+  engine::Transform& root = button.GetTransform();
+  view.oneSpeedObj = Handle<engine::GameObject>(
+      &ui::Label(ui::Fill(world, "One", root), "▶ x1", 44).GetGameObject());
+  view.twoSpeedObj = Handle<engine::GameObject>(
+      &ui::Label(ui::Fill(world, "Two", root), "▶▶ x2", 44, kGold).GetGameObject());
+  // The children named in the battle's layout: normal speed first, double second.
+  view.oneSpeedObj.Get()->GetTransform().SetSiblingIndex(0);
+  view.twoSpeedObj.Get()->GetTransform().SetSiblingIndex(1);
+  view.timeSpeedBtn = Handle<engine::GameObject>(&button.GetGameObject());
+  button.onClick.AddListener([c = Handle<GameController>(&controller)] {
+    if (GameController* gc = c.Get()) gc->OnTimeSpeedButton();
+  });
+}
+
+void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, GameController& controller) {
+  RectTransform& panel = ui::Box(world, "BigMovePanel", canvas, {1.f, 0.f}, {-40.f, 40.f}, {210.f, 210.f});
+  ui::Panel(panel, {1.f, 0.7f, 0.2f, 0.35f});
+  engine::Button& button = ui::LabelButton(world, "BigMoveSkillBtn", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f},
+                                           LanguageManager::GetLanguage(kBigMoveTextId), 40, {0.85f, 0.35f, 0.1f, 1.f});
+  view.bigMovePanel = Handle<engine::GameObject>(&panel.GetGameObject());
+  button.onClick.AddListener([c = Handle<GameController>(&controller)] {
+    GameController* gc = c.Get();
+    if (Hero* hero = gc ? gc->hero.Get() : nullptr) hero->BigMoveSkillAttack();
+  });
+}
+
+void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& view) {
+  RectTransform& holder = ui::Box(world, "CountDown", canvas, {0.5f, 0.f}, {0.f, 40.f}, {130.f, 130.f});
+  ui::Panel(holder, kPill);
+  RectTransform& ring = ui::Fill(world, "CountDownImg", holder, 8.f);
+  engine::Image& img = ui::Panel(ring, {0.45f, 0.8f, 1.f, 1.f});
+  img.fillMethod = engine::ImageFillMethod::Radial360;
+  view.countDownImg = Handle<engine::Image>(&img);
+  view.countDownParent = Handle<engine::GameObject>(&holder.GetGameObject());
+
+  RectTransform& hint = ui::Box(world, "DoubleClickObj", canvas, {0.5f, 0.f}, {0.f, 186.f}, {700.f, 72.f});
+  ui::Panel(hint, kPill);
+  ui::Label(ui::Fill(world, "Text", hint), "⇊ " + LanguageManager::GetLanguage(kCallNextWaveTextId), 40, kGold);
+  view.doubleClickObj = Handle<engine::GameObject>(&hint.GetGameObject());
+
+  RectTransform& relive = ui::Box(world, "Rebirth", canvas, {0.5f, 0.5f}, {0.f, 220.f}, {700.f, 96.f});
+  ui::Panel(relive, kPill);
+  view.rebirthText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "RebirthText", relive), "", 56));
+  view.rebirthParent = Handle<engine::GameObject>(&relive.GetGameObject());
+}
+
+}  // namespace
+
+BattleHudView& BuildBattleHud(World& world, GameController& controller) {
+  engine::GameObject& canvasObject = world.CreateGameObjectWith<RectTransform>("UICanvas");
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  canvas.referenceResolution = kReferenceResolution;
+  canvas.matchWidthOrHeight = kMatchWidthOrHeight;
+  BattleHudView& view = canvasObject.AddComponent<BattleHudView>();
+  view.controller = Handle<GameController>(&controller);
+  engine::Transform& root = canvasObject.GetTransform();
+
+  BuildHeroPanel(world, root, view);
+  BuildCounters(world, root, view);
+  BuildTimeSpeed(world, root, view, controller);
+  BuildBigMove(world, root, view, controller);
+  BuildCountdowns(world, root, view);
+  RectTransform& skills = ui::Box(world, "SkillPanel", root, {1.f, 0.5f}, {0.f, 40.f}, {0.f, 0.f});
+  view.skillPanel = Handle<engine::GameObject>(&skills.GetGameObject());
+  return view;
+}
+
+}  // namespace riftguard

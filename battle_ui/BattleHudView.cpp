@@ -1,0 +1,67 @@
+#include "battle_ui/BattleHudView.h"
+
+#include "battle/GameController.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/text/Utf8.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/Slider.h"
+#include "engine/core/ui/Text.h"
+#include "localization/LanguageManager.h"
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "tables/TableDataClassCode.h"
+
+namespace riftguard {
+namespace {
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
+}
+void Write(const engine::Handle<engine::Text>& label, const std::string& text) {
+  if (engine::Text* t = label.Get()) t->text = text;
+}
+void Write(const engine::Handle<engine::Slider>& slider, float value) {
+  if (engine::Slider* s = slider.Get(); s && s->Value() != value) s->SetValueWithoutNotify(value);
+}
+
+std::string FirstCharacter(const std::string& text) {
+  if (text.empty()) return "?";
+  return text.substr(0, engine::DecodeUtf8At(text, 0).length);
+}
+
+}  // namespace
+
+void BattleHudView::OnStart() {
+  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+  const HeroData* hero = TableDataClassCode::HeroDataTable().Find(heroId);
+  const std::string name = hero ? LanguageManager::GetLanguage(hero->Name) : std::string();
+  Write(portraitInitial, FirstCharacter(name));
+  Write(portraitName, name);
+}
+
+void BattleHudView::LateUpdate() {
+  GameController* c = controller.Get();
+  if (!c) return;
+  const BattleHud& hud = c->hud;
+  Write(hpSlider, hud.hpSlider);
+  Write(mpSlider, hud.mpSlider);
+  Write(angerSlider, hud.angerSlider);
+  Write(hpText, hud.hpText);
+  Write(mpText, hud.mpText);
+  Write(angerText, hud.angerText);
+  Write(waveText, hud.waveText);
+  Write(xpText, hud.xpText);
+  Write(rebirthText, hud.rebirthText);
+  Show(rebirthParent, hud.rebirthShown);
+  Show(countDownParent, hud.countDownShown);
+  if (engine::Image* img = countDownImg.Get()) img->SetFillAmount(hud.countDownFill);
+  Show(doubleClickObj, hud.doubleClickShown);
+  Show(angerMaxBg, hud.angerMaxShown);
+  Show(bigMovePanel, hud.angerMaxShown);
+  Show(skillPanel, hud.skillPanelShown);
+  Show(timeSpeedBtn, hud.timeSpeedBtnShown);
+  Show(oneSpeedObj, hud.oneSpeedShown);
+  Show(twoSpeedObj, hud.twoSpeedShown);
+}
+
+}  // namespace riftguard

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/object/Component.h"
+#include "engine/core/object/Object.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace riftguard {
+
+class GameController;
+
+// Shows what the battle writes into its HUD values: the hero's bars, the
+// wave and experience counters, the wave countdown with its double-tap hint,
+// the relive countdown, the time speed signs, the big move panel and the
+// skill panel. The battle never touches these widgets itself, so headless
+// runs need none of them.
+class BattleHudView : public engine::Component {
+ public:
+  engine::Handle<GameController> controller;
+  engine::Handle<engine::Slider> hpSlider, mpSlider, angerSlider;
+  engine::Handle<engine::Text> hpText, mpText, angerText, waveText, xpText, rebirthText;
+  engine::Handle<engine::Text> portraitInitial, portraitName;  // the current hero's
+  engine::Handle<engine::Image> countDownImg;
+  engine::Handle<engine::GameObject> countDownParent, doubleClickObj, rebirthParent, angerMaxBg, bigMovePanel,
+      skillPanel, timeSpeedBtn, oneSpeedObj, twoSpeedObj;
+
+ protected:
+  void OnStart() override;
+  void LateUpdate() override;
+};
+
+}  // namespace riftguard
