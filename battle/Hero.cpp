@@ -14,6 +14,8 @@
 #include "save/S.h"
 #include "shell/Config.h"
 #include "shell/DLog.h"
+#include "shell/PathUtil.h"
+#include "shell/ResLoader.h"
 #include "shell/Timer.h"
 #include "skills/Skill.h"
 #include "skills/SkillTypes.h"
@@ -295,39 +297,91 @@ void Hero::TransformUnitStart(std::int32_t id) {
   isTransformed = true;
   if (controller) controller->SetTimeSpeed(0.6f);
   if (!unit) return;
+  if (engine::GameObject* made = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath(unit->ModelName), &GetTransform())) {
+    made->GetTransform().SetLocalScale(glm::vec3(0.f));
+    made->GetOrAddComponent<ModelController>();
+    transModel = engine::Handle<engine::GameObject>(made);
+  }
+  // The new form shows once the hero's own model has played its change.
+  auto visible = [self = engine::Handle<Hero>(this)] {
+    if (Hero* h = self.Get(); h && h->isTransformed) h->OnHeroTransformVisible();
+  };
+  if (ModelController* own = model.Get())
+    own->OnModelTriggerActionFinished(S::generalTransform, visible);
+  else
+    visible();
   area = unit->Area;
   const std::vector<std::int32_t> skills = unit->InitSkillIds();
   if (!skills.empty()) Skills[0] = Skill::Create(skills[0], 1, this);
   m_speed = unit->Speed;
   searchRange = unit->SearchRange;
-  status = Status::Idle;
-  if (controller) {
-    controller->hud.skillPanelShown = false;
-    controller->TransformSkillEffect();
-  }
-  OnHeroTransformVisible();
+  if (controller) controller->hud.skillPanelShown = false;
 }
 
-void Hero::OnHeroTransformVisible() { GameController::OnHeroTransformUnit.Invoke(); }
+void Hero::OnHeroTransformVisible() {
+  ClearAllSkillEffect(true);
+  if (engine::GameObject* trans = transModel.Get()) {
+    if (engine::GameObject* body = mainBody.Get()) body->SetActive(false);
+    trans->GetTransform().SetLocalScale(glm::vec3(1.f));
+    if (ModelController* form = trans->GetComponent<ModelController>()) {
+      if (Skills[0]) form->PlayAnimationBool(Skills[0]->action, true);
+      model = engine::Handle<ModelController>(form);
+    }
+  }
+  status = Status::Idle;
+  GameController::OnHeroTransformUnit.Invoke();
+  MoveDamageNumber(-kTransformNumberDrop);
+  if (GameController* controller = GameController::Instance()) controller->TransformSkillEffect();
+}
 
 void Hero::TransformUnitEnd() {
   isTransformed = false;
   GameController* controller = GameController::Instance();
   if (controller) controller->SetTimeSpeed(1.f);
   status = Status::Idle;
-  if (engine::GameObject* trans = transModel.Get()) GetWorld().Destroy(*trans);
-  transModel.Reset();
+  if (Skills.size() > kBigMoveIndex && Skills[kBigMoveIndex])
+    Skills[kBigMoveIndex]->TriggerSkillEffect(this, Skills[kBigMoveIndex]->releaseEffect, SkillEffectType::Release,
+                                              nullptr, false, false, nullptr);
+  auto back = [self = engine::Handle<Hero>(this)] {
+    if (Hero* h = self.Get()) h->OnHeroBackInForm();
+  };
+  engine::GameObject* trans = transModel.Get();
+  ModelController* form = trans ? trans->GetComponent<ModelController>() : nullptr;
+  if (form) {
+    if (Skills[0]) form->PlayAnimationBool(Skills[0]->action, false);
+    form->OnModelTriggerActionFinished(S::generalTransform, back);
+  }
   if (heroTableData) area = heroTableData->Area;
   Skills[0] = normalSkill;
   if (heroLevelTableData) {
     m_speed = heroLevelTableData->Speed;
     searchRange = heroLevelTableData->SearchRange;
   }
-  if (controller) {
-    controller->hud.skillPanelShown = true;
-    controller->EndTransformSkillEffect();
+  if (controller) controller->hud.skillPanelShown = true;
+  // Without a form to change back from, the hero is back at once.
+  if (!form) OnHeroBackInForm();
+}
+
+void Hero::OnHeroBackInForm() {
+  if (isTransformed) return;  // transformed again meanwhile
+  if (engine::GameObject* body = mainBody.Get()) body->SetActive(true);
+  engine::GameObject& self = GetGameObject();
+  model = engine::Handle<ModelController>(&self.GetOrAddComponent<ModelController>());
+  if (engine::GameObject* trans = transModel.Get()) {
+    MoveDamageNumber(kTransformNumberDrop);
+    GetWorld().Destroy(*trans);
   }
+  transModel.Reset();
+  if (GameController* controller = GameController::Instance()) controller->EndTransformSkillEffect();
+  // A hero felled while transformed completes its death now.
   if (m_hp <= 0.f) SetRoleDead();
+}
+
+void Hero::MoveDamageNumber(float dz) {
+  if (DamageNumberView* number = dNum.Get()) {
+    engine::Transform& t = number->GetTransform();
+    t.SetLocalPosition(t.LocalPosition() + glm::vec3(0.f, 0.f, dz));
+  }
 }
 
 // --- Facing ---

@@ -97,6 +97,9 @@ class Hero : public BaseRole {
   void StartRelive();
   void ApproachGoal(const glm::vec3& goal, const Skill& s);
   void OnHeroTransformVisible();
+  void OnHeroBackInForm();
+  void MoveDamageNumber(float dz);
+  static constexpr float kTransformNumberDrop = 3.f;
   void AcquireNearestTarget();
 
   float m_mp = 0.f;

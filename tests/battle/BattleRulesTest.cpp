@@ -5,6 +5,7 @@
 #include "battle/GameController.h"
 #include "battle/SkillButtonLayout.h"
 #include "battle/TeleportationArray.h"
+#include "engine/core/physics/Collider.h"
 #include "engine/core/object/World.h"
 #include "presentation/BattleTemplates.h"
 #include "presentation/ModelController.h"
@@ -228,6 +229,75 @@ INSTANTIATE_TEST_SUITE_P(Rewards, VictoryGold,
                                            GoldCase{"RepeatIsAFifth", 2, 4, true, 27, 4},
                                            GoldCase{"RepeatFirstWinOfTheDay", 2, 4, false, 54, 4}),
                          [](const ::testing::TestParamInfo<GoldCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+}  // namespace
+}  // namespace riftguard
+
+namespace riftguard {
+namespace {
+
+// The hero walks from one side of the array to the other: it goes round the
+// array's edge on the side of its goal, never through the array, and arrives.
+TEST_F(Battle, TheHeroWalksRoundTheArrayOnTheSideOfItsGoal) {
+  struct Case {
+    glm::vec3 from, goal;
+    float passSign;  // where the hero passes x = 0: above (+1) or below (−1) the array
+  };
+  for (const Case c : {Case{{-9.f, 0.5f, 0.f}, {9.f, 2.f, 0.f}, 1.f}, Case{{-9.f, -0.5f, 0.f}, {9.f, -2.f, 0.f}, -1.f},
+                       Case{{9.f, 1.f, 0.f}, {-9.f, 3.f, 0.f}, 1.f}}) {
+    Hero& hero = TheHero();
+    controller->isGameOver = true;  // the battle's own steps stand still; time runs
+    hero.GetTransform().SetPosition(c.from);
+    hero.dir = glm::vec3(0.f);
+    const float arrayRadius = Array().GetGameObject().GetComponent<engine::Collider>()->Radius();
+    float closest = 1e9f;
+    float passY = 0.f;
+    bool arrived = false;
+    for (int frame = 0; frame < 60 * 20 && !arrived; ++frame) {
+      const glm::vec3 before = hero.GetTransform().Position();
+      hero.WayFinding(c.goal);
+      app.Frames(1);
+      const glm::vec3 now = hero.GetTransform().Position();
+      closest = std::min(closest, glm::length(glm::vec2(now)));
+      if ((before.x < 0.f) != (now.x < 0.f)) passY = now.y;
+      arrived = glm::length(now - c.goal) < 0.05f;
+    }
+    EXPECT_TRUE(arrived) << "from " << c.from.x << "," << c.from.y;
+    EXPECT_GT(closest, arrayRadius);
+    EXPECT_GT(passY * c.passSign, arrayRadius) << "passed the array on the far side";
+  }
+}
+
+// The transformation swaps the hero's model for the form's once the change
+// clip has played, and swaps back when it ends.
+TEST_F(Battle, ATransformationSwapsTheModelAndBack) {
+  Hero& hero = TheHero();
+  engine::GameObject* body = hero.mainBody.Get();
+  ASSERT_NE(body, nullptr);
+  ModelController* own = hero.model.Get();
+  int shown = 0;
+  const auto token = GameController::OnHeroTransformUnit.Add([&shown] { ++shown; });
+
+  hero.TransformUnitStart(103);
+  engine::GameObject* form = hero.transModel.Get();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->GetTransform().LocalScale(), glm::vec3(0.f));
+  EXPECT_TRUE(body->ActiveSelf());
+  Seconds(3.f);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(body->ActiveSelf());
+  EXPECT_EQ(form->GetTransform().LocalScale(), glm::vec3(1.f));
+  EXPECT_EQ(hero.model.Get(), form->GetComponent<ModelController>());
+  EXPECT_FALSE(controller->hud.skillPanelShown);
+
+  hero.TransformUnitEnd();
+  EXPECT_TRUE(controller->hud.skillPanelShown);
+  Seconds(3.f);
+  EXPECT_TRUE(body->ActiveSelf());
+  EXPECT_EQ(hero.model.Get(), own);
+  EXPECT_FALSE(hero.transModel);
+  GameController::OnHeroTransformUnit.Remove(token);
+}
 
 }  // namespace
 }  // namespace riftguard
