@@ -71,10 +71,11 @@ void AutoPlayer::OnSkillReleased(std::int32_t skillID) {
   GameController* controller = GameController::Instance();
   Hero* hero = controller ? controller->hero.Get() : nullptr;
   if (!hero) return;
+  const bool buttonsPay = controller->skillButtonsPay;
   for (std::size_t i = Hero::kFirstEquippedIndex; i < hero->Skills.size(); ++i) {
     const auto& s = hero->Skills[i];
     if (!s || s->skillID != skillID) continue;
-    if (!(hero->PhysicalSkillCostMp && s->skillProperty == SkillProperty::Physics))
+    if (!buttonsPay && !(hero->PhysicalSkillCostMp && s->skillProperty == SkillProperty::Physics))
       hero->SetMpValue(-static_cast<float>(s->costEnergy));
     m_readyAt[static_cast<std::int32_t>(i)] = GetWorld().GetTime().GameTime() + s->GetSkillCD();
     return;

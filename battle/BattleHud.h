@@ -23,7 +23,8 @@ struct BattleHud {
   float countDownFill = 0.f;
   bool countDownShown = false;
   bool doubleClickShown = false;
-  bool skillPanelShown = true;
+  bool skillPanelShown = true;    // hidden while the hero is transformed
+  bool skillButtonsShown = true;  // hidden while a skill is aimed
   bool timeSpeedBtnShown = false;
   bool oneSpeedShown = true;
   bool twoSpeedShown = false;

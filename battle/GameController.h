@@ -44,6 +44,11 @@ class GameController : public engine::Component {
   std::function<void(CloseCallback close)> showRoguelikeChoice;
   std::function<void(ReliveAnswer answer)> showReliveOffer;
   std::function<void(bool isWin, std::int32_t goldPaid)> showResult;
+  // The skill card of a long press, at a canvas position, and its hiding.
+  std::function<void(const Skill& skill, glm::vec2 position)> showSkillDetail;
+  std::function<void()> hideSkillDetail;
+  // Set once skill buttons are on screen: they pay for released skills.
+  bool skillButtonsPay = false;
 
   std::int32_t heroId = 0;
   std::int32_t levels = 1;
@@ -82,7 +87,13 @@ class GameController : public engine::Component {
   void Resume();
   void SetTimeSpeed(float ts);
   void OnTimeSpeedButton();
-  void ShowOrHideSkillUI(bool b) { hud.skillPanelShown = b; }
+  void ShowOrHideSkillUI(bool b) { hud.skillButtonsShown = b; }
+  void ShowSkillDetail(const Skill& skill, glm::vec2 position) {
+    if (showSkillDetail) showSkillDetail(skill, position);
+  }
+  void HideSkillDetail() {
+    if (hideSkillDetail) hideSkillDetail();
+  }
   void RoleDeathEffect() { hud.deathScreen = true; }
   void EndRoleDeathEffect() { hud.deathScreen = false; }
   void TransformSkillEffect() {}
