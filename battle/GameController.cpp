@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/BGMController.h"
+#include "audio/SoundType.h"
 #include "battle/BattleRewards.h"
 #include "battle/SkillButtonLayout.h"
 #include "engine/core/object/World.h"
@@ -55,6 +57,7 @@ void GameController::OnCreate() {
 }
 
 void GameController::OnStart() {
+  BGMController::PlayBGM(BGMType::Battle);
   isGameOver = false;
   m_deadFxPool = std::make_unique<ObjectPool>(PathUtil::DeadFxPath, deadFxParentTran.Get());
   maxWave = 1;
@@ -143,7 +146,10 @@ void GameController::SetTimeSpeed(float ts) {
   if (IsPaused()) return;
   if (ts == 1.f) ts = timeSpeed;
   GetWorld().GetTime().SetTimeScale(ts);
-  if (ts <= 1.f) hud.musicPitch = ts;
+  if (ts <= 1.f) {
+    hud.musicPitch = ts;
+    BGMController::SetPitch(ts);
+  }
 }
 
 void GameController::OnTimeSpeedButton() {

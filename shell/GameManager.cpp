@@ -4,6 +4,7 @@
 #include "save/LocalDBCtrl.h"
 #include "save/PlayerDataClass.h"
 #include "shell/GameHost.h"
+#include "skills/Util.h"
 #include "tables/TableDataClassCode.h"
 
 namespace riftguard {
@@ -87,6 +88,7 @@ void GameManager::RunFirstFrameSteps() {
   const std::int64_t now = GetWorld().GetTime().UtcNowSeconds();
   ApplyDailyReset("firstwin_date", "today_firstwin_count", PlayerValue{false}, now);
   ApplyDailyReset("collect_goldmine_date", "today_lottery_count", PlayerValue{std::int32_t{0}}, now);
+  Util::GetCurHeroLvAndBasicDamage();
 }
 
 void GameManager::Save() {

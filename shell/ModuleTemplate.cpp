@@ -1,5 +1,10 @@
 #include "shell/ModuleTemplate.h"
 
+#include "audio/AudioController.h"
+#include "audio/BGMController.h"
+#include "audio/ClickFeedback.h"
+#include "audio/GameSounds.h"
+#include "audio/VibrateManager.h"
 #include "engine/core/object/World.h"
 #include "localization/LanguageManager.h"
 #include "shell/GameManager.h"
@@ -13,6 +18,7 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
   // The windowed backend maps these to the system's CJK fonts.
   resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::CN));
   resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::EN));
+  RegisterGameSounds(resources);
 
   resources.RegisterTemplate(
       std::string(ModuleRoot::kTemplatePath), [settings](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
@@ -27,6 +33,10 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         module.AddComponent<SceneLoader>();
         module.AddComponent<TimerMgr>();
         module.AddComponent<LanguageManager>();
+        module.AddComponent<AudioController>();
+        module.AddComponent<BGMController>();
+        module.AddComponent<VibrateManager>();
+        module.AddComponent<ClickFeedback>();
         return module;
       });
 }

@@ -5,7 +5,8 @@
 namespace riftguard {
 
 // Registers "Prefab/Module" (the module root with the shell's long-lived
-// components, the shell first) and the language font resources.
+// components, the shell first), the language font resources and the
+// generated sounds.
 void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSettings& settings);
 
 }  // namespace riftguard
