@@ -17,6 +17,7 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 #endif
 #include "localization/LanguageType.h"
+#include "screens/ScreensGallery.h"
 #include "shell/DLog.h"
 #include "shell/GameHost.h"
 #include "shell/GameScenes.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   riftguard::RegisterGameScenes(world);
   world.RegisterScene(riftguard::kDemoSceneName, riftguard::BuildDemoScene);
   world.RegisterScene(riftguard::kUIGalleryScene, riftguard::BuildUIGalleryScene);
+  riftguard::RegisterScreensGallery(world);
   // Asking for a stage (or the automatic player) in a window opens the battle.
   const bool battle = options.autoPlay || options.stage || options.heroLevel;
   const std::string scene = !options.scene.empty() ? options.scene : battle ? riftguard::kGameScene : riftguard::kLoadingScene;

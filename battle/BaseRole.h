@@ -162,5 +162,11 @@ class DamageNumberView : public engine::Component {
   virtual void ShowNum(float amount) = 0;
   virtual void Hide() = 0;
 };
+// The overhead dial of a monster charging its teleport.
+class ChargeDialView : public engine::Component {
+ public:
+  virtual void SetFill(float fill) = 0;  // 0..1
+  virtual void SetVisible(bool visible) = 0;
+};
 
 }  // namespace riftguard

@@ -8,6 +8,7 @@
 #include "engine/core/physics/Layers.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/ShapeRenderer.h"
+#include "presentation/Battlefield.h"
 #include "shell/TimerMgr.h"
 
 namespace riftguard {
@@ -58,6 +59,7 @@ GameController& BuildBattleScene(engine::World& world) {
   disc.color = {0.25f, 0.55f, 0.95f, 1.f};
   array.AddComponent<engine::Collider>(TeleportationArray::kBodyPerRange);
   array.AddComponent<TeleportationArray>();
+  BuildBattlefieldLook(world, field.GetTransform());
   return controller;
 }
 

@@ -6,6 +6,10 @@
 #include "audio/BGMController.h"
 #include "audio/SoundType.h"
 #include "battle/BattleRewards.h"
+#include "engine/core/render/Camera.h"
+#include "presentation/ScreenGray.h"
+#include "presentation/TransformLook.h"
+#include "shell/GameHost.h"
 #include "battle/SkillButtonLayout.h"
 #include "engine/core/object/World.h"
 #include "localization/LanguageManager.h"
@@ -141,6 +145,22 @@ void GameController::Resume() {
   if (TimerMgr* timers = TimerMgr::Instance()) timers->IsPauseAllTimer(false);
   if (Hero* h = hero.Get(); h && h->isTransformed && h->transModel) h->ifGuiding = false;
 }
+
+void GameController::RoleDeathEffect() {
+  hud.deathScreen = true;
+  if (!deathScreenMaterial) deathScreenMaterial = GameHost::Resources().LoadMaterial(ScreenGray::kMaterialPath);
+  if (engine::Camera* camera = engine::Camera::Main(GetWorld()))
+    camera->GetGameObject().GetOrAddComponent<ScreenGray>().material = deathScreenMaterial;
+}
+
+void GameController::EndRoleDeathEffect() {
+  hud.deathScreen = false;
+  if (engine::Camera* camera = engine::Camera::Main(GetWorld()))
+    if (ScreenGray* gray = camera->GetGameObject().GetComponent<ScreenGray>()) camera->GetGameObject().RemoveComponent(*gray);
+}
+
+void GameController::TransformSkillEffect() { SetTransformLook(GetWorld(), true); }
+void GameController::EndTransformSkillEffect() { SetTransformLook(GetWorld(), false); }
 
 void GameController::SetTimeSpeed(float ts) {
   if (IsPaused()) return;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/Hero.h"
 #include "battle/Monster.h"
 #include "engine/core/object/Component.h"
+#include "engine/core/resources/ResourceAssets.h"
 #include "engine/core/time/Routine.h"
 #include "shell/Multicast.h"
 #include "shell/ObjectPool.h"
@@ -79,6 +81,7 @@ class GameController : public engine::Component {
   std::int32_t kills = 0;
   std::int32_t goldPaid = 0;
   VictoryPayout payout;  // of a victory; zero after a defeat
+  std::optional<engine::MaterialAsset> deathScreenMaterial;  // loaded at the first death
   bool resultShown = false;
   bool isVictory = false;  // how the battle was settled
 
@@ -94,10 +97,11 @@ class GameController : public engine::Component {
   void HideSkillDetail() {
     if (hideSkillDetail) hideSkillDetail();
   }
-  void RoleDeathEffect() { hud.deathScreen = true; }
-  void EndRoleDeathEffect() { hud.deathScreen = false; }
-  void TransformSkillEffect() {}
-  void EndTransformSkillEffect() {}
+  // The grey death screen and the transformation look over the battlefield.
+  void RoleDeathEffect();
+  void EndRoleDeathEffect();
+  void TransformSkillEffect();
+  void EndTransformSkillEffect();
 
   // --- Waves ---
   void InitWave();

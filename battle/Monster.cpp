@@ -15,6 +15,8 @@
 #include "presentation/ParticleAutoDestruction.h"
 #include "save/S.h"
 #include "shell/DLog.h"
+#include "shell/PathUtil.h"
+#include "shell/ResLoader.h"
 #include "skills/Buff.h"
 #include "skills/Skill.h"
 #include "tables/Table.h"
@@ -43,6 +45,8 @@ void Monster::ApplyBuffDamage(float deltaTime) {
 void Monster::OnInit() {
   BaseRole::OnInit();
   mainBody = &GetGameObject();
+  InitBloodBar();
+  InitCountDown();
   isTeleport = false;
   t = 0.f;
   isOnce = false;
@@ -164,7 +168,8 @@ void Monster::DecideTarget() {
 void Monster::CheckTeleport() {
   if (IsDead() || IsVertigo()) return;
   if (status == Status::Move || status == Status::Attack || status == Status::WaitActionFinish) {
-    t = 0.f;
+    t = 0.f;  // pulled out of the charge: it is lost
+    ShowCharge(false);
     return;
   }
   GameController* controller = GameController::Instance();
@@ -189,13 +194,38 @@ void Monster::CheckTeleport() {
     return;
   }
   SetWalk(false);
-  if (!isTeleport) return;
+  if (!isTeleport) {
+    ShowCharge(false);
+    return;
+  }
   t += dt;
+  ShowCharge(true);
   if (t < static_cast<float>(teleportTime)) return;
   t = 0.f;
+  ShowCharge(false);
   isTeleport = false;
   GameController::TeleportCompleted.Invoke(deductBaseHp);
   SetHpValue(-m_hp, false, false);
+}
+
+void Monster::InitCountDown() {
+  if (!countdownBar) {
+    if (engine::GameObject* made = ResLoader::LoadAndInstantiate(PathUtil::GetTemplatePath("CountDown"), cdRoot.Get())) {
+      countdownBar = made->GetComponent<ChargeDialView>();
+      made->GetTransform().SetParent(&GetTransform(), true);
+    }
+  }
+  if (ChargeDialView* dial = countdownBar.Get()) {
+    dial->SetFill(0.f);
+    dial->SetVisible(false);
+  }
+}
+
+void Monster::ShowCharge(bool charging) {
+  ChargeDialView* dial = countdownBar.Get();
+  if (!dial) return;
+  if (charging && teleportTime > 0) dial->SetFill(t / static_cast<float>(teleportTime));
+  dial->SetVisible(charging);
 }
 
 void Monster::TeleportStart() {

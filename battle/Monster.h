@@ -20,6 +20,7 @@ class Monster : public BaseRole {
   bool isTeleport = false;
   std::int32_t teleportTime = 0;
   float t = 0.f;  // charge so far
+  engine::Handle<ChargeDialView> countdownBar;
   std::optional<UnitData> unitTableData;
   std::int32_t monsterId = 0;
   bool isBoss = false;
@@ -43,6 +44,8 @@ class Monster : public BaseRole {
   static constexpr float kArrayReach = 4.5f;
 
  private:
+  void InitCountDown();
+  void ShowCharge(bool charging);
   void DecideTarget();
   void SetWalk(bool on);
   float m_bdTime = 1.f;  // the first tick comes on the first frame with a buff

@@ -97,6 +97,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   engine::ApplicationConfig config;
   config.dataDirectory = dataDir.string();
   config.assetRoot = options.assetsDir;
+  config.draw = false;
   StageRunResult result;
   result.stage = options.stage;
   {

@@ -40,6 +40,14 @@ void TeleportationArray::StageSetup() {
   m_range = stage->BaseRange;
   if (GetTransform().ChildCount() > 0) GetTransform().GetChild(0)->SetLocalScale(glm::vec3(m_range));
   if (auto* collider = GetGameObject().GetComponent<engine::Collider>()) collider->SetRadius(m_range * kBodyPerRange);
+  ShowHp();
+}
+
+void TeleportationArray::ShowHp() {
+  if (HealthBarView* bar = hpBar.Get()) {
+    bar->Show(m_hp, m_maxHp);
+    bar->SetVisible(true);
+  }
 }
 
 void TeleportationArray::Damage(float damage) {

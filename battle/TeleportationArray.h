@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/BaseRole.h"
 #include "engine/core/object/Component.h"
 
 namespace riftguard {
@@ -18,6 +19,8 @@ class TeleportationArray : public engine::Component {
   float rangeOffset = 4.5f;
   // The health bar's fill, as the HUD shows it.
   float BarFill() const { return m_maxHp > 0.f ? m_hp / m_maxHp : 0.f; }
+  // The array's own health bar, always shown and not turned to the camera.
+  engine::Handle<HealthBarView> hpBar;
 
   // hp -= damage (negative heals, no upper clamp); at 0 the battle is lost.
   void Damage(float damage);
@@ -33,6 +36,7 @@ class TeleportationArray : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void ShowHp();
   float m_hp = 0.f;
   float m_maxHp = 0.f;
   float m_range = 1.f;

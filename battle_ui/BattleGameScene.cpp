@@ -3,7 +3,12 @@
 #include "battle/AutoPlayer.h"
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
+#include "battle/TeleportationArray.h"
+#include "battle/WarningMarker.h"
 #include "battle_ui/BattleHudBuilder.h"
+#include "battle_ui/BattleUiTemplates.h"
+#include "battle_ui/BloodBar.h"
+#include "battle_ui/WarningUI.h"
 #include "engine/core/object/Component.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"
@@ -14,6 +19,8 @@
 #include "shell/GameHost.h"
 #include "shell/GameManager.h"
 #include "shell/ModuleRoot.h"
+#include "shell/PathUtil.h"
+#include "shell/ResLoader.h"
 
 namespace riftguard {
 namespace {
@@ -35,6 +42,21 @@ void TryHeroLevel(std::int32_t level, std::int32_t stage) {
   if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < stage) PlayerDataClass::SetValueByKey(S::chapter, stage);
 }
 
+constexpr float kArrayBarScale = 3.f;  // the array is far bigger than a unit
+
+// The array's bar shows its health with the numbers and lies flat.
+void AddArrayHealthBar(engine::World& world) {
+  TeleportationArray* array = world.FindObjectOfType<TeleportationArray>();
+  if (!array) return;
+  engine::GameObject* made = ResLoader::LoadAndInstantiate(PathUtil::GetTemplatePath("BloodBar"), &array->GetTransform());
+  BloodBar* bar = made ? made->GetComponent<BloodBar>() : nullptr;
+  if (!bar) return;
+  bar->Init(true);
+  bar->isLookAt = false;
+  made->GetTransform().SetLocalScale(glm::vec3(kArrayBarScale));
+  array->hpBar = engine::Handle<HealthBarView>(bar);
+}
+
 // Builds the battle once the shell has loaded the tables and the save (on a
 // first launch the save is copied over a frame or two), applying the
 // command line's choices first.
@@ -52,8 +74,11 @@ class BattleStarter : public engine::Component {
     if (launch.heroLevel)
       TryHeroLevel(*launch.heroLevel, GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
     RegisterBattleTemplates(GameHost::Resources());
+    RegisterBattleUiTemplates(GameHost::Resources());
     engine::World& world = GetWorld();
     GameController& controller = BuildBattleScene(world);
+    if (engine::Transform* marker = WarningMarker::InitWarningObj()) AddAimMarker(marker->GetGameObject());
+    AddArrayHealthBar(world);
     BuildBattleHud(world, controller);
     if (launch.autoPlayer) controller.GetGameObject().AddComponent<AutoPlayer>();
   }

@@ -4,6 +4,14 @@
 
 #include "battle/GameController.h"
 #include "battle_ui/BattleHudView.h"
+#include "battle_ui/SkillButtonBuilder.h"
+#include "battle_ui/SkillCardBuilder.h"
+#include "battle_ui/SkillUI.h"
+#include "battle_ui/UISkill.h"
+#include "screens/BattleScreens.h"
+#include "skills/Skill.h"
+#include "skills/Util.h"
+#include "ui/view/BaseViewControlCenter.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Canvas.h"
@@ -25,6 +33,7 @@ using engine::World;
 
 constexpr std::int32_t kBigMoveTextId = 422;
 constexpr std::int32_t kCallNextWaveTextId = 434;
+constexpr std::size_t kMaxSkillButtons = 5;  // the column holds up to five equipped skills
 
 const Color kHpColor{0.36f, 0.85f, 0.4f, 1.f};
 const Color kMpColor{0.3f, 0.6f, 1.f, 1.f};
@@ -124,6 +133,29 @@ void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& vie
   view.rebirthParent = Handle<engine::GameObject>(&relive.GetGameObject());
 }
 
+// The card a long press on a skill button shows, with the live skill's
+// description (its strengtheners included).
+void BuildSkillDetail(World& world, engine::Transform& canvas, GameController& controller) {
+  UISkill& card = BuildSkillDetailCard(world, canvas);
+  card.GetGameObject().SetActive(false);
+  const Handle<UISkill> detail(&card);
+  controller.showSkillDetail = [detail](const Skill& skill, glm::vec2 position) {
+    UISkill* c = detail.Get();
+    if (!c) return;
+    c->GetGameObject().SetActive(true);
+    // Left of the button column, clear of the finger.
+    auto& rect = static_cast<RectTransform&>(c->GetTransform());
+    rect.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    rect.SetPivot({1.f, 0.5f});
+    rect.SetAnchoredPosition({position.x - kSkillButtonSize - 60.f, position.y});
+    c->InitBySkillData(skill.skillID, skill.skilllevel);
+    if (engine::Text* text = c->skillDesText.Get()) text->text = Util::GetSkillDescription(skill);
+  };
+  controller.hideSkillDetail = [detail] {
+    if (UISkill* c = detail.Get()) c->GetGameObject().SetActive(false);
+  };
+}
+
 }  // namespace
 
 BattleHudView& BuildBattleHud(World& world, GameController& controller) {
@@ -142,6 +174,19 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   BuildCountdowns(world, root, view);
   RectTransform& skills = ui::Box(world, "SkillPanel", root, {1.f, 0.5f}, {0.f, 40.f}, {0.f, 0.f});
   view.skillPanel = Handle<engine::GameObject>(&skills.GetGameObject());
+  engine::GameObject& cancel = BuildCancelZone(world, &root);
+  for (std::size_t i = 0; i < kMaxSkillButtons; ++i) {
+    SkillUI& button = BuildSkillButton(world, &skills);
+    auto& rect = static_cast<RectTransform&>(button.GetTransform());
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    button.cancelPanel = Handle<engine::GameObject>(&cancel);
+    button.GetGameObject().SetActive(false);
+    view.skillUIs.emplace_back(&button);
+  }
+  BuildSkillDetail(world, root, controller);
+  // The views of the battle (roguelike choice, relive, result) open over it.
+  canvasObject.AddComponent<BaseViewControlCenter>();
+  BuildBattleScreens(world, root, controller);
   return view;
 }
 

@@ -1,9 +1,11 @@
 #include "battle_ui/BattleHudView.h"
 
 #include "battle/GameController.h"
+#include "battle_ui/SkillUI.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/text/Utf8.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Slider.h"
 #include "engine/core/ui/Text.h"
 #include "localization/LanguageManager.h"
@@ -37,6 +39,27 @@ void BattleHudView::OnStart() {
   const std::string name = hero ? LanguageManager::GetLanguage(hero->Name) : std::string();
   Write(portraitInitial, FirstCharacter(name));
   Write(portraitName, name);
+  if (GameController* c = controller.Get()) InitSkillButtons(*c);
+}
+
+// Button i shows the hero's skill i + 3 at the column position the battle
+// laid out; the others hide.
+void BattleHudView::InitSkillButtons(GameController& c) {
+  Hero* hero = c.hero.Get();
+  const std::size_t count = hero ? hero->Skills.size() : 0;
+  const std::vector<glm::vec2>& positions = c.hud.skillButtonPositions;
+  for (std::size_t i = 0; i < skillUIs.size(); ++i) {
+    SkillUI* button = skillUIs[i].Get();
+    if (!button) continue;
+    const std::size_t index = i + Hero::kFirstEquippedIndex;
+    const bool shown = index < count && i < positions.size() && hero->Skills[index];
+    button->GetGameObject().SetActive(shown);
+    if (!shown) continue;
+    auto& rect = static_cast<engine::RectTransform&>(button->GetTransform());
+    rect.SetAnchoredPosition(positions[i]);
+    button->Init(hero->Skills[index], static_cast<std::int32_t>(index));
+    c.skillButtonsPay = true;
+  }
 }
 
 void BattleHudView::LateUpdate() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/object/Component.h"
 #include "engine/core/object/Object.h"
 
@@ -12,6 +14,7 @@ class Text;
 namespace riftguard {
 
 class GameController;
+class SkillUI;
 
 // Shows what the battle writes into its HUD values: the hero's bars, the
 // wave and experience counters, the wave countdown with its double-tap hint,
@@ -27,10 +30,15 @@ class BattleHudView : public engine::Component {
   engine::Handle<engine::Image> countDownImg;
   engine::Handle<engine::GameObject> countDownParent, doubleClickObj, rebirthParent, angerMaxBg, bigMovePanel,
       skillPanel, timeSpeedBtn, oneSpeedObj, twoSpeedObj;
+  // The equipped-skill buttons, laid out for the hero's skills at start.
+  std::vector<engine::Handle<SkillUI>> skillUIs;
 
  protected:
   void OnStart() override;
   void LateUpdate() override;
+
+ private:
+  void InitSkillButtons(GameController& c);
 };
 
 }  // namespace riftguard

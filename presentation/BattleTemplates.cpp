@@ -10,13 +10,16 @@
 #include "engine/core/physics/Collider.h"
 #include "engine/core/physics/Layers.h"
 #include "engine/core/render/ParticleEmitter.h"
-#include "engine/core/render/ShapeRenderer.h"
 #include "engine/core/resources/ResourceStore.h"
+#include "presentation/EffectLooks.h"
 #include "presentation/FxCheckEvent.h"
 #include "presentation/FxController.h"
 #include "presentation/ModelController.h"
+#include "presentation/ModelPose.h"
+#include "presentation/Palette.h"
 #include "presentation/ParticleAutoDestruction.h"
 #include "presentation/SkinnedMesh.h"
+#include "presentation/UnitLooks.h"
 #include "shell/PathUtil.h"
 #include "tables/CellLists.h"
 #include "tables/TableDataClassCode.h"
@@ -54,14 +57,13 @@ std::shared_ptr<const engine::AnimatorController> BuildController(const std::str
   return std::make_shared<const engine::AnimatorController>(std::move(controller));
 }
 
-engine::Color ColorOfLayer(int layer) {
-  if (layer == engine::kHeroLayer) return {0.3f, 0.6f, 1.f, 1.f};
-  if (layer == engine::kBeastLayer) return {0.4f, 0.9f, 0.4f, 1.f};
-  return {0.9f, 0.4f, 0.3f, 1.f};
-}
+// Units draw at order 0 in creation order, so one unit's pieces stay
+// together over the ones made before it.
+constexpr int kUnitOrder = 0;
 
 // A unit: collider and animator on the root; one child "Body" holding the
-// anchors and the mesh, so anchors and facing share one transform.
+// anchors and the drawn "Mesh" (last, where the mirror look is set), so
+// anchors and facing share one transform. The pose moves only the mesh.
 engine::TemplateBuilder ModelBuilder(const std::string& modelName, int layer, float area, bool hasCollider) {
   return [modelName, layer, area, hasCollider](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& root = world.CreateGameObject(modelName, parent);
@@ -73,20 +75,37 @@ engine::TemplateBuilder ModelBuilder(const std::string& modelName, int layer, fl
     body.SetLayer(layer);
     for (std::string_view anchor : kAnchors) world.CreateGameObject(std::string(anchor), &body.GetTransform());
     engine::GameObject& mesh = world.CreateGameObject("Mesh", &body.GetTransform());
-    auto& shape = mesh.AddComponent<engine::ShapeRenderer>();
-    shape.radius = area > 0.f ? area : 0.5f;
-    shape.color = ColorOfLayer(layer);
+    mesh.SetLayer(layer);
+    BuildUnitLook(world, mesh.GetTransform(), LookOfModel(modelName, layer, area), kUnitOrder);
     mesh.AddComponent<SkinnedMesh>();
+    mesh.AddComponent<ModelPose>();
     return root;
   };
 }
 
-engine::TemplateBuilder EffectBuilder(const std::string& name) {
-  return [name](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
+// Effect colours follow their skill: a hero skill's series, the hostile
+// palette for monsters' attacks, friendly green for the beasts'.
+std::map<std::string, palette::Tint> EffectTints() {
+  std::map<std::int32_t, std::int32_t> unitTypeOfSkill;
+  for (const UnitData& unit : TableDataClassCode::UnitDataTable())
+    for (std::int32_t id : unit.InitSkillIds()) unitTypeOfSkill.emplace(id, unit.Type);
+  std::map<std::string, palette::Tint> tints;
+  for (const SkillData& skill : TableDataClassCode::SkillDataTable()) {
+    palette::Tint tint = palette::SeriesTint(skill.Property);
+    if (const auto found = unitTypeOfSkill.find(skill.Id); found != unitTypeOfSkill.end()) {
+      if (found->second == 1 || found->second == 4) tint = palette::kHostileTint;
+      if (found->second == 2) tint = palette::kFriendlyTint;
+    }
+    for (const std::string* cell : {&skill.ReleaseEffect, &skill.PointEffect, &skill.BulletEffect, &skill.HitEffect})
+      if (auto parsed = ParseEffectCell(*cell)) tints.emplace(parsed->effect, tint);
+  }
+  return tints;
+}
+
+engine::TemplateBuilder EffectBuilder(const std::string& name, EffectKind kind, palette::Tint tint) {
+  return [name, kind, tint](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& root = world.CreateGameObject(name, parent);
-    auto& shape = root.AddComponent<engine::ShapeRenderer>();
-    if (name.find("Bullet") != std::string::npos) {
-      shape.radius = 0.15f;
+    if (kind == EffectKind::Bullet) {
       // A projectile: hits the first unit it touches, then is gone.
       root.AddComponent<FxCheckEvent>();
       ToMove& mover = root.AddComponent<ToMove>();
@@ -94,9 +113,9 @@ engine::TemplateBuilder EffectBuilder(const std::string& name) {
       mover.SetEnabled(false);  // the skill aims it
       root.AddComponent<FxLifetime>(kBulletLifetime);
     } else {
-      shape.shape = engine::ShapeKind::Ring;
-      root.AddComponent<FxLifetime>(name.find("Hit") != std::string::npos ? kHitLifetime : kEffectLifetime);
+      root.AddComponent<FxLifetime>(kind == EffectKind::Hit ? kHitLifetime : kEffectLifetime);
     }
+    BuildEffectLook(world, root, name, kind, tint);
     root.AddComponent<FxController>();
     return root;
   };
@@ -105,11 +124,11 @@ engine::TemplateBuilder EffectBuilder(const std::string& name) {
 engine::TemplateBuilder PlantAreaBuilder() {
   return [](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& root = world.CreateGameObject("PlantArea", parent);
-    root.AddComponent<engine::ShapeRenderer>().radius = 1.5f;
     auto& check = root.AddComponent<FxCheckEvent>();
     check.range = 1.5f;
     check.intervalTime = 1.f;
     root.AddComponent<FxLifetime>(5.f);
+    BuildEffectLook(world, root, "PlantArea", EffectKind::Area, palette::SeriesTint(2));
     root.AddComponent<FxController>();
     return root;
   };
@@ -120,9 +139,14 @@ engine::TemplateBuilder DeadEffectBuilder() {
     engine::GameObject& root = world.CreateGameObject("EnemyDead", parent);
     auto& particles = root.AddComponent<engine::ParticleEmitter>();
     particles.loop = false;
-    particles.burstCount = 12;
+    particles.burstCount = 14;
     particles.emissionRate = 0.f;
     particles.startLifetime = 0.6f;
+    particles.startSpeed = 2.5f;
+    particles.startSize = 0.2f;
+    particles.startColor = {0.85f, 0.45f, 1.f, 1.f};
+    particles.sortingOrder = 20;
+    BuildEffectLook(world, root, "EnemyDead", EffectKind::Death, palette::kHostileTint);
     root.AddComponent<FxController>();
     return root;
   };
@@ -165,22 +189,20 @@ void RegisterBattleTemplates(engine::ResourceStore& store) {
     store.RegisterTemplate(PathUtil::GetModelPath(unit.ModelName),
                            ModelBuilder(unit.ModelName, LayerOfUnitType(unit.Type), unit.Area, unit.Type != 3));
 
-  std::set<std::string> effects;
-  for (const SkillData& skill : TableDataClassCode::SkillDataTable())
-    for (const std::string* cell : {&skill.ReleaseEffect, &skill.PointEffect, &skill.BulletEffect, &skill.HitEffect})
-      if (auto parsed = ParseEffectCell(*cell)) effects.insert(parsed->effect);
-  for (const std::string& name : effects) store.RegisterTemplate(PathUtil::GetSkillEffectPath(name), EffectBuilder(name));
+  for (const auto& [name, tint] : EffectTints())
+    store.RegisterTemplate(PathUtil::GetSkillEffectPath(name), EffectBuilder(name, KindOfEffectName(name), tint));
 
   std::set<std::string> buffEffects;
   for (const BuffData& buff : TableDataClassCode::BuffDataTable())
     if (!buff.BuffEffect.empty()) buffEffects.insert(buff.BuffEffect);
-  for (const std::string& name : buffEffects) store.RegisterTemplate(PathUtil::GetBuffEffectPath(name), EffectBuilder(name));
+  for (const std::string& name : buffEffects)
+    store.RegisterTemplate(PathUtil::GetBuffEffectPath(name), EffectBuilder(name, EffectKind::Buff, palette::kHostileTint));
 
   store.RegisterTemplate(PathUtil::PlantAreaFxPath, PlantAreaBuilder());
   store.RegisterTemplate(PathUtil::DeadFxPath, DeadEffectBuilder());
   store.RegisterMaterial("Material/BeAttackMaterial", engine::MaterialAsset{SkinnedMesh::kHitTint, engine::BlendMode::Alpha});
-  // The death screen greys the field out without hiding it.
-  store.RegisterMaterial("Material/DeathScreenMaterial", engine::MaterialAsset{{0.35f, 0.35f, 0.38f, 0.6f}, engine::BlendMode::Alpha});
+  // The death screen greys the field out and dims it without hiding it.
+  store.RegisterMaterial("Material/DeathScreenMaterial", engine::MaterialAsset{{0.24f, 0.24f, 0.26f, 0.62f}, engine::BlendMode::Alpha});
 }
 
 }  // namespace riftguard

@@ -1,15 +1,42 @@
 #pragma once
 #include <string>
 
+#include "ui/view/BaseView.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+class World;
+}  // namespace engine
+
 namespace riftguard {
 
 // A short message that floats up over every view and fades ("not enough
-// energy", "not enough experience").
-class TipsView {
+// energy", "not enough experience"): a rounded panel in the middle of the
+// screen that rises for kShowSeconds of real time, so it also moves while
+// the battle is paused. It sits on its own canvas above all others, is made
+// on the first message and kept across scene changes; it never takes taps.
+class TipsView : public BaseView {
  public:
-  static void ShowTipsView(const std::string& text);
+  static constexpr float kShowSeconds = 1.5f;
+  static constexpr float kRise = 110.f;
+  static constexpr int kSortingOrder = 1000;
+
+  engine::Handle<engine::Text> text;
+  engine::Handle<engine::RectTransform> panel;
+
+  // Shows the message; a new one restarts the rise. Without a running
+  // application only the text is kept.
+  static void ShowTipsView(const std::string& content);
   // The last text shown, for tests and headless runs.
   static const std::string& LastText();
+  // The live view, or null before the first message.
+  static TipsView* Instance();
+
+  void ShowTips(const std::string& content);
+
+ private:
+  static TipsView& Create(engine::World& world);
 };
 
 }  // namespace riftguard

@@ -16,14 +16,16 @@ namespace riftguard::testing {
 // data folder and the given asset root; both are removed afterwards.
 class HeadlessApp {
  public:
+  // `draw` false: frames build no drawing (long battles run much faster).
   explicit HeadlessApp(std::filesystem::path assetRoot = "assets", const std::string& name = "app",
-                       const engine::HeadlessConfig& platformConfig = FixedStart())
+                       const engine::HeadlessConfig& platformConfig = FixedStart(), bool draw = true)
       : m_dataDir(UniqueTempPath("rg-test-" + name)),
         m_platform(platformConfig) {
     std::filesystem::remove_all(m_dataDir);
     engine::ApplicationConfig config;
     config.dataDirectory = m_dataDir.string();
     config.assetRoot = assetRoot.string();
+    config.draw = draw;
     m_app = std::make_unique<engine::Application>(m_platform, config);
     GameHost::Attach(m_app.get());
   }

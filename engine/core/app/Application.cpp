@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Application::Application(IPlatform& platform, const ApplicationConfig& config) : m_platform(&platform) {
+Application::Application(IPlatform& platform, const ApplicationConfig& config)
+    : m_platform(&platform), m_draw(config.draw) {
   if (!config.dataDirectory.empty()) m_files.SetDataDirectory(config.dataDirectory);
   m_files.SetAssetRoot(config.assetRoot);
   m_preferences = std::make_unique<PreferenceStore>(m_files);
@@ -65,9 +66,11 @@ void Application::RunFrame() {
   world.RunLateUpdates();
 
   m_frame.Clear();
-  const glm::vec2 screen = m_platform->ScreenSize();
-  m_rendering.Draw(world, m_frame, screen);
-  m_canvases.Draw(world, m_frame, screen);
+  if (m_draw) {
+    const glm::vec2 screen = m_platform->ScreenSize();
+    m_rendering.Draw(world, m_frame, screen);
+    m_canvases.Draw(world, m_frame, screen);
+  }
   m_platform->Present(m_frame);
   m_audio->Advance(world.GetTime().UnscaledDeltaTime());
 

@@ -24,6 +24,9 @@ namespace engine {
 struct ApplicationConfig {
   std::string dataDirectory;  // empty: the per-user data folder
   std::string assetRoot;
+  // False: frames build no drawing at all (batch simulation, where nobody
+  // looks and every millisecond counts).
+  bool draw = true;
 };
 
 // Owns the engine's services over one platform and runs the frame loop.
@@ -65,6 +68,7 @@ class Application {
   void HandleApplicationEvents(const std::vector<PlatformEvent>& events);
 
   IPlatform* m_platform;
+  bool m_draw = true;
   FileSystem m_files;
   std::unique_ptr<PreferenceStore> m_preferences;
   std::unique_ptr<World> m_world;

@@ -64,6 +64,45 @@ void AppendBand(DrawCommand& command, glm::vec2 center, float innerRadius, float
   }
 }
 
+void AppendPolygon(DrawCommand& command, glm::vec2 center, const std::vector<glm::vec2>& corners, float width,
+                   Color color, bool convex) {
+  if (corners.size() < 3) return;
+  const std::uint32_t base = NextIndex(command);
+  const auto n = static_cast<std::uint32_t>(corners.size());
+  const glm::vec2 uv(0.5f, 0.5f);
+  if (!(width > 0.f) && convex) {
+    for (const glm::vec2& c : corners) command.vertices.push_back({c, uv, color});
+    for (std::uint32_t i = 1; i + 1 < n; ++i) {
+      command.indices.push_back(base);
+      command.indices.push_back(base + i);
+      command.indices.push_back(base + i + 1);
+    }
+    return;
+  }
+  if (!(width > 0.f)) {
+    command.vertices.push_back({center, uv, color});
+    for (const glm::vec2& c : corners) command.vertices.push_back({c, uv, color});
+    for (std::uint32_t i = 0; i < n; ++i) {
+      command.indices.push_back(base);
+      command.indices.push_back(base + 1 + i);
+      command.indices.push_back(base + 1 + (i + 1) % n);
+    }
+    return;
+  }
+  // Each corner pulled towards the centre by the band's share of its distance.
+  for (const glm::vec2& c : corners) {
+    const float d = glm::length(c - center);
+    const float keep = d > 0.f ? std::max(0.f, d - width) / d : 0.f;
+    command.vertices.push_back({center + (c - center) * keep, uv, color});
+    command.vertices.push_back({c, uv, color});
+  }
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint32_t inner = base + 2 * i, outer = inner + 1;
+    const std::uint32_t nextInner = base + 2 * ((i + 1) % n), nextOuter = nextInner + 1;
+    for (std::uint32_t k : {inner, outer, nextOuter, inner, nextOuter, nextInner}) command.indices.push_back(k);
+  }
+}
+
 void AppendLine(DrawCommand& command, glm::vec2 from, glm::vec2 to, float width, Color color) {
   const glm::vec2 along = to - from;
   const float length = glm::length(along);

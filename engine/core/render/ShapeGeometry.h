@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,13 @@ void AppendFan(DrawCommand& command, glm::vec2 center, float radius, float start
 // The band between two radii over the same kind of arc.
 void AppendBand(DrawCommand& command, glm::vec2 center, float innerRadius, float outerRadius,
                 float startRadians, float sweepRadians, int segments, Color color);
+// A closed outline through `corners` (a convex or star-shaped polygon
+// around `center`), filled, or as a band `width` wide inside the edge when
+// width > 0. A convex outline is filled as a fan from its first corner,
+// which keeps the software rasteriser from taking two axis-aligned
+// triangles of a centre fan for a rectangle; a star needs the centre.
+void AppendPolygon(DrawCommand& command, glm::vec2 center, const std::vector<glm::vec2>& corners, float width,
+                   Color color, bool convex);
 // A segment of the given width, square ended.
 void AppendLine(DrawCommand& command, glm::vec2 from, glm::vec2 to, float width, Color color);
 

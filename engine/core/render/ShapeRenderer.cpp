@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/object/Transform.h"
 #include "engine/core/render/ShapeGeometry.h"
@@ -27,6 +28,20 @@ void AppendRect(DrawCommand& command, glm::vec2 low, glm::vec2 high, bool filled
   if (sideHalf <= 0.f) return;
   AppendLine(command, {low.x + w * 0.5f, midY - sideHalf}, {low.x + w * 0.5f, midY + sideHalf}, w, color);
   AppendLine(command, {high.x - w * 0.5f, midY - sideHalf}, {high.x - w * 0.5f, midY + sideHalf}, w, color);
+}
+
+std::vector<glm::vec2> PolygonCorners(int sides, float radius, float starInner) {
+  const int points = std::max(sides, 3);
+  const bool star = starInner > 0.f;
+  const int count = star ? points * 2 : points;
+  std::vector<glm::vec2> corners;
+  corners.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(count);
+    const float r = star && i % 2 == 1 ? starInner : radius;
+    corners.emplace_back(r * std::cos(a), r * std::sin(a));
+  }
+  return corners;
 }
 
 }  // namespace
@@ -71,6 +86,10 @@ DrawCommand ShapeRenderer::BuildShape(float pixelsPerUnit) const {
       }
       break;
     }
+    case ShapeKind::Polygon:
+      AppendPolygon(command, origin, PolygonCorners(sides, radius, starInner), filled ? 0.f : lineWidth, color,
+                    !(starInner > 0.f));
+      break;
   }
   TransformVertices(command, 0, t.LocalToWorldMatrix());
   return command;

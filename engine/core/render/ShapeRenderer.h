@@ -5,14 +5,15 @@
 
 namespace engine {
 
-enum class ShapeKind : std::uint8_t { Circle, Ring, Rect, Line, Sector };
+enum class ShapeKind : std::uint8_t { Circle, Ring, Rect, Line, Sector, Polygon };
 
 // Flat shapes for range markers, aim markers and health bars, in the
 // transform's local space (so they move, turn and scale with it).
 class ShapeRenderer : public Renderer {
  public:
   ShapeKind shape = ShapeKind::Circle;
-  // Filled, or only the edge drawn lineWidth wide (Circle, Rect, Sector).
+  // Filled, or only the edge drawn lineWidth wide (Circle, Rect, Sector,
+// Polygon).
   // A Ring is always the band between innerRadius and radius; a Line is
   // always lineWidth wide.
   bool filled = true;
@@ -29,6 +30,11 @@ class ShapeRenderer : public Renderer {
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 lineFrom{0.f, 0.f};  // Line, local
   glm::vec2 lineTo{1.f, 0.f};
+  // Polygon: `sides` corners on `radius`, the first on local +x. A
+  // starInner above 0 puts a corner at that radius between every two,
+  // making a star with `sides` points.
+  int sides = 6;
+  float starInner = 0.f;
 
   void Draw(const RenderContext& context, DrawList& out) const override;
   // The triangles as drawn, given screen pixels per world unit (for curve

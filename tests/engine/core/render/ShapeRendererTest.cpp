@@ -126,6 +126,38 @@ TEST_F(ShapeRendererTest, LineRunsBetweenItsEndsAtItsWidth) {
   ExpectNear(e.max, {4.f, 0.25f});
 }
 
+TEST_F(ShapeRendererTest, PolygonsAndStarsReachTheirRadii) {
+  struct Case {
+    int sides;
+    float starInner;
+    bool filled;
+    std::size_t vertices;
+    float nearest;   // distance of the nearest vertex from the centre
+    std::size_t first;  // index of the first corner's vertex
+  };
+  // A filled polygon fans from its first corner, a filled star from the
+  // centre; an outline 0.5 wide keeps its inner corners at radius - 0.5 (a
+  // star's inner corners at starInner - 0.5).
+  const Case cases[] = {{3, 0.f, true, 3, 2.f, 0}, {4, 0.f, true, 4, 2.f, 0}, {6, 0.f, false, 12, 1.5f, 1},
+                        {5, 1.f, true, 11, 0.f, 1}, {5, 1.f, false, 20, 0.5f, 1}};
+  for (const Case& c : cases) {
+    ShapeRenderer& polygon = AddShape(ShapeKind::Polygon, {0.f, 0.f, 0.f});
+    polygon.radius = 2.f;
+    polygon.sides = c.sides;
+    polygon.starInner = c.starInner;
+    polygon.filled = c.filled;
+    polygon.lineWidth = 0.5f;
+    const DrawCommand command = polygon.BuildShape(kPixelsPerUnit);
+    SCOPED_TRACE(::testing::Message() << c.sides << " sides, star " << c.starInner << (c.filled ? " filled" : " outline"));
+    EXPECT_EQ(command.vertices.size(), c.vertices);
+    EXPECT_EQ(command.indices.size() % 3, 0u);
+    const Extent e = Measure(command, {});
+    EXPECT_NEAR(e.farthest, 2.f, 1e-4f);
+    EXPECT_NEAR(e.nearest, c.nearest, 1e-4f);
+    ExpectNear(command.vertices[c.first].position, {2.f, 0.f});  // the first corner, on +x
+  }
+}
+
 TEST_F(ShapeRendererTest, DrawSubmitsTintedShapeAtItsOrder) {
   ShapeRenderer& circle = AddShape(ShapeKind::Circle);
   circle.color = {0.f, 1.f, 0.f, 0.5f};

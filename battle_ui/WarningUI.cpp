@@ -1,0 +1,207 @@
+#include "battle_ui/WarningUI.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "battle/GameController.h"
+#include "engine/core/input/Input.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/World.h"
+#include "engine/core/physics/Layers.h"
+#include "engine/core/physics/PhysicsScene.h"
+#include "engine/core/render/Camera.h"
+#include "engine/core/render/ShapeRenderer.h"
+#include "engine/core/ui/RectTransform.h"
+#include "skills/Skill.h"
+
+namespace riftguard {
+namespace {
+
+constexpr std::int32_t kSplitBallSkillId = 1032;
+// The two beast summons and the mirror image: nothing may stand where they appear.
+constexpr std::int32_t kCallSkillIds[] = {1020, 1026, 1045};
+constexpr float kMarkerZ = -0.1f;
+// A skill without an area (a summon) still shows a spot of this radius.
+constexpr float kSpotRadius = 1.f;
+const engine::Color kForbidden{1.f, 0.f, 0.f, 1.f};
+const engine::Color kAreaTint{0.45f, 0.85f, 1.f, 0.35f};
+constexpr int kMarkerOrder = -1;  // under the units
+
+void SetShown(const engine::Handle<engine::ShapeRenderer>& shape, bool shown) {
+  if (engine::ShapeRenderer* s = shape.Get()) s->GetGameObject().SetActive(shown);
+}
+
+void SetScale(const engine::Handle<engine::ShapeRenderer>& shape, const glm::vec3& scale) {
+  if (engine::ShapeRenderer* s = shape.Get()) s->GetTransform().SetLocalScale(scale);
+}
+
+}  // namespace
+
+void WarningUI::OnStart() {
+  if (engine::GameObject* canvas = GetWorld().Find("UICanvas"))
+    canvasRectTran = engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&canvas->GetTransform()));
+}
+
+bool WarningUI::IsPointPlaced() const {
+  return ty == SkillReleaseType::PointRotundity || (ty == SkillReleaseType::Owner && ry == SkillAttackRange::Rotundity);
+}
+
+void WarningUI::ShowWarningCircle(const Skill& skill) {
+  ty = skill.releaseType;
+  ry = skill.rangeType;
+  isNeedJudge = ry == SkillAttackRange::Rotundity && ty == SkillReleaseType::Owner;
+  isCallSkill = std::find(std::begin(kCallSkillIds), std::end(kCallSkillIds), skill.skillID) != std::end(kCallSkillIds);
+  const bool rectangle = ry == SkillAttackRange::Rectangle;
+  SetShown(imgCircle, !rectangle);
+  SetShown(imgRectangle, rectangle);
+  SetShown(imgRectangle1, false);
+  SetShown(imgRectangle2, false);
+
+  const float range = skill.GetSkillAttackRange(angle);
+  if (rectangle) {
+    const glm::vec3 scale(range / 100.f * 2.f, angle / 100.f * 2.f, 1.f);
+    SetScale(imgRectangle, scale);
+    if (skill.skillID == kSplitBallSkillId && skill.ifReplaceLogic) {
+      const std::pair<const engine::Handle<engine::ShapeRenderer>*, float> extras[] = {
+          {&imgRectangle1, skill.offSetAngle + 180.f}, {&imgRectangle2, 180.f - skill.offSetAngle}};
+      for (const auto& [shape, turn] : extras) {
+        SetShown(*shape, true);
+        SetScale(*shape, scale);
+        if (engine::ShapeRenderer* s = shape->Get()) s->GetTransform().SetLocalEulerAngles({0.f, 0.f, turn});
+      }
+    }
+  } else {
+    SetCircleFill(ry == SkillAttackRange::Sector ? angle / 360.f : 1.f);
+    const float a = (range > 0.f ? range : kSpotRadius) / 100.f * 2.f;
+    SetScale(imgCircle, {a, a, 1.f});
+  }
+
+  GameController* controller = GameController::Instance();
+  const BaseRole* owner = controller && controller->hero ? controller->hero.Get() : skill.holder.Get();
+  if (owner) {
+    const glm::vec3 at = owner->GetTransform().Position();
+    GetTransform().SetPosition({at.x, at.y, kMarkerZ});
+  }
+}
+
+void WarningUI::SetSwitch(bool b) {
+  isOpen = b;
+  GetGameObject().SetActive(b);
+  if (!b) return;
+  if (engine::ShapeRenderer* circle = imgCircle.Get(); circle && defaultColor == engine::Color::White())
+    defaultColor = circle->color;
+  unableReleaseSkill = false;
+  Tint(defaultColor);
+}
+
+float WarningUI::CircleFill() const {
+  const engine::ShapeRenderer* circle = imgCircle.Get();
+  if (!circle || circle->shape != engine::ShapeKind::Sector) return 1.f;
+  return circle->sectorAngle / 360.f;
+}
+
+void WarningUI::SetCircleFill(float fill) {
+  engine::ShapeRenderer* circle = imgCircle.Get();
+  if (!circle) return;
+  if (fill >= 1.f) {
+    circle->shape = engine::ShapeKind::Circle;
+    circle->GetTransform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+    return;
+  }
+  // The slice spans `fill` of the turn clockwise from the marker's up, so
+  // that the marker's turn (aim plus half the angle) centres it on the aim.
+  circle->shape = engine::ShapeKind::Sector;
+  circle->sectorAngle = std::max(fill, 0.f) * 360.f;
+  circle->GetTransform().SetLocalEulerAngles({0.f, 0.f, 90.f - circle->sectorAngle / 2.f});
+}
+
+void WarningUI::Tint(const engine::Color& color) {
+  for (const auto* shape : {&imgCircle, &imgRectangle, &imgRectangle1, &imgRectangle2})
+    if (engine::ShapeRenderer* s = shape->Get()) s->color = color;
+}
+
+void WarningUI::Update() {
+  if (!isOpen) return;
+  engine::World& world = GetWorld();
+  const engine::Input* input = world.Service<engine::Input>();
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (!input || !camera) return;
+  const glm::vec2 screen = input->TouchCount() > 0 ? input->GetTouch(0).position : glm::vec2(0.f);
+  const glm::vec2 screenSize = input->ScreenSize();
+
+  if (isNeedJudge || isCallSkill) {
+    engine::LayerMask mask = engine::LayerMask::FromLayer(engine::kTeleportationLayer);
+    if (isCallSkill)
+      mask = mask | engine::LayerMask::FromLayer(engine::kHeroLayer) | engine::LayerMask::FromLayer(engine::kBeastLayer);
+    // Our field is flat and seen straight from above, so the camera's ray
+    // through the finger meets exactly the bodies that cover the ground
+    // point under it.
+    const engine::Ray ray = camera->ScreenPointToRay(screen, screenSize);
+    const auto* physics = world.Service<engine::PhysicsScene>();
+    const std::optional<glm::vec3> ground = engine::PhysicsScene::RayToGround(ray);
+    const bool hit = physics && ground && glm::length(*ground - ray.origin) <= kRayLength &&
+                     !physics->OverlapSphere(*ground, 0.f, mask).empty();
+    if (hit) {
+      Tint(kForbidden);
+      unableReleaseSkill = true;
+    } else if (unableReleaseSkill) {
+      unableReleaseSkill = false;
+      Tint(defaultColor);
+    }
+  }
+
+  const glm::vec3 p = camera->ScreenToWorldPoint(screen, screenSize);
+  engine::Transform& self = GetTransform();
+  if (IsPointPlaced()) {
+    self.SetPosition({p.x, p.y, 0.f});
+    return;
+  }
+  // Turned on the battlefield plane; the marker's small lift off it is only
+  // for drawing.
+  const glm::vec3 m = self.Position();
+  const glm::vec2 v(p.x - m.x, p.y - m.y);
+  const float distance = glm::length(v);
+  const float e = distance > 0.f ? glm::degrees(std::acos(std::clamp(v.y / distance, -1.f, 1.f))) : 0.f;
+  float g = p.x > m.x ? -e : e;
+  if (ry == SkillAttackRange::Sector) g += angle * 0.5f;
+  self.SetLocalEulerAngles({0.f, 0.f, g});
+}
+
+WarningUI& AddAimMarker(engine::GameObject& warning) {
+  if (WarningUI* existing = warning.GetComponent<WarningUI>()) return *existing;
+  engine::World& world = warning.GetWorld();
+  auto makeShape = [&](const char* name, engine::ShapeKind kind) {
+    engine::GameObject& object = world.CreateGameObject(name, &warning.GetTransform());
+    auto& shape = object.AddComponent<engine::ShapeRenderer>();
+    shape.shape = kind;
+    shape.radius = WarningUI::kShapeUnit;
+    shape.color = kAreaTint;
+    shape.sortingOrder = kMarkerOrder;
+    return engine::Handle<engine::ShapeRenderer>(&shape);
+  };
+  const auto circle = makeShape("Circle", engine::ShapeKind::Circle);
+  // Rectangles hang from their top edge and are turned half a turn, so that
+  // they run from the hero along the marker's up.
+  std::array<engine::Handle<engine::ShapeRenderer>, 3> rectangles;
+  const char* names[] = {"Rectangle", "Rectangle1", "Rectangle2"};
+  for (std::size_t i = 0; i < rectangles.size(); ++i) {
+    rectangles[i] = makeShape(names[i], engine::ShapeKind::Rect);
+    engine::ShapeRenderer& r = *rectangles[i].Get();
+    r.size = {WarningUI::kShapeUnit, WarningUI::kShapeUnit};
+    r.pivot = {0.5f, 1.f};
+    r.GetTransform().SetLocalEulerAngles({0.f, 0.f, 180.f});
+    r.GetGameObject().SetActive(false);
+  }
+  WarningUI& marker = warning.AddComponent<WarningUI>();
+  marker.imgCircle = circle;
+  marker.imgRectangle = rectangles[0];
+  marker.imgRectangle1 = rectangles[1];
+  marker.imgRectangle2 = rectangles[2];
+  return marker;
+}
+
+}  // namespace riftguard

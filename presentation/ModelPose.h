@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/anim/Animator.h"
+#include "engine/core/object/Component.h"
+#include "engine/core/render/ShapeRenderer.h"
+
+namespace riftguard {
+
+class SkinnedMesh;
+
+// Where a model's drawn pieces are this frame, relative to their rest pose.
+struct Pose {
+  glm::vec2 offset{0.f};  // local; -y is the unit's front
+  float turnDegrees = 0.f;
+  glm::vec2 scale{1.f};
+  float alpha = 1.f;
+  float flash = 0.f;  // 0..1 towards the hit tint
+};
+
+// What the pose is made from: the animator's flags and state and how long
+// the unit has been in them.
+struct PoseInput {
+  float clock = 0.f;      // seconds on the model's clock, for loops
+  float phase = 0.f;      // 0..1, keeps neighbours out of step
+  bool walking = false;
+  float walkLength = 0.8f;
+  std::string action;     // a playing or held action ("" for none)
+  float actionProgress = 0.f;  // 0..1 through it
+  bool dead = false;
+  float deadProgress = 0.f;    // 0..1 through the dead clip
+  float reliveProgress = 1.f;  // 0..1 while rising again, 1 otherwise
+  bool flashing = false;
+};
+
+Pose PoseOf(const PoseInput& input);
+
+// Poses a unit's drawn pieces from its animator every frame: breathing when
+// idle, bobbing while it walks, a lunge or a cast pulse for actions, a
+// shrink and fade over the dead clip, and the hit tint while the skinned
+// mesh wears the hit material. Sits on the model's "Mesh" object and moves
+// only that object, never the anchors the battle reads.
+class ModelPose : public engine::Component {
+ public:
+  ModelPose() = default;
+  ModelPose(const ModelPose& other) : engine::Component(other) {}
+
+  const Pose& Current() const { return m_pose; }
+
+ protected:
+  void OnEnable() override;
+  void OnStart() override;
+  void LateUpdate() override;
+
+ private:
+  struct Piece {
+    engine::Handle<engine::ShapeRenderer> shape;
+    engine::Color rest;
+  };
+  void Collect();
+  PoseInput ReadAnimator(engine::Animator& animator, float dt);
+  void Apply();
+
+  std::vector<Piece> m_pieces;
+  engine::Handle<engine::Animator> m_animator;
+  engine::Handle<SkinnedMesh> m_mesh;
+  bool m_collected = false;
+  float m_clock = 0.f;
+  float m_phase = 0.f;
+  float m_deadTime = 0.f;
+  bool m_wasDead = false;
+  float m_reliveTime = -1.f;  // < 0: not rising
+  Pose m_pose;
+};
+
+}  // namespace riftguard

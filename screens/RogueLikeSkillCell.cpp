@@ -1,0 +1,58 @@
+#include "screens/RogueLikeSkillCell.h"
+
+#include "battle/GameController.h"
+#include "battle_ui/UISkill.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Text.h"
+#include "screens/ScreenKit.h"
+#include "screens/TipsView.h"
+#include "tables/Table.h"
+#include "tables/TableDataClassCode.h"
+
+namespace riftguard {
+namespace {
+
+constexpr std::int32_t kNotEnoughXpText = 850;
+
+}  // namespace
+
+void RogueLikeSkillCell::OnCreate() {
+  if (engine::Button* button = buyBtn.Get()) {
+    const engine::Handle<RogueLikeSkillCell> self(this);
+    m_buyToken = button->AddListener([self] {
+      if (RogueLikeSkillCell* cell = self.Get()) cell->BuyBtnClickEvent();
+    });
+  }
+}
+
+void RogueLikeSkillCell::OnDestroy() {
+  if (engine::Button* button = buyBtn.Get()) button->RemoveListener(m_buyToken);
+}
+
+void RogueLikeSkillCell::ShowUI(std::int32_t skillId, std::int32_t skillLv, std::function<void(std::int32_t)> cb) {
+  skillID = skillId;
+  skillLevel = skillLv;
+  if (UISkill* card = uiSkill.Get()) card->InitBySkillData(skillId, skillLv);
+  const RoguelikeSkillLevel* row = TableDataClassCode::RoguelikeSkillLevelTable().Find(TableKey(skillId, skillLv));
+  needXp = row ? row->NeedXp : 0;
+  if (engine::Text* cost = costXpText.Get()) cost->text = std::to_string(needXp);
+  action = std::move(cb);
+  m_sold = false;
+  if (engine::Button* button = buyBtn.Get()) button->interactable = true;
+}
+
+void RogueLikeSkillCell::BuyBtnClickEvent() {
+  // A second tap while the bought card slides away must not pay again.
+  if (m_sold || skillID == 0) return;
+  GameController* battle = GameController::Instance();
+  if (!battle || battle->XpValue < needXp) {
+    TipsView::ShowTipsView(screen::LocalText(kNotEnoughXpText));
+    return;
+  }
+  if (!buyOffer || !buyOffer()) return;
+  m_sold = true;
+  if (engine::Button* button = buyBtn.Get()) button->interactable = false;
+  if (action) action(needXp);
+}
+
+}  // namespace riftguard

@@ -1,0 +1,104 @@
+#include "screens/ScreenKit.h"
+
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/CanvasGroup.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "localization/LanguageManager.h"
+#include "screens/GroupFade.h"
+#include "screens/RoundedImage.h"
+#include "shell/GameManager.h"
+#include "ui/tween/TAlpha.h"
+#include "ui/tween/TScale.h"
+#include "ui/view/BaseViewControlCenter.h"
+#include "ui/widget/UIPressScaler.h"
+#include "ui/widget/UiFactory.h"
+
+namespace riftguard::screen {
+
+std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
+
+std::string Format(std::string text, const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string slot = "{" + std::to_string(i) + "}";
+    for (std::size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + args[i].size()))
+      text.replace(at, slot.size(), args[i]);
+  }
+  return text;
+}
+
+std::string LanguageFont() {
+  if (LanguageManager::Instance) return LanguageManager::FontPathOf(LanguageManager::Instance->languageType);
+  return LanguageManager::FontPathOf(GameManager::Instance ? GameManager::Instance->languageType : LanguageType::CN);
+}
+
+engine::Text& Label(engine::RectTransform& rect, const std::string& text, int fontSize, engine::Color color,
+                    engine::TextAlignment alignment) {
+  engine::Text& label = ui::Label(rect, text, fontSize, color);
+  label.font = LanguageFont();
+  label.alignment = alignment;
+  return label;
+}
+
+engine::Text& LabelBox(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize, engine::Color color,
+                       engine::TextAlignment alignment) {
+  return Label(ui::Box(world, name, parent, anchor, offset, size), text, fontSize, color, alignment);
+}
+
+RoundedImage& Rounded(engine::RectTransform& rect, engine::Color color, float radius) {
+  auto& image = rect.GetGameObject().AddComponent<RoundedImage>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::Button& Button(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize, engine::Color color) {
+  engine::RectTransform& rect = ui::Box(world, name, parent, anchor, offset, size);
+  Rounded(rect, color, size.y * 0.3f).raycastTarget = true;
+  auto& button = rect.GetGameObject().AddComponent<engine::Button>();
+  rect.GetGameObject().AddComponent<UIPressScaler>();
+  Label(ui::Fill(world, "Label", rect, 8.f), text, fontSize);
+  return button;
+}
+
+engine::Text* ButtonLabel(engine::Button& button) {
+  engine::Transform* label = button.GetTransform().Find("Label");
+  return label ? label->GetGameObject().GetComponent<engine::Text>() : nullptr;
+}
+
+engine::RectTransform& Dimmer(engine::World& world, engine::Transform& parent, float alpha) {
+  engine::RectTransform& rect = ui::Fill(world, "Dimmer", parent);
+  ui::Panel(rect, {0.f, 0.f, 0.02f, alpha}).raycastTarget = true;
+  return rect;
+}
+
+void AddViewTweens(engine::GameObject& object, engine::RectTransform* content, float duration) {
+  object.AddComponent<engine::CanvasGroup>();
+  object.AddComponent<GroupFade>();
+  auto& fade = object.AddComponent<TAlpha>();
+  fade.includeChildren = false;  // the canvas group fades the branch
+  fade.duration = duration;
+  if (!content) return;
+  auto& pop = content->GetGameObject().AddComponent<TScale>();
+  pop.from = glm::vec3(0.9f, 0.9f, 1.f);
+  pop.to = glm::vec3(1.f);
+  pop.duration = duration;
+}
+
+void PrimeHidden(BaseView& view) {
+  view.SetPercent(0.f);
+  view.GetGameObject().SetActive(false);
+}
+
+BaseViewControlCenter* FindControlCenter(const engine::Component& component) {
+  for (engine::Transform* at = &component.GetTransform(); at; at = at->Parent())
+    if (auto* center = at->GetGameObject().GetComponent<BaseViewControlCenter>()) return center;
+  return nullptr;
+}
+
+}  // namespace riftguard::screen

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/render/DrawList.h"
+#include "engine/core/text/TextLayout.h"
+
+namespace engine {
+class Button;
+class Component;
+class GameObject;
+class RectTransform;
+class Text;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace riftguard {
+
+class BaseView;
+class BaseViewControlCenter;
+class RoundedImage;
+
+// What the battle screens and skill cards are built from: texts by id in
+// the current language and its font, rounded panels and buttons, and the
+// few steps every view builder shares.
+namespace screen {
+
+const engine::Color kInk{0.96f, 0.95f, 0.9f, 1.f};
+const engine::Color kMutedInk{0.72f, 0.74f, 0.8f, 1.f};
+const engine::Color kGold{1.f, 0.8f, 0.28f, 1.f};
+const engine::Color kPanel{0.11f, 0.13f, 0.19f, 0.97f};
+const engine::Color kPanelEdge{0.3f, 0.35f, 0.48f, 1.f};
+const engine::Color kBuy{0.2f, 0.58f, 0.36f, 1.f};
+const engine::Color kNeutral{0.26f, 0.36f, 0.56f, 1.f};
+const engine::Color kVideo{0.78f, 0.42f, 0.12f, 1.f};
+const engine::Color kDanger{0.62f, 0.2f, 0.22f, 1.f};
+const engine::Color kXp{0.45f, 0.85f, 1.f, 1.f};
+
+// The text of a text-table id in the current language.
+std::string LocalText(std::int32_t id);
+// Replaces "{0}", "{1}", ... by the arguments.
+std::string Format(std::string text, const std::vector<std::string>& args);
+// The font resource of the current language.
+std::string LanguageFont();
+
+// A label over the whole rectangle in the language's font; boxes should be
+// at least 1.45 font sizes tall.
+engine::Text& Label(engine::RectTransform& rect, const std::string& text, int fontSize,
+                    engine::Color color = kInk,
+                    engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+// A label in a new box (see ui::Box for anchor and offset).
+engine::Text& LabelBox(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize,
+                       engine::Color color = kInk,
+                       engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+// A rounded panel on the rectangle; it does not catch pointers.
+RoundedImage& Rounded(engine::RectTransform& rect, engine::Color color, float radius = 18.f);
+// A rounded button that shrinks while held, with a label child "Label".
+engine::Button& Button(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize, engine::Color color);
+// The label a Button made.
+engine::Text* ButtonLabel(engine::Button& button);
+// A dark layer over the whole parent that swallows the taps meant for what
+// lies below.
+engine::RectTransform& Dimmer(engine::World& world, engine::Transform& parent, float alpha = 0.72f);
+
+// Makes `object` a view that fades in and out as a whole (its canvas group
+// takes the alpha) and whose `content` pops from 90 % to full size.
+void AddViewTweens(engine::GameObject& object, engine::RectTransform* content, float duration = 0.25f);
+// Gathers the view's tweens while it is still visible, then hides it, so
+// its first opening animates too.
+void PrimeHidden(BaseView& view);
+// The nearest view control centre on the component's object or above it.
+BaseViewControlCenter* FindControlCenter(const engine::Component& component);
+
+}  // namespace screen
+}  // namespace riftguard

@@ -1,0 +1,101 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/Monster.h"
+#include "battle_ui/BloodBar.h"
+#include "battle_ui/DamageNum.h"
+#include "battle_ui/UILockTarget.h"
+#include "engine/core/render/ShapeRenderer.h"
+#include "engine/core/render/TextMesh.h"
+#include "shell/PathUtil.h"
+#include "shell/ResLoader.h"
+#include "tests/battle_ui/BattleUiFixture.h"
+#include "ui/widget/UiFactory.h"
+
+namespace riftguard {
+namespace {
+
+class FloatingWidgets : public testing::BattleUiFixture {
+ protected:
+  FloatingWidgets() : BattleUiFixture("floating-widgets") {}
+
+  Monster& PlaceMonster(glm::vec3 at) {
+    engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath("Monster_1010"));
+    Monster& m = object->GetOrAddComponent<Monster>();
+    m.SetMonsterID(1010);
+    m.OnInit();
+    m.GetTransform().SetPosition(at);
+    controller->monsterPoolList.emplace_back(&m);
+    return m;
+  }
+};
+
+TEST_F(FloatingWidgets, ADamageNumberShowsTheLastHitForHalfASecond) {
+  Monster& monster = PlaceMonster({-12.f, 10.f, 0.f});
+  auto* number = dynamic_cast<DamageNum*>(monster.dNum.Get());
+  ASSERT_NE(number, nullptr) << "the unit found the template";
+  EXPECT_FALSE(number->GetGameObject().ActiveSelf());
+  const engine::TextMesh& text = *number->damageTxt.Get();
+
+  monster.SetHpValue(-12.2f, true, false);
+  EXPECT_EQ(text.text, "13") << "rounded up";
+  EXPECT_EQ(number->shadowTxt.Get()->text, "13");
+  Seconds(0.3f);
+  EXPECT_GT(text.GetTransform().LocalPosition().y, 0.f) << "it rises";
+  monster.SetHpValue(-7.f, true, false);
+  EXPECT_EQ(text.text, "7");
+  EXPECT_EQ(text.GetTransform().LocalPosition().y, 0.f) << "a new hit starts low again";
+  Seconds(0.45f);
+  EXPECT_TRUE(number->GetGameObject().ActiveSelf()) << "0.75 s after the first hit";
+  Seconds(0.1f);
+  EXPECT_FALSE(number->GetGameObject().ActiveSelf());
+  EXPECT_GT(text.GetTransform().Position().y, monster.GetTransform().Position().y + monster.area) << "above the unit";
+}
+
+TEST_F(FloatingWidgets, AHealthBarShowsFromTheFirstDamageUntilDeath) {
+  Monster& monster = PlaceMonster({-12.f, 10.f, 0.f});
+  monster.InitBloodBar();
+  auto* bar = dynamic_cast<BloodBar*>(monster.bar.Get());
+  ASSERT_NE(bar, nullptr);
+  app.Frames(1);
+  EXPECT_FALSE(bar->IsVisible()) << "full health shows no bar";
+
+  monster.SetHpValue(-monster.MaxHp() / 4.f, false, false);
+  EXPECT_TRUE(bar->IsVisible());
+  EXPECT_FLOAT_EQ(bar->Value(), 0.75f);
+  const engine::Color fill = bar->hpSlider.Get()->color;
+  EXPECT_GT(fill.r, fill.g) << "a monster's bar is red";
+  app.Frames(1);
+  EXPECT_TRUE(bar->IsVisible()) << "and stays";
+
+  monster.SetHpValue(-monster.Hp(), false, false);
+  EXPECT_FALSE(bar->IsVisible());
+}
+
+TEST_F(FloatingWidgets, AHealthBarWritesTheNumbersWhenAskedTo) {
+  engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetTemplatePath("BloodBar"));
+  BloodBar& bar = *object->GetComponent<BloodBar>();
+  const engine::GameObject& text = bar.hpTxt.Get()->GetGameObject();
+  EXPECT_FALSE(text.ActiveSelf());
+  bar.Init(true);
+  EXPECT_TRUE(text.ActiveSelf());
+  bar.ShowHpText(33.5f, 100.f);
+  EXPECT_EQ(bar.hpTxt.Get()->text, "33.5/100");
+  EXPECT_FLOAT_EQ(bar.hpSlider.Get()->size.x, BloodBar::kWidth * 0.335f);
+}
+
+TEST_F(FloatingWidgets, AScreenElementFollowsItsWorldObject) {
+  engine::GameObject& target = app.World().CreateGameObject("Target");
+  target.GetTransform().SetPosition({4.f, -2.f, 0.f});
+  engine::RectTransform& tag = ui::Box(app.World(), "Tag", CanvasRoot(), {0.f, 0.f}, {0.f, 0.f}, {60.f, 60.f});
+  tag.SetPivot({0.5f, 0.5f});
+  tag.GetGameObject().AddComponent<UILockTarget>().lockTarget = engine::Handle<engine::Transform>(&target.GetTransform());
+  app.Frames(1);
+  const glm::vec2 expected = WorldToScreen(target.GetTransform().Position()) / canvas->ScaleFactor(ScreenSize());
+  EXPECT_NEAR(tag.WorldRect().Center().x, expected.x, 1e-2f);
+  EXPECT_NEAR(tag.WorldRect().Center().y, expected.y, 1e-2f);
+}
+
+}  // namespace
+}  // namespace riftguard

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/GameController.h"
+#include "battle_ui/BattleGameScene.h"
+#include "engine/core/input/PlatformEvent.h"
+#include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/RectTransform.h"
+#include "presentation/ModelController.h"
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "screens/GameOverView.h"
+#include "screens/SelectedRogueLikeView.h"
+#include "shell/GameScenes.h"
+#include "shell/ModuleTemplate.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace riftguard {
+namespace {
+
+// The battle scene as the program opens it, played only through touches.
+class GameScene : public ::testing::Test {
+ protected:
+  GameScene() : app("assets", "game-scene", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
+    RegisterModuleTemplate(app.App().Resources(), ShellSettings{});
+    RegisterGameScenes(app.World());
+  }
+  ~GameScene() override { ModelController::SetAnimData(nullptr); }
+
+  // Taps the middle of a button as a finger would.
+  void Tap(const engine::Button& button) {
+    const auto& rect = static_cast<const engine::RectTransform&>(button.GetTransform());
+    const engine::Canvas* canvas = button.GetGameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Rect r = rect.WorldRect();
+    const glm::vec2 screen =
+        glm::vec2(r.x + r.width / 2.f, r.y + r.height / 2.f) * canvas->ScaleFactor(app.Platform().ScreenSize());
+    app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchDown, 0, screen));
+    app.Frames(1);
+    app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchUp, 0, screen));
+    app.Frames(1);
+  }
+  static engine::Button* ButtonIn(engine::Component& view, const char* name) {
+    engine::Transform* at = view.GetTransform().FindDescendant(name);
+    return at ? at->GetGameObject().GetComponent<engine::Button>() : nullptr;
+  }
+  static bool Showing(engine::Component* view) { return view && view->GetGameObject().ActiveInHierarchy(); }
+
+  testing::HeadlessApp app;
+};
+
+TEST_F(GameScene, AStagePlayedByTouchEndsOnTheResultAndContinueGoesToStart) {
+  SetBattleLaunch({1, 20, false});
+  app.World().LoadSceneAsync(kGameScene);
+  int choices = 0;
+  GameOverView* result = nullptr;
+  for (int frame = 0; frame < 60 * 600 && !Showing(result); ++frame) {
+    app.Frames(1);
+    auto* choice = app.World().FindObjectOfType<SelectedRogueLikeView>();
+    if (Showing(choice)) {
+      ++choices;
+      EXPECT_EQ(app.World().GetTime().TimeScale(), 0.f) << "the battle waits while the player chooses";
+      engine::Button* next = ButtonIn(*choice, "ContinueButton");
+      ASSERT_NE(next, nullptr);
+      Tap(*next);
+      app.Frames(30);  // the view slides away
+      EXPECT_FALSE(Showing(choice));
+    }
+    result = app.World().FindObjectOfType<GameOverView>();
+  }
+  ASSERT_TRUE(Showing(result)) << "no result after ten minutes of battle";
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(controller->isVictory);
+  EXPECT_EQ(choices, controller->maxWave - 1) << "one choice at every change of wave";
+  EXPECT_GT(controller->goldPaid, 0);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), controller->goldPaid);
+
+  engine::Button* next = ButtonIn(*result, "ContinueButton");
+  ASSERT_NE(next, nullptr);
+  Tap(*next);
+  app.Frames(10);
+  EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
+}
+
+}  // namespace
+}  // namespace riftguard

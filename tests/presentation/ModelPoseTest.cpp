@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/anim/Animator.h"
+#include "engine/core/render/ShapeRenderer.h"
+#include "presentation/ModelPose.h"
+#include "presentation/SkinnedMesh.h"
+#include "tests/skills/Arena.h"
+
+namespace riftguard {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+class ModelPoseTest : public ::testing::Test {
+ protected:
+  engine::GameObject& Model(std::int32_t unitId = 1010) {
+    const UnitData& unit = TableDataClassCode::UnitDataTable().At(unitId);
+    engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath(unit.ModelName));
+    arena.Frames(1);
+    return *object;
+  }
+  static engine::GameObject& Mesh(engine::GameObject& model) {
+    return model.GetTransform().GetChild(0)->Find("Mesh")->GetGameObject();
+  }
+  static const ModelPose& PoseOfModel(engine::GameObject& model) { return *Mesh(model).GetComponent<ModelPose>(); }
+  static std::vector<engine::ShapeRenderer*> Pieces(engine::GameObject& model) {
+    return Mesh(model).GetComponentsInChildren<engine::ShapeRenderer>(true);
+  }
+
+  testing::Arena arena;
+};
+
+TEST_F(ModelPoseTest, DeathShrinksAndFadesToNothingByTheEndOfTheDeadClip) {
+  engine::GameObject& model = Model();
+  auto& animator = *model.GetComponent<engine::Animator>();
+  const float length = animator.ClipLength("dead");
+  ASSERT_GT(length, 0.f);
+  animator.SetBool("dead", true);
+  arena.Seconds(length * 0.5f);
+  const Pose half = PoseOfModel(model).Current();
+  EXPECT_GT(half.alpha, 0.3f);
+  EXPECT_LT(half.alpha, 0.7f);
+  EXPECT_LT(half.scale.x, 1.f);
+  arena.Frames(static_cast<int>(length * 0.5f / kFrame) + 1);
+  EXPECT_EQ(PoseOfModel(model).Current().alpha, 0.f);
+  for (engine::ShapeRenderer* piece : Pieces(model)) EXPECT_FALSE(piece->visible) << piece->Name();
+
+  // Getting up again (the hero's relive) brings every piece back.
+  animator.SetBool("dead", false);
+  arena.Seconds(animator.ClipLength("relive") + 0.1f);
+  EXPECT_FLOAT_EQ(PoseOfModel(model).Current().alpha, 1.f);
+  for (engine::ShapeRenderer* piece : Pieces(model)) EXPECT_TRUE(piece->visible) << piece->Name();
+}
+
+TEST_F(ModelPoseTest, AHitFlashesTheWholeBodyForFiveHundredthsOfASecond) {
+  Monster& monster = arena.MakeMonster(1010, {0.f, 0.f, 0.f});
+  arena.Frames(1);
+  std::vector<engine::Color> rest;
+  for (engine::ShapeRenderer* piece : Pieces(monster.GetGameObject())) rest.push_back(piece->color);
+  monster.HitEffect();
+  arena.Frames(1);
+  const std::vector<engine::ShapeRenderer*> pieces = Pieces(monster.GetGameObject());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_GT(pieces[i]->color.r, pieces[i]->color.g) << pieces[i]->Name();  // towards the hit tint
+    EXPECT_FLOAT_EQ(pieces[i]->color.a, rest[i].a);
+  }
+  arena.Frames(3);  // 0.05 s have passed
+  for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i]->color, rest[i]) << pieces[i]->Name();
+}
+
+TEST_F(ModelPoseTest, ActionsPlayTheirPoseThenReturnToIdleSoTheyCanPlayAgain) {
+  engine::GameObject& model = Model();
+  auto& animator = *model.GetComponent<engine::Animator>();
+  const float length = animator.ClipLength("attack");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(animator.SetTrigger("attack"));
+    arena.Seconds(length * 0.5f);
+    EXPECT_LT(PoseOfModel(model).Current().offset.y, -0.2f);  // lunging at its front
+    arena.Seconds(length * 0.5f + 0.05f);
+    EXPECT_EQ(animator.CurrentStateName(), "idle");
+    EXPECT_NEAR(PoseOfModel(model).Current().offset.y, 0.f, 1e-4f);
+  }
+}
+
+TEST(PoseOfTest, StatesShapeThePose) {
+  struct Case {
+    const char* name;
+    PoseInput input;
+    bool moved;  // away from the rest position or turned
+  };
+  PoseInput idle;
+  PoseInput walk;
+  walk.walking = true;
+  walk.clock = 0.2f;  // a quarter step: the widest sway
+  PoseInput cast;
+  cast.action = "castPoint";
+  cast.actionProgress = 0.5f;
+  PoseInput deadEnd;
+  deadEnd.dead = true;
+  deadEnd.deadProgress = 1.f;
+  deadEnd.action = "attack";  // a corpse does not swing
+  deadEnd.actionProgress = 0.5f;
+  const Case cases[] = {{"idle", idle, false}, {"walk", walk, true}, {"cast", cast, true}, {"dead", deadEnd, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Pose pose = PoseOf(c.input);
+    EXPECT_EQ(pose.turnDegrees != 0.f || pose.offset != glm::vec2(0.f), c.moved);
+  }
+  EXPECT_GT(PoseOf(cast).scale.x, 1.1f);
+  EXPECT_EQ(PoseOf(deadEnd).alpha, 0.f);
+  EXPECT_EQ(PoseOf(deadEnd).offset, glm::vec2(0.f));
+}
+
+}  // namespace
+}  // namespace riftguard
