@@ -33,14 +33,7 @@ namespace {
 
 enum Subscription { kRoleDead, kRebirthTime };
 
-std::string Format(std::string text, const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string slot = "{" + std::to_string(i) + "}";
-    for (std::size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + args[i].size()))
-      text.replace(at, slot.size(), args[i]);
-  }
-  return text;
-}
+std::string Format(std::string_view text, const std::vector<std::string>& args) { return Util::FormatText(text, args); }
 
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
 

@@ -35,13 +35,6 @@ std::string IntPair(float a, float b) {
   return std::to_string(static_cast<std::int64_t>(a)) + "/" + std::to_string(static_cast<std::int64_t>(b));
 }
 
-std::string DecimalText(float v) {
-  std::string text = std::to_string(v);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
-}
-
 std::int32_t SavedSkillLevel(std::int32_t id) {
   const SkillsData* record = PlayerDataClass::GetOneSkillsData(id);
   return record && record->skill_level > 0 ? record->skill_level : 1;
@@ -94,7 +87,8 @@ void Hero::SetAngerValue(float a) {
   m_anger = std::min(m_anger + a, static_cast<float>(maxAnger));
   if (BattleHud* hud = HudOf(*this)) {
     hud->angerSlider = maxAnger > 0 ? m_anger / static_cast<float>(maxAnger) : 0.f;
-    hud->angerText = DecimalText(m_anger) + "/" + std::to_string(maxAnger);
+    // Whole points: the drain of the big move would otherwise show long fractions.
+    hud->angerText = std::to_string(std::lround(m_anger)) + "/" + std::to_string(maxAnger);
     hud->angerMaxShown = m_anger >= static_cast<float>(maxAnger);
   }
 }

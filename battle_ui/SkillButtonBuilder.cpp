@@ -34,25 +34,6 @@ engine::Text& FontedLabel(RectTransform& rect, const std::string& text, int font
 
 }  // namespace
 
-Color RankColor(Quality rank) {
-  switch (rank) {
-    case Quality::Common: return {0.62f, 0.64f, 0.68f, 1.f};
-    case Quality::Rare: return {0.25f, 0.55f, 1.f, 1.f};
-    case Quality::Epic: return {0.68f, 0.32f, 0.95f, 1.f};
-    case Quality::Legendary: return {1.f, 0.62f, 0.12f, 1.f};
-  }
-  return Color::White();
-}
-
-Color PropertyColor(SkillProperty property) {
-  switch (property) {
-    case SkillProperty::Physics: return {0.78f, 0.3f, 0.22f, 1.f};
-    case SkillProperty::Lightning: return {0.2f, 0.5f, 0.92f, 1.f};
-    case SkillProperty::Botany: return {0.25f, 0.68f, 0.3f, 1.f};
-  }
-  return Color::White();
-}
-
 std::string SkillSign(std::string_view name) {
   if (name.empty()) return "";
   const engine::Utf8Decoded first = engine::DecodeUtf8At(name, 0);

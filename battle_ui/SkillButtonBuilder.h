@@ -19,11 +19,9 @@ class SkillUI;
 // Size of a skill button in canvas units (1920 x 1080 landscape canvas).
 inline constexpr float kSkillButtonSize = 130.f;
 
-// Our skill art is drawn, not loaded: the card frame takes the rank's
+// Our skill art is drawn, not loaded (colours in SkillCardBuilder.h): the frame takes the rank's
 // colour, the icon the series' colour with the first character of the name
 // on it.
-engine::Color RankColor(Quality rank);
-engine::Color PropertyColor(SkillProperty property);
 std::string SkillSign(std::string_view name);
 // The language font when the localization is running, else the default.
 std::string BattleFont();

@@ -7,6 +7,7 @@
 #include "battle/Hero.h"
 #include "battle/WarningMarker.h"
 #include "battle_ui/SkillButtonBuilder.h"
+#include "battle_ui/SkillCardBuilder.h"
 #include "battle_ui/WarningUI.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/object/GameObject.h"
@@ -65,8 +66,8 @@ void SkillUI::Init(std::shared_ptr<Skill> sk, std::int32_t inx) {
   skill = std::move(sk);
   index = inx;
   isClick = true;
-  const engine::Color picture = PropertyColor(skill->skillProperty);
-  if (engine::Image* frame = rankImg.Get()) frame->color = RankColor(skill->quality);
+  const engine::Color picture = PropertyColor(static_cast<std::int32_t>(skill->skillProperty));
+  if (engine::Image* frame = rankImg.Get()) frame->color = RankColor(static_cast<std::int32_t>(skill->quality));
   if (engine::Image* image = icon.Get()) image->color = picture;
   const std::string name = LanguageManager::GetLanguage(skill->nameID);
   if (engine::Text* label = nameTxt.Get()) label->text = name;

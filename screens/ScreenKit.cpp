@@ -12,6 +12,7 @@
 #include "shell/GameManager.h"
 #include "ui/tween/TAlpha.h"
 #include "ui/tween/TScale.h"
+#include "skills/Util.h"
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/widget/UIPressScaler.h"
 #include "ui/widget/UiFactory.h"
@@ -20,14 +21,7 @@ namespace riftguard::screen {
 
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
 
-std::string Format(std::string text, const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string slot = "{" + std::to_string(i) + "}";
-    for (std::size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + args[i].size()))
-      text.replace(at, slot.size(), args[i]);
-  }
-  return text;
-}
+std::string Format(std::string text, const std::vector<std::string>& args) { return Util::FormatText(text, args); }
 
 std::string LanguageFont() {
   if (LanguageManager::Instance) return LanguageManager::FontPathOf(LanguageManager::Instance->languageType);

@@ -16,6 +16,7 @@
 #include "skills/Util.h"
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/StageOneBattle.h"
 
 namespace riftguard {
 namespace {
@@ -24,31 +25,16 @@ namespace {
 class Battle : public ::testing::Test {
  protected:
   Battle() : app("assets", "battle-rules") {
-    Util::SetSeed(5);
-    TableDataClassCode::InitTablesData();
-    if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
-    RegisterBattleTemplates(app.App().Resources());
-    PlayerDataClass::Singleton().settings.isSaveData = false;
-    PlayerDataClass::Singleton().InitData();
-    controller = &BuildBattleScene(app.World());
-    controller->levels = 1;
+    controller = &testing::SetUpStageOne(app, 5);
     app.Frames(1);
   }
-  ~Battle() override { ModelController::SetAnimData(nullptr); }
+  ~Battle() override { testing::EndBattleTables(); }
 
   Hero& TheHero() { return *controller->hero.Get(); }
   TeleportationArray& Array() { return *app.World().FindObjectOfType<TeleportationArray>(); }
   float Scale() { return app.World().GetTime().TimeScale(); }
   void Seconds(float s) { app.Frames(static_cast<int>(s * 60.f + 0.5f)); }
-  Monster& PlaceMonster(glm::vec3 at) {
-    engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath("Monster_1010"));
-    Monster& m = object->GetOrAddComponent<Monster>();
-    m.SetMonsterID(1010);
-    m.OnInit();
-    m.GetTransform().SetPosition(at);
-    controller->monsterPoolList.emplace_back(&m);
-    return m;
-  }
+  Monster& PlaceMonster(glm::vec3 at) { return testing::PlaceMonster(*controller, at); }
 
   testing::HeadlessApp app;
   GameController* controller = nullptr;

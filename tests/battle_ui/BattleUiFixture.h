@@ -21,6 +21,7 @@
 #include "skills/Util.h"
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/StageOneBattle.h"
 
 namespace riftguard::testing {
 
@@ -31,15 +32,8 @@ namespace riftguard::testing {
 class BattleUiFixture : public ::testing::Test {
  protected:
   explicit BattleUiFixture(const std::string& name) : app("assets", name) {
-    Util::SetSeed(5);
-    TableDataClassCode::InitTablesData();
-    if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
-    RegisterBattleTemplates(app.App().Resources());
     RegisterBattleUiTemplates(app.App().Resources());
-    PlayerDataClass::Singleton().settings.isSaveData = false;
-    PlayerDataClass::Singleton().InitData();
-    controller = &BuildBattleScene(app.World());
-    controller->levels = 1;
+    controller = &SetUpStageOne(app, 5);
     marker = &AddAimMarker(WarningMarker::InitWarningObj()->GetGameObject());
     engine::GameObject& canvasObject = app.World().CreateGameObjectWith<engine::RectTransform>("UICanvas");
     canvas = &canvasObject.AddComponent<engine::Canvas>();
@@ -47,7 +41,7 @@ class BattleUiFixture : public ::testing::Test {
     canvas->matchWidthOrHeight = kMatchWidthOrHeight;
     app.Frames(1);
   }
-  ~BattleUiFixture() override { ModelController::SetAnimData(nullptr); }
+  ~BattleUiFixture() override { EndBattleTables(); }
 
   Hero& TheHero() { return *controller->hero.Get(); }
   engine::Transform& CanvasRoot() { return canvas->GetTransform(); }

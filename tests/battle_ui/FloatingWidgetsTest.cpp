@@ -20,15 +20,7 @@ class FloatingWidgets : public testing::BattleUiFixture {
  protected:
   FloatingWidgets() : BattleUiFixture("floating-widgets") {}
 
-  Monster& PlaceMonster(glm::vec3 at) {
-    engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath("Monster_1010"));
-    Monster& m = object->GetOrAddComponent<Monster>();
-    m.SetMonsterID(1010);
-    m.OnInit();
-    m.GetTransform().SetPosition(at);
-    controller->monsterPoolList.emplace_back(&m);
-    return m;
-  }
+  Monster& PlaceMonster(glm::vec3 at) { return testing::PlaceMonster(*controller, at); }
 };
 
 TEST_F(FloatingWidgets, ADamageNumberShowsTheLastHitForHalfASecond) {

@@ -21,6 +21,7 @@
 #include "skills/Util.h"
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/StageOneBattle.h"
 #include "ui/view/BaseViewControlCenter.h"
 
 namespace riftguard::testing {
@@ -30,14 +31,7 @@ namespace riftguard::testing {
 class BattleScreensTest : public ::testing::Test {
  protected:
   BattleScreensTest() : app("assets", "battle-screens") {
-    Util::SetSeed(11);
-    TableDataClassCode::InitTablesData();
-    if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
-    RegisterBattleTemplates(app.App().Resources());
-    PlayerDataClass::Singleton().settings.isSaveData = false;
-    PlayerDataClass::Singleton().InitData();
-    controller = &BuildBattleScene(app.World());
-    controller->levels = 1;
+    controller = &SetUpStageOne(app, 11);
     engine::GameObject& canvasObject = app.World().CreateGameObjectWith<engine::RectTransform>("UICanvas");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.referenceResolution = kReferenceResolution;
@@ -47,7 +41,7 @@ class BattleScreensTest : public ::testing::Test {
     app.Frames(1);
   }
   ~BattleScreensTest() override {
-    ModelController::SetAnimData(nullptr);
+    EndBattleTables();
     GameManager::OnSelectedRogueLikeEvent = nullptr;
     GameManager::OnGameVictoryEvent = nullptr;
   }

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "engine/core/synth/Noise.h"
+
 namespace engine {
 namespace {
 
@@ -93,16 +95,6 @@ float DrumSeconds(Instrument drum) {
   }
 }
 
-// xorshift32, the same everywhere for the same seed.
-struct Noise {
-  std::uint32_t state;
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state) / 2147483648.f - 1.f;
-  }
-};
 
 // Where a note's samples land: straight into a long enough buffer, or
 // wrapped round the loop.
@@ -196,7 +188,7 @@ void RenderDrum(Instrument drum, const SongNote& note, float gain, std::uint32_t
   const float rate = timing.rate;
   const float velocity = gain * std::clamp(note.velocity, 0.f, 1.f);
   const Wavetable& sine = SineTable();
-  Noise noise{seed | 1u};
+  NoiseSource noise{seed | 1u};
   HighPass first{drum == Instrument::HiHat ? 0.5f : 0.78f};
   HighPass second{0.5f};
   // Per-sample decay factors for exp(-t / tau).

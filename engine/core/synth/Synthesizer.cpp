@@ -4,19 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/synth/Noise.h"
+
 namespace engine {
 namespace {
-
-// xorshift32: tiny, and the same everywhere for the same seed.
-struct NoiseSource {
-  std::uint32_t state;
-  float Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state) / 2147483648.f - 1.f;
-  }
-};
 
 // One running oscillator: phase in [0, 1) and, for noise, the held value.
 class Oscillator {
