@@ -40,6 +40,13 @@ class Component : public Object {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+ public:
+  // False for kinds that never do per-frame work (transforms, plain
+  // renderers, colliders): the world then skips them in its update walks,
+  // which matters when every unit is drawn from dozens of pieces. A kind
+  // that says false must not override Update or LateUpdate.
+  virtual bool UsesFrameUpdates() const { return true; }
+
  protected:
   virtual void OnCreate() {}
   virtual void OnEnable() {}

@@ -13,6 +13,7 @@ namespace engine {
 // read back in [0, 360). The battlefield is the x-y plane; units turn about z.
 class Transform : public Component {
  public:
+  bool UsesFrameUpdates() const override { return false; }
   Transform() = default;
   Transform(const Transform& other);
   ~Transform() override;

@@ -71,6 +71,7 @@ GameObject& World::NewObject(std::string name, std::unique_ptr<Transform> transf
 
 void World::OnComponentAttached(Component& component) {
   m_componentOrder.push_back(component.Id());
+  if (component.UsesFrameUpdates()) m_updateOrder.push_back(component.Id());
   GameObject& owner = component.GetGameObject();
   if (!owner.m_underConstruction && owner.ActiveInHierarchy()) CreateAndEnable(component);
 }
@@ -264,6 +265,7 @@ void World::FreeDestroyed() {
   std::erase_if(m_objects, [](const auto& o) { return !o; });
   for (std::size_t i = 0; i < m_objects.size(); ++i) m_objects[i]->m_index = i;
   std::erase_if(m_componentOrder, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
+  std::erase_if(m_updateOrder, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
 }
 
 // --- Queries -------------------------------------------------------------
@@ -309,13 +311,15 @@ void World::RunPendingStarts() {
 template <class F>
 void World::ForEachUpdatable(F&& f) {
   // Persistent objects first, then the scenes' objects; creation order in each.
-  const std::size_t count = m_componentOrder.size();
+  // The list holds only components, so the cast needs no type check.
+  const std::size_t count = m_updateOrder.size();
   for (int pass = 0; pass < 2; ++pass) {
     const bool persistentPass = pass == 0;
     for (std::size_t i = 0; i < count; ++i) {
-      Component* c = Resolve<Component>(m_componentOrder[i]);
-      if (!c || !c->m_started || !c->IsActiveAndEnabled()) continue;
+      Component* c = static_cast<Component*>(ObjectRegistry::Resolve(m_updateOrder[i]));
+      if (!c || !c->m_started) continue;
       if (c->GetGameObject().m_scene->IsPersistent() != persistentPass) continue;
+      if (!c->IsActiveAndEnabled()) continue;
       f(*c);
     }
   }

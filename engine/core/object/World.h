@@ -124,6 +124,7 @@ class World {
   Services m_services;
   std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order
   std::vector<ObjectId> m_componentOrder;               // creation order
+  std::vector<ObjectId> m_updateOrder;                  // the ones with per-frame work, creation order
   std::vector<ObjectId> m_startQueue;
   std::vector<ObjectId> m_destroyQueue;
   bool m_hasTornDown = false;

@@ -12,6 +12,7 @@ class PhysicsScene;
 // Inactive objects and disabled colliders are ignored by every query.
 class Collider : public Component {
  public:
+  bool UsesFrameUpdates() const override { return false; }
   Collider() = default;
   explicit Collider(float radius) : m_radius(radius) {}
   Collider(const Collider& other) : Component(other), m_radius(other.m_radius), m_offset(other.m_offset) {}

@@ -11,6 +11,7 @@ enum class ShapeKind : std::uint8_t { Circle, Ring, Rect, Line, Sector, Polygon 
 // transform's local space (so they move, turn and scale with it).
 class ShapeRenderer : public Renderer {
  public:
+  bool UsesFrameUpdates() const override { return false; }
   ShapeKind shape = ShapeKind::Circle;
   // Filled, or only the edge drawn lineWidth wide (Circle, Rect, Sector,
 // Polygon).

@@ -12,6 +12,7 @@ namespace engine {
 // scaled with the transform.
 class SpriteRenderer : public Renderer {
  public:
+  bool UsesFrameUpdates() const override { return false; }
   Sprite sprite;
   glm::vec2 size{1.f, 1.f};
   glm::vec2 pivot{0.5f, 0.5f};

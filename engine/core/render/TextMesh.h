@@ -12,6 +12,7 @@ namespace engine {
 // pop. The first line's baseline is aligned at the transform's position.
 class TextMesh : public Renderer {
  public:
+  bool UsesFrameUpdates() const override { return false; }
   std::string text;
   std::string font;    // resource path; "" lets the backend use its default
   float size = 0.5f;   // glyph size in world units
