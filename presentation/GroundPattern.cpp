@@ -1,18 +1,25 @@
 #include "presentation/GroundPattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 #include "engine/core/object/Transform.h"
 #include "engine/core/render/ShapeGeometry.h"
+#include "engine/core/resources/ResourceStore.h"
 #include "presentation/Palette.h"
+#include "shell/GameHost.h"
 
 namespace riftguard {
 namespace {
 
 using engine::Color;
 constexpr float kTwoPi = 6.28318530718f;
-// Tufts and pebbles cost the software rasteriser; two a tile read as grass.
+// Two tufts or pebbles a tile read as grass without cluttering it.
 constexpr int kMarksPerTile = 2;
 
 // A fixed hash of a tile's coordinates: the same field every battle.
@@ -25,108 +32,165 @@ float Noise(int x, int y, int salt) {
   return static_cast<float>(h & 0xffffu) / 65535.f;
 }
 
-void Rect(engine::DrawCommand& c, glm::vec2 low, glm::vec2 high, Color color) {
-  const glm::vec2 uv(0.5f);
-  engine::AppendQuad(c, {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)}, {uv, uv, uv, uv}, color);
-}
-
-constexpr int kTilesPerPatch = 4;
-
 // One grass tile of the checker, its shade varied, with tufts and pebbles.
-void AddTile(engine::DrawCommand& into, int tx, int ty, float tileSize) {
+void PaintTile(GroundBake& into, int tx, int ty, float tileSize) {
   const Color grassA{0.17f, 0.24f, 0.15f, 1.f};
   const Color grassB{0.15f, 0.215f, 0.14f, 1.f};
   const Color tuft{0.23f, 0.32f, 0.18f, 1.f};
   const Color pebble{0.26f, 0.26f, 0.22f, 1.f};
   const glm::vec2 low(static_cast<float>(tx) * tileSize, static_cast<float>(ty) * tileSize);
   const float vary = 0.94f + 0.1f * Noise(tx, ty, 1);
-  Rect(into, low, low + glm::vec2(tileSize), palette::Shade((tx + ty) % 2 == 0 ? grassA : grassB, vary));
+  into.FillRect(low, low + glm::vec2(tileSize), palette::Shade((tx + ty) % 2 == 0 ? grassA : grassB, vary));
   for (int k = 0; k < kMarksPerTile; ++k) {
     const glm::vec2 p = low + glm::vec2(Noise(tx, ty, 10 + k), Noise(tx, ty, 20 + k)) * (tileSize - 0.4f) + 0.2f;
     if (Noise(tx, ty, 30 + k) < 0.75f) {
       for (int blade = -1; blade <= 1; ++blade)
-        engine::AppendLine(into, p + glm::vec2(0.12f * static_cast<float>(blade), 0.f),
-                           p + glm::vec2(0.22f * static_cast<float>(blade), 0.32f), 0.07f, tuft);
+        into.FillLine(p + glm::vec2(0.12f * static_cast<float>(blade), 0.f),
+                      p + glm::vec2(0.22f * static_cast<float>(blade), 0.32f), 0.07f, tuft);
     } else {
-      engine::AppendFan(into, p, 0.13f, 0.f, kTwoPi, 6, pebble);
+      into.FillDisc(p, 0.13f, pebble);
     }
   }
 }
 
-
-engine::Rect Bounds(const engine::DrawCommand& c) {
-  if (c.vertices.empty()) return {};
-  glm::vec2 low(c.vertices.front().position), high(low);
-  for (const engine::DrawVertex& v : c.vertices) {
-    low = glm::min(low, v.position);
-    high = glm::max(high, v.position);
+// FNV-1a over the raw bits of the layout's numbers.
+void Mix(std::uint64_t& hash, float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int i = 0; i < 4; ++i) {
+    hash ^= (bits >> (8 * i)) & 0xffu;
+    hash *= 0x100000001b3ull;
   }
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
-  return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
+// The last image baked in this process: later battles on the same layout
+// (each with its own resources, as tests have) copy it instead of painting.
+struct LastBake {
+  std::string path;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+LastBake& Last() {
+  static LastBake last;
+  return last;
 }
 
 }  // namespace
 
-void GroundPattern::Build() const {
-  m_built = true;
-  m_patches.clear();
-  const int tiles = static_cast<int>(std::ceil(halfExtent / tileSize / kTilesPerPatch)) * kTilesPerPatch;
-  for (int py = -tiles; py < tiles; py += kTilesPerPatch)
-    for (int px = -tiles; px < tiles; px += kTilesPerPatch) {
-      engine::DrawCommand& patch = m_patches.emplace_back().triangles;
-      for (int ty = py; ty < py + kTilesPerPatch; ++ty)
-        for (int tx = px; tx < px + kTilesPerPatch; ++tx) AddTile(patch, tx, ty, tileSize);
-    }
-
-  engine::DrawCommand& into = m_patches.emplace_back().triangles;
+GroundBake GroundPattern::Bake() const {
+  GroundBake into(glm::vec2(-halfExtent), glm::vec2(halfExtent), pixelsPerUnit);
+  if (tileSize > 0.f) {
+    const int tiles = static_cast<int>(std::ceil(halfExtent / tileSize));
+    for (int ty = -tiles; ty < tiles; ++ty)
+      for (int tx = -tiles; tx < tiles; ++tx) PaintTile(into, tx, ty, tileSize);
+  }
 
   // Paths from the gates, worn in the middle, fading at the edges.
   const Color dirt{0.3f, 0.26f, 0.19f, 1.f};
   for (const glm::vec2& gate : gates) {
-    engine::AppendLine(into, gate, glm::vec2(0.f), 6.f, palette::WithAlpha(dirt, 0.35f));
-    engine::AppendLine(into, gate, glm::vec2(0.f), 3.6f, palette::WithAlpha(dirt, 0.55f));
-    engine::AppendFan(into, gate, 5.5f, 0.f, kTwoPi, 40, {0.16f, 0.1f, 0.14f, 0.55f});
-    engine::AppendFan(into, gate, 3.8f, 0.f, kTwoPi, 32, {0.12f, 0.06f, 0.11f, 0.5f});
+    into.FillLine(gate, glm::vec2(0.f), 6.f, palette::WithAlpha(dirt, 0.35f));
+    into.FillLine(gate, glm::vec2(0.f), 3.6f, palette::WithAlpha(dirt, 0.55f));
+    into.FillDisc(gate, 5.5f, {0.16f, 0.1f, 0.14f, 0.55f});
+    into.FillDisc(gate, 3.8f, {0.12f, 0.06f, 0.11f, 0.5f});
   }
 
   // The clearing: soft dirt rings, then a paved circle with radial joints.
-  engine::AppendFan(into, {}, clearingRadius, 0.f, kTwoPi, 96, palette::WithAlpha(dirt, 0.35f));
-  engine::AppendFan(into, {}, clearingRadius * 0.85f, 0.f, kTwoPi, 96, palette::WithAlpha(dirt, 0.45f));
+  into.FillDisc({}, clearingRadius, palette::WithAlpha(dirt, 0.35f));
+  into.FillDisc({}, clearingRadius * 0.85f, palette::WithAlpha(dirt, 0.45f));
   const float paved = clearingRadius * 0.6f;
   const Color stone{0.36f, 0.35f, 0.33f, 1.f};
-  engine::AppendFan(into, {}, paved, 0.f, kTwoPi, 96, palette::WithAlpha(stone, 0.9f));
-  engine::AppendBand(into, {}, paved - 0.25f, paved, 0.f, kTwoPi, 96, {0.22f, 0.21f, 0.2f, 1.f});
-  engine::AppendBand(into, {}, paved * 0.72f - 0.1f, paved * 0.72f + 0.1f, 0.f, kTwoPi, 72, {0.28f, 0.27f, 0.26f, 1.f});
+  const Color joint{0.28f, 0.27f, 0.26f, 1.f};
+  into.FillDisc({}, paved, palette::WithAlpha(stone, 0.9f));
+  into.FillBand({}, paved - 0.25f, paved, {0.22f, 0.21f, 0.2f, 1.f});
+  into.FillBand({}, paved * 0.72f - 0.1f, paved * 0.72f + 0.1f, joint);
   for (int i = 0; i < 24; ++i) {
     const float a = kTwoPi * static_cast<float>(i) / 24.f;
     const glm::vec2 dir(std::cos(a), std::sin(a));
-    engine::AppendLine(into, dir * (paved * 0.72f), dir * paved, 0.12f, {0.28f, 0.27f, 0.26f, 1.f});
+    into.FillLine(dir * (paved * 0.72f), dir * paved, 0.12f, joint);
   }
-  for (Patch& patch : m_patches) patch.bounds = Bounds(patch.triangles);
+  return into;
 }
 
-const std::vector<GroundPattern::Patch>& GroundPattern::LocalPatches() const {
-  if (!m_built) Build();
-  return m_patches;
+std::string GroundPattern::ImagePath() const {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (float v : {halfExtent, tileSize, clearingRadius, pixelsPerUnit}) Mix(hash, v);
+  for (const glm::vec2& gate : gates) {
+    Mix(hash, gate.x);
+    Mix(hash, gate.y);
+  }
+  char name[40];
+  std::snprintf(name, sizeof name, "Texture/Battle/Ground_%016llx", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+engine::DrawCommand GroundPattern::BuildQuad(const engine::Rect& localView) const {
+  engine::DrawCommand command;
+  command.texture = m_registeredPath.empty() ? ImagePath() : m_registeredPath;
+  // Only the part in view, its edges on whole texels so the image does not
+  // slide under the cut.
+  const float extent = 2.f * halfExtent;
+  const float texels = std::max(1.f, std::round(extent * pixelsPerUnit));
+  const auto toTexel = [&](float local, bool up) {
+    const float at = (local + halfExtent) / extent * texels;
+    return std::clamp(up ? std::ceil(at) : std::floor(at), 0.f, texels) / texels;
+  };
+  const float u0 = toTexel(localView.x, false), u1 = toTexel(localView.XMax(), true);
+  const float v0 = toTexel(localView.y, false), v1 = toTexel(localView.YMax(), true);
+  if (!(u1 > u0 && v1 > v0)) return command;
+  const glm::vec2 low(-halfExtent + u0 * extent, -halfExtent + v0 * extent);
+  const glm::vec2 high(-halfExtent + u1 * extent, -halfExtent + v1 * extent);
+  // uv (0,0) is the image's top left: its first row is the highest y.
+  command.vertices = {{low, {u0, 1.f - v0}, color},
+                      {{high.x, low.y}, {u1, 1.f - v0}, color},
+                      {high, {u1, 1.f - v1}, color},
+                      {{low.x, high.y}, {u0, 1.f - v1}, color}};
+  // Split along the other diagonal than AppendQuad: SDL's software renderer
+  // then recognises the rectangle and blits it filtered, instead of mapping
+  // two big triangles unfiltered (and, when they reach far off screen, wrongly).
+  command.indices = {0, 1, 3, 1, 2, 3};
+  engine::TransformVertices(command, 0, GetTransform().LocalToWorldMatrix());
+  return command;
+}
+
+engine::Rect GroundPattern::LocalView(const engine::RenderContext& context) const {
+  const glm::vec2 half(halfExtent);
+  if (!(context.screenSize.y > 0.f)) return {-half.x, -half.y, half.x * 2.f, half.y * 2.f};
+  const float aspect = context.screenSize.x / context.screenSize.y;
+  const glm::vec2 box = glm::vec2(context.view.orthographicSize * aspect, context.view.orthographicSize);
+  const float turn = glm::radians(context.view.rotationDegrees);
+  const glm::vec2 right(std::cos(turn), std::sin(turn)), up(-right.y, right.x);
+  glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  for (float sx : {-1.f, 1.f})
+    for (float sy : {-1.f, 1.f}) {
+      const glm::vec2 corner = context.view.center + sx * box.x * right + sy * box.y * up;
+      const glm::vec2 local(GetTransform().InverseTransformPoint({corner, 0.f}));
+      low = glm::min(low, local);
+      high = glm::max(high, local);
+    }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void GroundPattern::EnsureImage(const std::string& path) const {
+  m_registeredPath = path;
+  if (!GameHost::IsAttached()) return;
+  engine::ResourceStore& resources = GameHost::Resources();
+  // Another battle with the same layout already baked it.
+  if (resources.Exists(path, engine::ResourceKind::Sprite)) return;
+  LastBake& last = Last();
+  if (last.path != path) {
+    GroundBake bake = Bake();
+    last = {path, bake.Width(), bake.Height(), bake.TakePixels()};
+  }
+  resources.RegisterGeneratedImage(path, last.width, last.height, last.pixels);
 }
 
 void GroundPattern::Draw(const engine::RenderContext& context, engine::DrawList& out) const {
-  // The view in the ground's space (the ground is laid flat and unturned).
-  const glm::vec3 origin = GetTransform().Position();
-  const float aspect = context.screenSize.y > 0.f ? context.screenSize.x / context.screenSize.y : 0.f;
-  const glm::vec2 half = glm::vec2(context.view.orthographicSize * aspect, context.view.orthographicSize) * 1.5f;
-  const glm::vec2 centre = context.view.center - glm::vec2(origin);
-  const engine::Rect view{centre.x - half.x, centre.y - half.y, half.x * 2.f, half.y * 2.f};
-  for (const Patch& patch : LocalPatches()) {
-    if (aspect > 0.f && !Overlaps(patch.bounds, view)) continue;
-    engine::DrawCommand command = patch.triangles;
-    for (engine::DrawVertex& v : command.vertices) v.color = v.color * color;
-    engine::TransformVertices(command, 0, GetTransform().LocalToWorldMatrix());
-    Submit(out, std::move(command));
-  }
+  if (!(halfExtent > 0.f)) return;
+  const std::string path = ImagePath();
+  if (path != m_registeredPath) EnsureImage(path);
+  engine::DrawCommand quad = BuildQuad(LocalView(context));
+  if (!quad.vertices.empty()) Submit(out, std::move(quad));
 }
 
 }  // namespace riftguard

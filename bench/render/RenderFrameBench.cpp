@@ -18,6 +18,7 @@
 #include "engine/core/ui/CanvasSystem.h"
 #include "presentation/BattleTemplates.h"
 #include "presentation/Battlefield.h"
+#include "presentation/GroundPattern.h"
 #include "presentation/ModelController.h"
 #include "presentation/ParticleAutoDestruction.h"
 #include "save/PlayerDataClass.h"
@@ -142,6 +143,17 @@ void BM_DrawListBuild(benchmark::State& state) {
   FrameCounters(state, frame);
 }
 BENCHMARK(BM_DrawListBuild)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Painting the battlefield's ground image, once at the start of a battle.
+void BM_GroundBake(benchmark::State& state) {
+  CrowdedBattle battle(0);
+  const auto* ground = battle.World().Find("Ground")->GetComponent<GroundPattern>();
+  for (auto _ : state) {
+    GroundBake bake = ground->Bake();
+    benchmark::DoNotOptimize(bake.Pixels().data());
+  }
+}
+BENCHMARK(BM_GroundBake)->Unit(benchmark::kMillisecond);
 
 #ifdef RG_HAS_SDL
 // The same frame rasterised by SDL's software renderer offscreen at 1280x720.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
 #include "battle/TeleportationArray.h"
 #include "engine/core/render/Camera.h"
+#include "engine/core/resources/ResourceStore.h"
 #include "engine/core/render/ShapeRenderer.h"
 #include "presentation/Battlefield.h"
 #include "presentation/GroundPattern.h"
@@ -49,16 +54,41 @@ TEST_F(BattlefieldLookTest, GroundGatesAndArrayAreDressed) {
       onAnchor |= anchor->GetGameObject().Name() == "MonsterPos" && glm::length(anchor->Position() - child->Position()) < 1e-4f;
     EXPECT_TRUE(onAnchor);
   }
+}
+
+TEST_F(BattlefieldLookTest, TheGroundIsOneBakedQuadOverWhatTheCameraSees) {
   const auto* ground = field->Find("Ground")->GetGameObject().GetComponent<GroundPattern>();
-  std::size_t vertices = 0;
-  for (const GroundPattern::Patch& patch : ground->LocalPatches()) vertices += patch.triangles.vertices.size();
-  EXPECT_GT(vertices, 1000u);  // a pattern, not one flat quad
-  // Only the patches near the view are drawn.
+  ASSERT_NE(ground, nullptr);
+  const std::optional<engine::SpriteAsset> image = arena.app.App().Resources().LoadSprite(ground->ImagePath());
+  ASSERT_TRUE(image.has_value());
+  const int side = static_cast<int>(2.f * ground->halfExtent * ground->pixelsPerUnit + 0.5f);
+  EXPECT_EQ(image->width, side);
+  EXPECT_EQ(image->height, side);
+
   const engine::FrameDrawData& frame = arena.app.Platform().LastPresented();
-  std::size_t groundCommands = 0;
-  for (const auto& entry : frame.world.Commands()) groundCommands += entry.command.order == ground->sortingOrder;
-  EXPECT_GT(groundCommands, 0u);
-  EXPECT_LT(groundCommands, ground->LocalPatches().size() / 2);
+  std::vector<const engine::DrawCommand*> commands;
+  for (const auto& entry : frame.world.Commands())
+    if (entry.command.order == ground->sortingOrder) commands.push_back(&entry.command);
+  ASSERT_EQ(commands.size(), 1u);
+  const engine::DrawCommand& quad = *commands.front();
+  EXPECT_EQ(quad.texture, ground->ImagePath());
+  ASSERT_EQ(quad.vertices.size(), 4u);
+  // Every corner shows the image where it lies (rows top first), and the
+  // quad stops near the camera's box instead of covering the whole field.
+  const float h = ground->halfExtent;
+  const float texel = 1.f / ground->pixelsPerUnit;
+  const glm::vec2 screen = arena.app.Platform().ScreenSize();
+  const float aspect = screen.x / screen.y;
+  const glm::vec2 view(frame.camera.orthographicSize * aspect, frame.camera.orthographicSize);
+  for (const engine::DrawVertex& v : quad.vertices) {
+    const glm::vec2 local = v.position - glm::vec2(field->Position());
+    EXPECT_NEAR(v.uv.x, (local.x + h) / (2.f * h), 1e-4f);
+    EXPECT_NEAR(v.uv.y, 1.f - (local.y + h) / (2.f * h), 1e-4f);
+    const glm::vec2 fromCamera = glm::abs(v.position - frame.camera.center);
+    EXPECT_LE(fromCamera.x, view.x + texel);
+    EXPECT_LE(fromCamera.y, view.y + texel);
+    EXPECT_GE(fromCamera.x, std::min(view.x, h) - texel);
+  }
 }
 
 TEST_F(BattlefieldLookTest, TheArrayLookGrowsWithTheArrayAndSoursAsItFalls) {
