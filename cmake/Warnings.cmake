@@ -3,6 +3,11 @@
 function(rg_enable_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+  # GCC 12's optimiser reports a bogus overlap inside std::string's own
+  # concatenation (its -Wrestrict false alarm on inlined char_traits).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(RG_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
