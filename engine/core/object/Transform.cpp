@@ -52,12 +52,25 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(m_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  m_localRotation = EulerToQuat(degrees);
+  MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+  if (m_worldDirty) return;
+  m_worldDirty = true;
+  for (Transform* child : m_children) child->MarkWorldDirty();
+}
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                    glm::scale(glm::mat4(1.f), m_localScale);
-  return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+  if (m_worldDirty) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                            glm::scale(glm::mat4(1.f), m_localScale);
+    m_worldMatrix = m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    m_worldDirty = false;
+  }
+  return m_worldMatrix;
 }
 
 glm::vec3 Transform::Position() const {
@@ -66,6 +79,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
   m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+  MarkWorldDirty();
 }
 
 glm::quat Transform::Rotation() const {
@@ -74,6 +88,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
   m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * q : q);
+  MarkWorldDirty();
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -113,6 +128,8 @@ void Transform::DetachFromParent() {
   auto& siblings = m_parent->m_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   m_parent = nullptr;
+  m_worldDirty = false;  // so that marking reaches every descendant
+  MarkWorldDirty();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -125,11 +142,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   m_parent = parent;
   if (parent) parent->m_children.push_back(this);
+  m_worldDirty = false;  // so that marking reaches every descendant
+  MarkWorldDirty();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.f);
     m_localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+    MarkWorldDirty();
   }
   GetWorld().OnReparented(GetGameObject(), wasActive);
   OnParentChanged();

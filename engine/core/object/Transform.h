@@ -19,11 +19,20 @@ class Transform : public Component {
   ~Transform() override;
 
   glm::vec3 LocalPosition() const { return m_localPosition; }
-  void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    m_localPosition = p;
+    MarkWorldDirty();
+  }
   glm::quat LocalRotation() const { return m_localRotation; }
-  void SetLocalRotation(const glm::quat& q) { m_localRotation = glm::normalize(q); }
+  void SetLocalRotation(const glm::quat& q) {
+    m_localRotation = glm::normalize(q);
+    MarkWorldDirty();
+  }
   glm::vec3 LocalScale() const { return m_localScale; }
-  void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    m_localScale = s;
+    MarkWorldDirty();
+  }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -81,6 +90,12 @@ class Transform : public Component {
   glm::vec3 m_localPosition{0.f};
   glm::quat m_localRotation{1.f, 0.f, 0.f, 0.f};
   glm::vec3 m_localScale{1.f};
+  // The world matrix is kept until this transform or one above it changes;
+  // a dirty transform always has dirty descendants, so marking can stop at
+  // one that is dirty already.
+  void MarkWorldDirty();
+  mutable glm::mat4 m_worldMatrix{1.f};
+  mutable bool m_worldDirty = true;
   Transform* m_parent = nullptr;        // hierarchy links, kept in step by the world
   std::vector<Transform*> m_children;
 };
