@@ -13,6 +13,7 @@
 #include "engine/core/resources/ResourceStore.h"
 #include "presentation/EffectLooks.h"
 #include "presentation/FxCheckEvent.h"
+#include "presentation/EffectSounds.h"
 #include "presentation/FxController.h"
 #include "presentation/ModelController.h"
 #include "presentation/ModelPose.h"
@@ -116,6 +117,7 @@ engine::TemplateBuilder EffectBuilder(const std::string& name, EffectKind kind, 
       root.AddComponent<FxLifetime>(kind == EffectKind::Hit ? kHitLifetime : kEffectLifetime);
     }
     BuildEffectLook(world, root, name, kind, tint);
+    AddEffectSound(world, root, name, kind);
     root.AddComponent<FxController>();
     return root;
   };

@@ -1,5 +1,6 @@
 #include "presentation/FxController.h"
 
+#include "audio/AudioController.h"
 #include "engine/core/audio/AudioSource.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"
@@ -23,8 +24,13 @@ void FxController::Update() {
     FxAudioEvent* event = handle.Get();
     if (!event || !event->IsPlaying()) continue;
     if (event->audioClip) {
-      auto& source = GetGameObject().GetOrAddComponent<engine::AudioSource>();
-      source.PlayOneShot(event->audioClip, event->volume);
+      if (AudioController::instance) {
+        // Through the game's effect source, so the sound switch applies.
+        AudioController::SetVolume(event->volume);
+        AudioController::PlayClip(event->audioClip);
+      } else {
+        GetGameObject().GetOrAddComponent<engine::AudioSource>().PlayOneShot(event->audioClip, event->volume);
+      }
     }
     event->SetEnabled(false);
     event->SetPlaying(false);

@@ -7,6 +7,7 @@
 #include "presentation/EffectLooks.h"
 #include "presentation/FxAnimator.h"
 #include "presentation/FxCheckEvent.h"
+#include "presentation/FxController.h"
 #include "presentation/ParticleAutoDestruction.h"
 #include "tables/CellLists.h"
 #include "tests/skills/Arena.h"
@@ -48,6 +49,28 @@ TEST_F(EffectLooksTest, EveryEffectTheTablesNameIsDrawnAndAnimated) {
       EXPECT_NE(effect->GetComponent<ToMove>(), nullptr);
     }
   }
+}
+
+// Each effect sounds once when it appears, with its own generated sound
+// (hits quieter); the sound is made once and shared by every copy.
+TEST_F(EffectLooksTest, EveryEffectSoundsOnceWithItsOwnSound) {
+  std::set<const engine::AudioClip*> clips;
+  for (const std::string& path : TableEffectPaths()) {
+    if (path == PathUtil::PlantAreaFxPath || path == PathUtil::DeadFxPath) continue;
+    SCOPED_TRACE(path);
+    engine::GameObject* effect = ResLoader::LoadAndInstantiate(path);
+    ASSERT_NE(effect, nullptr);
+    auto* sound = effect->GetComponentInChildren<FxAudioEvent>(true);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->audioClip, nullptr);
+    EXPECT_EQ(sound->volume < 0.5f, KindOfEffectName(effect->Name()) == EffectKind::Hit);
+    clips.insert(sound->audioClip.get());
+    engine::GameObject* twin = ResLoader::LoadAndInstantiate(path);
+    EXPECT_EQ(twin->GetComponentInChildren<FxAudioEvent>(true)->audioClip, sound->audioClip);
+    arena.Frames(2);
+    EXPECT_FALSE(sound->Enabled()) << "played, and not again";
+  }
+  EXPECT_EQ(clips.size(), TableEffectPaths().size() - 2) << "two effects share a sound";
 }
 
 TEST(EffectKindTest, NamesTellTheKind) {
