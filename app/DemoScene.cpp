@@ -14,6 +14,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Slider.h"
 #include "engine/core/ui/Text.h"
+#include "ui/widget/UiFactory.h"
 
 namespace riftguard {
 namespace {
@@ -60,17 +61,7 @@ class Beacon : public Component {
   }
 };
 
-// A box anchored to a corner of its parent, `offset` from that corner.
-engine::RectTransform& Box(World& world, const char* name, engine::Transform& parent, glm::vec2 anchor,
-                           glm::vec2 offset, glm::vec2 size) {
-  GameObject& object = world.CreateGameObjectWith<engine::RectTransform>(name, &parent);
-  auto& rect = static_cast<engine::RectTransform&>(object.GetTransform());
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
+using ui::Box;  // anchored to a corner of its parent, `offset` from that corner
 
 engine::Text& Label(World& world, const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 offset,
                     glm::vec2 size, const std::string& text, int fontSize) {

@@ -33,7 +33,6 @@ namespace {
 
 enum Subscription { kRoleDead, kRebirthTime };
 
-std::string Format(std::string_view text, const std::vector<std::string>& args) { return Util::FormatText(text, args); }
 
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
 
@@ -81,7 +80,7 @@ void GameController::OnStart() {
   m_tokens.emplace_back(kRebirthTime, OnRebirthTimeChanged.Add([self](float t) {
     auto* c = self.Get();
     if (!c) return;
-    c->hud.rebirthText = t != 0.f ? Format(LocalText(Config::ReliveLangID), {std::to_string(static_cast<int>(t))}) : "";
+    c->hud.rebirthText = t != 0.f ? Util::FormatText(LocalText(Config::ReliveLangID), {std::to_string(static_cast<int>(t))}) : "";
     c->hud.rebirthShown = t > 0.f;
   }));
 }
@@ -226,14 +225,14 @@ void GameController::Regenerate(float dt) {
 void GameController::InitWave() {
   if (waveIntervalTime < 0.f && wave >= maxWave) return;
   ++wave;
-  hud.waveText = Format(LocalText(Config::WaveLangID), {std::to_string(wave), std::to_string(maxWave)});
+  hud.waveText = Util::FormatText(LocalText(Config::WaveLangID), {std::to_string(wave), std::to_string(maxWave)});
   waveTime = 0.f;
   const WaveData* next = TableDataClassCode::WaveDataTable().Find(TableKey(levels, wave + 1));
   waveIntervalTime = next ? next->IntervalTime : -1.f;
   hud.countDownFill = 0.f;
   hud.countDownShown = false;
   hud.doubleClickShown = false;
-  DLog::L(Format("第{0}波开始", {std::to_string(wave)}), DLog::BattleTag);
+  DLog::L(Util::FormatText("第{0}波开始", {std::to_string(wave)}), DLog::BattleTag);
 }
 
 void GameController::WaveCountdown(float dt) {

@@ -67,12 +67,7 @@ void PrepareSave(const StageRunOptions& options) {
   PlayerDataClass::Singleton().settings.isSaveData = !options.dataDir.empty();
   PlayerDataClass::Singleton().InitData();
   if (!options.heroLevel) return;
-  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
-  if (HerosData* hero = PlayerDataClass::GetOneHerosData(heroId)) {
-    HerosData changed = *hero;
-    changed.hero_level = *options.heroLevel;
-    PlayerDataClass::ChangeHerosData(changed);
-  }
+  SetCurrentHeroLevel(*options.heroLevel);
   PlayerDataClass::SetValueByKey(S::chapter, options.stage);
 }
 
@@ -81,6 +76,15 @@ std::filesystem::path TemporaryDataDir() {
 }
 
 }  // namespace
+
+void SetCurrentHeroLevel(std::int32_t level) {
+  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+  if (HerosData* hero = PlayerDataClass::GetOneHerosData(heroId)) {
+    HerosData changed = *hero;
+    changed.hero_level = level;
+    PlayerDataClass::ChangeHerosData(changed);
+  }
+}
 
 StageRunResult PlayStage(const StageRunOptions& options) {
   const auto started = std::chrono::steady_clock::now();

@@ -40,6 +40,9 @@ struct StageRunResult {
   double realSeconds = 0.0;
 };
 
+// Puts the save's current hero at `level` (runs that try a level).
+void SetCurrentHeroLevel(std::int32_t level);
+
 // Plays one stage headless at the fixed frame time, as fast as possible.
 StageRunResult PlayStage(const StageRunOptions& options);
 // The one JSON line of a run.

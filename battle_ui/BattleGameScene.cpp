@@ -3,6 +3,7 @@
 #include "battle/AutoPlayer.h"
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
+#include "battle/StageRun.h"
 #include "battle/TeleportationArray.h"
 #include "battle/WarningMarker.h"
 #include "battle_ui/BattleHudBuilder.h"
@@ -33,12 +34,7 @@ BattleLaunch& Launch() {
 // A level tried from the command line must not become the player's.
 void TryHeroLevel(std::int32_t level, std::int32_t stage) {
   PlayerDataClass::Singleton().settings.isSaveData = false;
-  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
-  if (HerosData* hero = PlayerDataClass::GetOneHerosData(heroId)) {
-    HerosData changed = *hero;
-    changed.hero_level = level;
-    PlayerDataClass::ChangeHerosData(changed);
-  }
+  SetCurrentHeroLevel(level);
   if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < stage) PlayerDataClass::SetValueByKey(S::chapter, stage);
 }
 

@@ -85,16 +85,14 @@ void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view)
 }
 
 void BuildTimeSpeed(World& world, engine::Transform& canvas, BattleHudView& view, GameController& controller) {
-  engine::Button& button = ui::LabelButton(world, "TimeSpeedBtn", canvas, {1.f, 1.f}, {-28.f, -24.f}, {170.f, 96.f},
-                                           "", 44, {0.2f, 0.32f, 0.5f, 0.95f});
-  engine::Transform& root = button.GetTransform();
+  RectTransform& root = ui::Box(world, "TimeSpeedBtn", canvas, {1.f, 1.f}, {-28.f, -24.f}, {170.f, 96.f});
+  root.GetGameObject().AddComponent<engine::Image>().color = {0.2f, 0.32f, 0.5f, 0.95f};
+  engine::Button& button = root.GetGameObject().AddComponent<engine::Button>();
+  // The button's children as the battle names them: normal speed first, double second.
   view.oneSpeedObj = Handle<engine::GameObject>(
       &ui::Label(ui::Fill(world, "One", root), "▶ x1", 44).GetGameObject());
   view.twoSpeedObj = Handle<engine::GameObject>(
       &ui::Label(ui::Fill(world, "Two", root), "▶▶ x2", 44, kGold).GetGameObject());
-  // The children named in the battle's layout: normal speed first, double second.
-  view.oneSpeedObj.Get()->GetTransform().SetSiblingIndex(0);
-  view.twoSpeedObj.Get()->GetTransform().SetSiblingIndex(1);
   view.timeSpeedBtn = Handle<engine::GameObject>(&button.GetGameObject());
   button.onClick.AddListener([c = Handle<GameController>(&controller)] {
     if (GameController* gc = c.Get()) gc->OnTimeSpeedButton();

@@ -1,9 +1,9 @@
 #include "battle_ui/BattleHudView.h"
 
 #include "battle/GameController.h"
+#include "battle_ui/SkillButtonBuilder.h"
 #include "battle_ui/SkillUI.h"
 #include "engine/core/object/GameObject.h"
-#include "engine/core/text/Utf8.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Slider.h"
@@ -26,18 +26,13 @@ void Write(const engine::Handle<engine::Slider>& slider, float value) {
   if (engine::Slider* s = slider.Get(); s && s->Value() != value) s->SetValueWithoutNotify(value);
 }
 
-std::string FirstCharacter(const std::string& text) {
-  if (text.empty()) return "?";
-  return text.substr(0, engine::DecodeUtf8At(text, 0).length);
-}
-
 }  // namespace
 
 void BattleHudView::OnStart() {
   const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
   const HeroData* hero = TableDataClassCode::HeroDataTable().Find(heroId);
   const std::string name = hero ? LanguageManager::GetLanguage(hero->Name) : std::string();
-  Write(portraitInitial, FirstCharacter(name));
+  Write(portraitInitial, name.empty() ? "?" : SkillSign(name));
   Write(portraitName, name);
   if (GameController* c = controller.Get()) InitSkillButtons(*c);
 }

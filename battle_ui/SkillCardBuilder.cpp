@@ -11,6 +11,7 @@
 #include "screens/RoundedImage.h"
 #include "screens/ScreenKit.h"
 #include "shell/Config.h"
+#include "skills/Util.h"
 #include "ui/widget/UiFactory.h"
 
 namespace riftguard {
@@ -110,7 +111,7 @@ UISkill& BuildSkillDetailCard(engine::World& world, engine::Transform& parent, g
       Badge(world, "Property", body, {0.f, 1.f}, {168.f, -88.f}, {124.f, 44.f}, card.propertyIcon, 24));
 
   // "Lv." / "等级" then the number.
-  const std::string caption = screen::Format(screen::LocalText(Config::LevelLangID), {""});
+  const std::string caption = Util::FormatText(screen::LocalText(Config::LevelLangID), {""});
   screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {304.f, -88.f}, {76.f, 44.f}, caption, 26,
                    screen::kMutedInk, TextAlignment::MiddleRight);
   card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {384.f, -88.f}, {60.f, 44.f}, "", 30,

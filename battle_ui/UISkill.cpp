@@ -43,7 +43,7 @@ void UISkill::InitBySkillData(std::int32_t skillID, std::int32_t skillLv) {
   if (skillID == 0) return;
   const SkillData* row = TableDataClassCode::SkillDataTable().Find(skillID);
   if (!row) {
-    DLog::Error(screen::Format("表中未找到技能数据：{0}", {std::to_string(skillID)}));
+    DLog::Error(Util::FormatText("表中未找到技能数据：{0}", {std::to_string(skillID)}));
     return;
   }
   skillTableData = *row;

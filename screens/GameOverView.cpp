@@ -19,6 +19,7 @@
 #include "shell/GameScenes.h"
 #include "shell/SceneLoader.h"
 #include "ui/view/BaseViewControlCenter.h"
+#include "ui/view/ClickBinding.h"
 #include "ui/widget/SkeletonGraphic.h"
 #include "ui/widget/UiFactory.h"
 
@@ -37,15 +38,10 @@ void SetActive(const engine::Handle<engine::GameObject>& handle, bool active) {
 }  // namespace
 
 void GameOverView::OnCreate() {
-  const engine::Handle<GameOverView> self(this);
   if (engine::Button* button = continueBtn.Get())
-    m_continueToken = button->AddListener([self] {
-      if (GameOverView* view = self.Get()) view->OnContinueClick();
-    });
+    m_continueToken = BindClick(*button, *this, &GameOverView::OnContinueClick);
   if (engine::Button* button = adBtn.Get())
-    m_adToken = button->AddListener([self] {
-      if (GameOverView* view = self.Get()) view->OnAdBtnClick();
-    });
+    m_adToken = BindClick(*button, *this, &GameOverView::OnAdBtnClick);
 }
 
 void GameOverView::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "screens/ScreenKit.h"
 #include "screens/ScreenTexts.h"
 #include "ui/view/BaseViewControlCenter.h"
+#include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
 
 namespace riftguard {
@@ -19,9 +20,7 @@ namespace riftguard {
 void ReliveOfferView::OnCreate() {
   const engine::Handle<ReliveOfferView> self(this);
   if (engine::Button* button = watchBtn.Get())
-    m_watchToken = button->AddListener([self] {
-      if (ReliveOfferView* view = self.Get()) view->OnWatchClick();
-    });
+    m_watchToken = BindClick(*button, *this, &ReliveOfferView::OnWatchClick);
   if (engine::Button* button = giveUpBtn.Get())
     m_giveUpToken = button->AddListener([self] {
       if (ReliveOfferView* view = self.Get()) view->Reply(false);

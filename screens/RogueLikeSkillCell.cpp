@@ -8,6 +8,7 @@
 #include "screens/TipsView.h"
 #include "tables/Table.h"
 #include "tables/TableDataClassCode.h"
+#include "ui/view/ClickBinding.h"
 
 namespace riftguard {
 namespace {
@@ -17,12 +18,7 @@ constexpr std::int32_t kNotEnoughXpText = 850;
 }  // namespace
 
 void RogueLikeSkillCell::OnCreate() {
-  if (engine::Button* button = buyBtn.Get()) {
-    const engine::Handle<RogueLikeSkillCell> self(this);
-    m_buyToken = button->AddListener([self] {
-      if (RogueLikeSkillCell* cell = self.Get()) cell->BuyBtnClickEvent();
-    });
-  }
+  if (engine::Button* button = buyBtn.Get()) m_buyToken = BindClick(*button, *this, &RogueLikeSkillCell::BuyBtnClickEvent);
 }
 
 void RogueLikeSkillCell::OnDestroy() {

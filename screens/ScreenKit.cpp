@@ -12,7 +12,6 @@
 #include "shell/GameManager.h"
 #include "ui/tween/TAlpha.h"
 #include "ui/tween/TScale.h"
-#include "skills/Util.h"
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/widget/UIPressScaler.h"
 #include "ui/widget/UiFactory.h"
@@ -21,7 +20,6 @@ namespace riftguard::screen {
 
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
 
-std::string Format(std::string text, const std::vector<std::string>& args) { return Util::FormatText(text, args); }
 
 std::string LanguageFont() {
   if (LanguageManager::Instance) return LanguageManager::FontPathOf(LanguageManager::Instance->languageType);

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -42,8 +41,6 @@ const engine::Color kXp{0.45f, 0.85f, 1.f, 1.f};
 
 // The text of a text-table id in the current language.
 std::string LocalText(std::int32_t id);
-// Replaces "{0}", "{1}", ... by the arguments.
-std::string Format(std::string text, const std::vector<std::string>& args);
 // The font resource of the current language.
 std::string LanguageFont();
 

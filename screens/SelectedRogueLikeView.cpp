@@ -19,9 +19,11 @@
 #include "screens/TipsView.h"
 #include "shell/Config.h"
 #include "shell/GameManager.h"
+#include "skills/Util.h"
 #include "ui/tween/TScale.h"
 #include "ui/tween/TUIPosition.h"
 #include "ui/view/BaseViewControlCenter.h"
+#include "ui/view/ClickBinding.h"
 #include "ui/widget/SkeletonGraphic.h"
 #include "ui/widget/UiFactory.h"
 
@@ -43,13 +45,9 @@ TUIPosY* SlideTween(RogueLikeSkillCell& cell) { return cell.GetGameObject().GetC
 void SelectedRogueLikeView::OnCreate() {
   const engine::Handle<SelectedRogueLikeView> self(this);
   if (engine::Button* button = adBtn.Get())
-    m_adToken = button->AddListener([self] {
-      if (SelectedRogueLikeView* view = self.Get()) view->OnAdBtnClick();
-    });
+    m_adToken = BindClick(*button, *this, &SelectedRogueLikeView::OnAdBtnClick);
   if (engine::Button* button = refreshBtn.Get())
-    m_refreshToken = button->AddListener([self] {
-      if (SelectedRogueLikeView* view = self.Get()) view->RefreshBtnClick();
-    });
+    m_refreshToken = BindClick(*button, *this, &SelectedRogueLikeView::RefreshBtnClick);
   if (engine::Text* price = refreshNextXpVal.Get()) price->text = std::to_string(Config::RefreshRoguelikeXP);
   // The cards buy through the offers, so the view and the battle agree on
   // what each slot holds.
@@ -323,7 +321,7 @@ SelectedRogueLikeView& BuildSelectedRogueLikeView(engine::World& world, engine::
 
   engine::Button& video = screen::Button(
       world, "VideoButton", bar, {0.5f, 0.5f}, {242.f, 0.f}, {380.f, 96.f},
-      screen::Format(screen::LocalText(text::kVideoXp), {std::to_string(Config::AddXPCount)}), 36, screen::kVideo);
+      Util::FormatText(screen::LocalText(text::kVideoXp), {std::to_string(Config::AddXPCount)}), 36, screen::kVideo);
   view.adBtn = engine::Handle<engine::Button>(&video);
 
   engine::Button& next = screen::Button(world, "ContinueButton", bar, {1.f, 0.5f}, {0.f, 0.f}, {340.f, 96.f},

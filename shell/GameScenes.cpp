@@ -15,6 +15,7 @@
 #include "shell/ModuleRoot.h"
 #include "shell/SceneLoader.h"
 #include "shell/UiLayout.h"
+#include "ui/widget/UiFactory.h"
 
 namespace riftguard {
 namespace {
@@ -23,33 +24,12 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::World;
 
-RectTransform& UiObject(World& world, const char* name, engine::Transform& parent) {
-  GameObject& object = world.CreateGameObjectWith<RectTransform>(name, &parent);
-  return static_cast<RectTransform&>(object.GetTransform());
-}
-
-// Fills the parent, less `inset` on every side.
-RectTransform& Stretch(RectTransform& rect, float inset = 0.f) {
-  rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
-  rect.SetSizeDelta({-2.f * inset, -2.f * inset});
-  rect.SetAnchoredPosition({0.f, 0.f});
-  return rect;
-}
-
-RectTransform& Place(RectTransform& rect, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
 engine::Transform& MakeCanvas(World& world, engine::Color background) {
   GameObject& canvasObject = world.CreateGameObjectWith<RectTransform>("UICanvas");
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();
   canvas.referenceResolution = kReferenceResolution;
   canvas.matchWidthOrHeight = kMatchWidthOrHeight;
-  auto& backdrop = Stretch(UiObject(world, "Background", canvasObject.GetTransform()));
+  auto& backdrop = ui::Fill(world, "Background", canvasObject.GetTransform());
   auto& image = backdrop.GetGameObject().AddComponent<engine::Image>();
   image.color = background;
   image.raycastTarget = false;
@@ -57,7 +37,7 @@ engine::Transform& MakeCanvas(World& world, engine::Color background) {
 }
 
 engine::Text& Title(World& world, engine::Transform& canvas, const char* text) {
-  auto& rect = Place(UiObject(world, "Title", canvas), {0.5f, 0.5f}, {0.f, 120.f}, {1400.f, 260.f});
+  auto& rect = ui::Box(world, "Title", canvas, {0.5f, 0.5f}, {0.f, 120.f}, {1400.f, 260.f});
   auto& label = rect.GetGameObject().AddComponent<engine::Text>();
   label.text = text;
   label.fontSize = 140;
@@ -70,10 +50,10 @@ engine::Text& Title(World& world, engine::Transform& canvas, const char* text) {
 // A square button with a symbol on it.
 engine::Button& SymbolButton(World& world, engine::Transform& canvas, const char* name, glm::vec2 anchor,
                              glm::vec2 offset, const char* symbol) {
-  auto& rect = Place(UiObject(world, name, canvas), anchor, offset, {220.f, 220.f});
+  auto& rect = ui::Box(world, name, canvas, anchor, offset, {220.f, 220.f});
   rect.GetGameObject().AddComponent<engine::Image>().color = {0.2f, 0.5f, 0.35f, 1.f};
   auto& button = rect.GetGameObject().AddComponent<engine::Button>();
-  auto& label = Stretch(UiObject(world, "Symbol", rect)).GetGameObject().AddComponent<engine::Text>();
+  auto& label = ui::Fill(world, "Symbol", rect).GetGameObject().AddComponent<engine::Text>();
   label.text = symbol;
   label.fontSize = 120;
   label.alignment = engine::TextAlignment::MiddleCenter;
@@ -84,10 +64,10 @@ engine::Button& SymbolButton(World& world, engine::Transform& canvas, const char
 void BuildLoadingScene(World& world) {
   engine::Transform& canvas = MakeCanvas(world, {0.06f, 0.07f, 0.1f, 1.f});
   Title(world, canvas, "Riftguard");
-  auto& barRect = Place(UiObject(world, "LoadingBar", canvas), {0.5f, 0.f}, {0.f, 160.f}, {1200.f, 36.f});
+  auto& barRect = ui::Box(world, "LoadingBar", canvas, {0.5f, 0.f}, {0.f, 160.f}, {1200.f, 36.f});
   barRect.SetPivot({0.5f, 0.f});
   barRect.GetGameObject().AddComponent<engine::Image>().color = {0.18f, 0.2f, 0.26f, 1.f};
-  auto& fill = Stretch(UiObject(world, "Fill", barRect));
+  auto& fill = ui::Fill(world, "Fill", barRect);
   fill.GetGameObject().AddComponent<engine::Image>().color = {0.35f, 0.7f, 1.f, 1.f};
   auto& slider = barRect.GetGameObject().AddComponent<engine::Slider>();
   slider.fillRect = engine::Handle<RectTransform>(&fill);

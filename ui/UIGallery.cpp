@@ -24,6 +24,7 @@
 #include "ui/view/TabView.h"
 #include "ui/widget/BestFitText.h"
 #include "ui/widget/UIPressScaler.h"
+#include "ui/widget/UiFactory.h"
 
 namespace riftguard {
 namespace {
@@ -38,16 +39,7 @@ const Color kPanel{0.14f, 0.16f, 0.23f, 1.f};
 const Color kButton{0.22f, 0.42f, 0.62f, 1.f};
 const Color kHighlight{1.f, 0.78f, 0.25f, 1.f};
 
-RectTransform& Box(World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                   glm::vec2 offset, glm::vec2 size) {
-  GameObject& object = world.CreateGameObjectWith<RectTransform>(name, &parent);
-  auto& rect = static_cast<RectTransform&>(object.GetTransform());
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
+using ui::Box;  // anchored to a corner of its parent, `offset` from that corner
 
 RectTransform& Fill(World& world, const std::string& name, engine::Transform& parent) {
   RectTransform& rect = Box(world, name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});

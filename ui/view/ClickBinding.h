@@ -4,14 +4,20 @@
 
 namespace riftguard {
 
-// Calls behaviour.OnClick() on every click of the button, for as long as the
-// behaviour lives.
+// Calls (behaviour.*onClick)() on every click of the button, for as long as
+// the behaviour lives.
+template <class T>
+engine::ListenerToken BindClick(engine::Button& button, T& behaviour, void (T::*onClick)()) {
+  const engine::Handle<T> target(&behaviour);
+  return button.AddListener([target, onClick] {
+    if (T* b = target.Get()) (b->*onClick)();
+  });
+}
+
+// The same for a behaviour's OnClick().
 template <class T>
 engine::ListenerToken BindOnClick(engine::Button& button, T& behaviour) {
-  const engine::Handle<T> target(&behaviour);
-  return button.AddListener([target] {
-    if (T* b = target.Get()) b->OnClick();
-  });
+  return BindClick(button, behaviour, &T::OnClick);
 }
 
 }  // namespace riftguard

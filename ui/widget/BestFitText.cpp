@@ -49,24 +49,7 @@ void BestFitText::Rebuild() const {
 void BestFitText::Populate(engine::DrawList& out, const engine::Rect& worldRect,
                            const engine::GraphicDrawContext& context) const {
   Rebuild();
-  const engine::TextLayout layout = LayoutAtSize(static_cast<float>(m_fittedSize));
-  const engine::Color plain = DrawColor(context);
-  for (const engine::TextLine& line : layout.lines) {
-    for (const engine::PlacedGlyphRun& run : line.runs) {
-      engine::TextCommand command;
-      command.text = run.text;
-      command.font = font;
-      command.size = static_cast<float>(m_fittedSize) * context.scale.y;
-      if (run.color) {
-        command.color = *run.color * materialTint;
-        command.color.a *= color.a * context.alpha;
-      } else {
-        command.color = plain;
-      }
-      command.position = {worldRect.x + run.x * context.scale.x, worldRect.y + line.baselineY * context.scale.y};
-      Submit(out, std::move(command), context);
-    }
-  }
+  PopulateAtSize(out, worldRect, context, m_fittedSize);
 }
 
 }  // namespace riftguard

@@ -79,7 +79,10 @@ float Text::PreferredLayoutSize(RectAxis axis) const {
 }
 
 void Text::Populate(DrawList& out, const Rect& worldRect, const GraphicDrawContext& context) const {
-  const int size = ResolvedFontSize();
+  PopulateAtSize(out, worldRect, context, ResolvedFontSize());
+}
+
+void Text::PopulateAtSize(DrawList& out, const Rect& worldRect, const GraphicDrawContext& context, int size) const {
   const TextLayout layout = LayoutAtSize(static_cast<float>(size));
   const Color plain = DrawColor(context);
   for (const TextLine& line : layout.lines) {

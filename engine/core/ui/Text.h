@@ -47,6 +47,10 @@ class Text : public Graphic, public ILayoutElement {
 
   const ITextMetrics& Metrics() const;
 
+ protected:
+  // Draws the text laid out at `size` (widgets that pick their own size).
+  void PopulateAtSize(DrawList& out, const Rect& worldRect, const GraphicDrawContext& context, int size) const;
+
  private:
   const std::vector<TextRun>& Runs() const;
   TextLayoutSettings Settings(float size) const;
