@@ -10,6 +10,7 @@
 
 #include "battle/BattleHud.h"
 #include "battle/BattleRewards.h"
+#include "battle/BattleStats.h"
 #include "battle/Beast.h"
 #include "battle/Hero.h"
 #include "battle/Monster.h"
@@ -81,6 +82,7 @@ class GameController : public engine::Component {
   std::int32_t kills = 0;
   std::int32_t goldPaid = 0;
   VictoryPayout payout;  // of a victory; zero after a defeat
+  BattleStats stats;
   std::optional<engine::MaterialAsset> deathScreenMaterial;  // loaded at the first death
   bool resultShown = false;
   bool isVictory = false;  // how the battle was settled

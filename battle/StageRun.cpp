@@ -143,6 +143,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
       result.wave = c->wave;
       result.maxWave = c->maxWave;
       result.kills = c->kills;
+      result.skills = c->stats.Skills();
       result.heroHp = c->hero ? c->hero->Hp() : 0.f;
       result.xp = c->XpValue;
       result.gold = c->goldPaid;
@@ -172,7 +173,14 @@ std::string ResultLine(const StageRunResult& r) {
   line << "{\"result\":\"" << (r.victory ? "victory" : "defeat") << "\",\"stage\":" << r.stage << ",\"wave\":" << r.wave
        << ",\"maxWave\":" << r.maxWave << ",\"kills\":" << r.kills << ",\"heroHp\":" << static_cast<std::int64_t>(r.heroHp)
        << ",\"arrayHp\":" << static_cast<std::int64_t>(r.arrayHp) << ",\"xp\":" << r.xp << ",\"gold\":" << r.gold
-       << ",\"frames\":" << r.frames << ",\"simSeconds\":" << seconds << ",\"hash\":\"" << hash << "\"}";
+       << ",\"frames\":" << r.frames << ",\"simSeconds\":" << seconds << ",\"skills\":{";
+  const char* separator = "";
+  for (const auto& [id, s] : r.skills) {
+    line << separator << "\"" << id << "\":{\"casts\":" << s.casts << ",\"damage\":" << std::llround(s.damage)
+         << ",\"kills\":" << s.kills << "}";
+    separator = ",";
+  }
+  line << "},\"hash\":\"" << hash << "\"}";
   return line.str();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+
+#include "battle/BattleStats.h"
 
 namespace riftguard {
 
@@ -36,6 +39,7 @@ struct StageRunResult {
   std::int32_t gold = 0;  // what the battle paid into the save
   std::int64_t frames = 0;
   double simSeconds = 0.0;
+  std::map<std::int32_t, BattleStats::SkillStats> skills;  // by skill id, for every skill that fired
   std::uint64_t hash = 0;  // of positions, health and wave, sampled every simulated second
   double realSeconds = 0.0;
 };

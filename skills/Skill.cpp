@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/BattleStats.h"
 #include "battle/Beast.h"
 #include "battle/Hero.h"
 #include "battle/Monster.h"
@@ -275,7 +276,9 @@ void Skill::BloodDeduction(BaseRole* sender, BaseRole* target, float damage) {
     if (resistance > 0.f) damage = std::ceil((100.f - resistance) * damage / 100.f);
   }
   const engine::Handle<BaseRole> senderHandle(sender), targetHandle(target);
+  const float healthBefore = target->Hp();
   target->SetHpValue(-damage, true, false);
+  RecordDamage(healthBefore, targetHandle.Get());
   auto* beastTarget = dynamic_cast<Beast*>(targetHandle.Get());
   if (dynamic_cast<Monster*>(senderHandle.Get()) && beastTarget && beastTarget->reboundCB)
     beastTarget->reboundCB(*senderHandle.Get(), damage);
@@ -295,6 +298,13 @@ void Skill::BloodDeduction(BaseRole* sender, BaseRole* target, float damage) {
   };
   apply(buffList, false);
   apply(additionalExtraCtrl.buffList, skillID == kPoisonousMistId);
+}
+
+void Skill::RecordDamage(float healthBefore, const BaseRole* target) const {
+  BattleStats* stats = BattleStats::Current();
+  if (!stats || dynamic_cast<const Monster*>(holder.Get())) return;
+  const float healthAfter = target ? target->Hp() : 0.f;
+  stats->RecordDamage(skillID, std::max(0.f, healthBefore - healthAfter), healthBefore > 0.f && healthAfter <= 0.f);
 }
 
 void Skill::TriggerSkillLogic(std::int32_t id, BaseRole* sender, BaseRole* target) {

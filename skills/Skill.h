@@ -108,6 +108,8 @@ class Skill : public std::enable_shared_from_this<Skill> {
  private:
   void InitSkillData();
   void BloodDeduction(BaseRole* sender, BaseRole* target, float damage);
+  // Books the health a hit took off (and a kill) to this skill.
+  void RecordDamage(float healthBefore, const BaseRole* target) const;
   void PlaceEffect(engine::GameObject& effect, BaseRole& role, SkillEffectType type, BaseRole* tg, bool isOwnerPoint,
                    const EffectCallback& cb);
 };

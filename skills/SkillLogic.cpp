@@ -4,6 +4,8 @@
 #include <array>
 
 #include "battle/BaseRole.h"
+#include "battle/BattleStats.h"
+#include "battle/Monster.h"
 #include "battle/Hero.h"
 #include "presentation/ModelController.h"
 #include "shell/DLog.h"
@@ -60,6 +62,7 @@ void SkillLogic::EventTrigAction(BaseRole* target, BaseRole* sender) {
   if (!s || !sender || sender->IsDead()) return;
   const engine::Handle<BaseRole> targetHandle(target), senderHandle(sender);
   const std::int32_t id = s->skillID;
+  if (BattleStats* stats = BattleStats::Current(); stats && !dynamic_cast<Monster*>(s->holder.Get())) stats->RecordCast(id);
   ModelController* model = sender->model.Get();
   if (id == kRayId) {
     auto finish = [senderHandle, id] {

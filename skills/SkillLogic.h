@@ -19,6 +19,8 @@ class SkillLogic : public std::enable_shared_from_this<SkillLogic> {
   virtual ~SkillLogic() = default;
   // Null (logged) for an id without a behaviour.
   static std::shared_ptr<SkillLogic> GetSkillLogicByID(std::int32_t skillID, const std::shared_ptr<Skill>& pSkill);
+  // Whether an id has a behaviour (no log).
+  static bool HasSkillLogic(std::int32_t skillID);
 
   virtual std::int32_t LogicID() const = 0;
   // The gain path: the working damage from the table, then PreProperty.

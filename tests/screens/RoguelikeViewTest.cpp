@@ -106,11 +106,18 @@ TEST_F(RoguelikeView, APurchaseStrengthensTheHerosSkillAtOnce) {
   SetXp(1000);
   Open();
   const std::int32_t id = Cell(1).skillID;
-  ASSERT_NE(OwnSkill(1001), nullptr);
+  const Skill* strike = OwnSkill(1001);
+  ASSERT_NE(strike, nullptr);
+  float angle = 0.f;
+  const float radius = strike->GetSkillAttackRange(angle), damage = strike->additionalExtraCtrl.damage,
+              cd = strike->GetSkillCD();
   Press(Cell(1).buyBtn.Get());
-  const std::vector<std::int32_t>& chained = OwnSkill(1001)->talentExtraSkillID;
-  EXPECT_NE(std::find(chained.begin(), chained.end(), id), chained.end());
   EXPECT_EQ(TheHero().RogueSkills.at(id)->skilllevel, 1);
+  // Each upgrade moves its own number on the strike, and only that one.
+  EXPECT_EQ(strike->GetSkillAttackRange(angle) > radius, id == 1004);
+  EXPECT_EQ(strike->additionalExtraCtrl.damage > damage, id == 1005);
+  EXPECT_EQ(strike->GetSkillCD() < cd, id == 1006);
+  EXPECT_TRUE(strike->talentExtraSkillID.empty()) << "a strengthener chains nothing to the hits";
 }
 
 TEST_F(RoguelikeView, BuyingTheTopLevelOfAPoolOfThreeLeavesItsSlotEmpty) {

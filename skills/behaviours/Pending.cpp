@@ -1,26 +1,13 @@
-#pragma once
+// Skill families still to be built. Their classes run only the base hooks:
+// the gain chains the skill to its pre-skill, the firing does nothing of
+// its own. Each family moves to its own file when it is built.
 #include "skills/SkillLogic.h"
+#include "skills/behaviours/BehaviourTable.h"
+#include "skills/behaviours/Families.h"
 
 namespace riftguard {
+namespace {
 
-// Behaviours that for now run only the base hooks: the gain chains the
-// skill to its pre-skill, the firing does nothing of its own.
-
-// Made with the skill id they serve.
-class AddRangeSkillLogic : public IdSkillLogic {
-  using IdSkillLogic::IdSkillLogic;
-};
-class AddDamageSkillLogic : public IdSkillLogic {
-  using IdSkillLogic::IdSkillLogic;
-};
-class AddDurationSkillLogic : public IdSkillLogic {
-  using IdSkillLogic::IdSkillLogic;
-};
-class ReduceCDSkillLogic : public IdSkillLogic {
-  using IdSkillLogic::IdSkillLogic;
-};
-
-// One id each.
 using Transform1SkillLogic = FixedIdSkillLogic<4>;
 using Transform2SkillLogic = FixedIdSkillLogic<7>;
 using LightningSeriesStrengthenSkillLogic = FixedIdSkillLogic<10>;
@@ -73,5 +60,62 @@ using Beast1AttackSkillLogic = FixedIdSkillLogic<5001>;
 using Beast2AttackSkillLogic = FixedIdSkillLogic<5002>;
 using Transform1AttackSkillLogic = FixedIdSkillLogic<5003>;
 using Transform2AttackSkillLogic = FixedIdSkillLogic<5004>;
+
+}  // namespace
+
+void AddPendingBehaviours(BehaviourTable& table) {
+  table.Fixed<Transform1SkillLogic>({4});
+  table.Fixed<Transform2SkillLogic>({7});
+  table.Fixed<LightningSeriesStrengthenSkillLogic>({10});
+  table.Fixed<PlantSeriesStrengthenSkillLogic>({12});
+  table.Fixed<AddPlantSeriesDamageSkillLogic>({13});
+  table.Fixed<LightningStrikeSkillLogic>({1001});
+  table.Fixed<ElectrostaticFieldSkillLogic>({1002});
+  table.Fixed<StunSkillLogic>({1003});
+  table.Fixed<SweptAcrossSkillLogic>({1007});
+  table.Fixed<MultipleSweptAcrossSkillLogic>({1008});
+  table.Fixed<ReducedAttackSpeedSkillLogic>({1009});
+  table.Fixed<ElectricRingSkillLogic>({1013});
+  table.Fixed<SmallElectricRingSkillLogic>({1014});
+  table.Fixed<RepelSkillLogic>({1015});
+  table.Fixed<CallBeast1SkillLogic>({1020});
+  table.Fixed<BlastSkillLogic>({1021});
+  table.Fixed<CatapultSkillLogic>({1022});
+  table.Fixed<AddCallBeast1CountSkillLogic>({1023});
+  table.Fixed<AddCallBeast1DamageSkillLogic>({1024});
+  table.Fixed<CallBeast2SkillLogic>({1026});
+  table.Fixed<SelfDestructSkillLogic>({1027});
+  table.Fixed<ReboundDamageSkillLogic>({1028});
+  table.Fixed<AddCallBeast2CountSkillLogic>({1029});
+  table.Fixed<AddCallBeast2DamageSkillLogic>({1030});
+  table.Fixed<ElectricBallSkillLogic>({1032});
+  table.Fixed<ElectricExplosionSkillLogic>({1033});
+  table.Fixed<TripleElectricBallSkillLogic>({1034});
+  table.Fixed<PoisonousMistSkillLogic>({1038});
+  table.Fixed<ReducedSpeedSkillLogic>({1039});
+  table.Fixed<MultiplePoisonSkillLogic>({1040});
+  table.Fixed<AddPoisonousMistDamageSkillLogic>({1043});
+  table.Fixed<MirrorImageSkillLogic>({1045});
+  table.Fixed<MirrorImageExist1SkillLogic>({1046});
+  table.Fixed<MirrorImageExist2SkillLogic>({1047});
+  table.Fixed<AddMirrorImageDamageSkillLogic>({1049});
+  table.Fixed<RaySkillLogic>({1051});
+  table.Fixed<DetonateSkillLogic>({1052});
+  table.Fixed<PoisonDeepensSkillLogic>({1053});
+  table.Fixed<SprintSkillLogic>({1058});
+  table.Fixed<PushBackSkillLogic>({1059});
+  table.Fixed<DeepeningDamageSkillLogic>({1060});
+  table.Fixed<GatheringSkillLogic>({1064});
+  table.Fixed<GatherSkillLogic>({1065});
+  table.Fixed<ReducedAttackSkillLogic>({1066});
+  table.Fixed<PoisonousExplosionSkillLogic>({1070});
+  table.Fixed<PoisonousDizzinessSkillLogic>({1071});
+  table.Fixed<SeckillSkillLogic>({1072});
+  table.Fixed<AddPoisonousExplosionBuffDamageSkillLogic>({1073});
+  table.Fixed<Beast1AttackSkillLogic>({5001});
+  table.Fixed<Beast2AttackSkillLogic>({5002});
+  table.Fixed<Transform1AttackSkillLogic>({5003});
+  table.Fixed<Transform2AttackSkillLogic>({5004});
+}
 
 }  // namespace riftguard

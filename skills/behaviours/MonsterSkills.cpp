@@ -1,11 +1,33 @@
-#include "skills/MonsterSkillLogics.h"
-
+// Monsters' attacks and resistances.
 #include "battle/Monster.h"
 #include "shell/Config.h"
 #include "skills/Skill.h"
+#include "skills/behaviours/BehaviourTable.h"
+#include "skills/behaviours/Families.h"
 #include "tables/CellLists.h"
 
 namespace riftguard {
+namespace {
+
+// Skills 5005 to 5011: a monster's attack, a single hit on its target or a
+// projectile that hits the first hero or beast it touches.
+class MonsterAttackSkillLogic : public IdSkillLogic {
+ public:
+  using IdSkillLogic::IdSkillLogic;
+
+ protected:
+  void PreAction(BaseRole* target, BaseRole* sender) override;
+};
+
+// Skills 6001 to 6003: a monster's resistance to one skill series,
+// "property,percent".
+class InjurySkillLogic : public IdSkillLogic {
+ public:
+  using IdSkillLogic::IdSkillLogic;
+
+ protected:
+  void PreAction(BaseRole* target, BaseRole* sender) override;
+};
 
 void MonsterAttackSkillLogic::PreAction(BaseRole* target, BaseRole* sender) {
   auto s = skill.lock();
@@ -26,6 +48,13 @@ void InjurySkillLogic::PreAction(BaseRole* /*target*/, BaseRole* sender) {
   const std::int32_t property = Config::SetIntValue(parts[0]);
   if (property < 0 || property >= static_cast<std::int32_t>(monster->InjuryList.size())) return;
   monster->InjuryList[static_cast<std::size_t>(property)] = Config::SetFloatValue(parts[1]);
+}
+
+}  // namespace
+
+void AddMonsterBehaviours(BehaviourTable& table) {
+  table.WithId<MonsterAttackSkillLogic>({5005, 5006, 5007, 5008, 5009, 5010, 5011});
+  table.WithId<InjurySkillLogic>({6001, 6002, 6003});
 }
 
 }  // namespace riftguard
