@@ -35,6 +35,9 @@ std::string UsageText() {
          "  --stage N           the stage to play (starts the battle scene \"Game\"; default 1)\n"
          "  --hero-level L      the hero's level for that battle (default: the save's; a windowed battle\n"
          "                      with it does not write the save)\n"
+         "  --big-move ID       fight that battle with this big move (like --hero-level, the save is kept)\n"
+         "  --passive ID        ... with this passive skill (0: none)\n"
+         "  --equip IDS         ... with these equipped skills, e.g. 1058;1064;1007\n"
          "  --validate          check the game's content (tables, texts, animation data) and exit\n"
          "  --help              show this text\n";
 }
@@ -73,6 +76,27 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          std::int32_t n = 0;
          if (!ParseNumber(v, n) || n < 1) return "--hero-level needs a level from 1, not '" + v + "'";
          o.heroLevel = n;
+         return "";
+       }},
+      {"--big-move",
+       [&](const std::string& v) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--big-move needs a skill id, not '" + v + "'";
+         o.loadout.bigMove = n;
+         return "";
+       }},
+      {"--passive",
+       [&](const std::string& v) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 0) return "--passive needs a skill id or 0, not '" + v + "'";
+         o.loadout.passive = n;
+         return "";
+       }},
+      {"--equip",
+       [&](const std::string& v) -> std::string {
+         std::vector<std::int32_t> ids;
+         if (!ParseSkillList(v, ids)) return "--equip needs skill ids separated by ';', not '" + v + "'";
+         o.loadout.equip = ids;
          return "";
        }},
       {"--lang",

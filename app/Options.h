@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/TrialLoadout.h"
+
 namespace riftguard {
 
 // Command-line options of the riftguard program.
@@ -20,6 +22,7 @@ struct Options {
   bool autoPlay = false;               // --auto: the automatic player plays a stage (with --headless)
   std::optional<std::int32_t> stage;     // --stage N
   std::optional<std::int32_t> heroLevel; // --hero-level L
+  TrialLoadout loadout;                  // --big-move, --passive, --equip
   bool help = false;
 };
 

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     run.stage = options.stage.value_or(1);
     run.seed = options.seed.value_or(1);
     run.heroLevel = options.heroLevel;
+    run.loadout = options.loadout;
     run.dataDir = options.dataDir;
     run.assetsDir = options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir;
     return riftguard::RunStageHeadless(run);
@@ -132,9 +133,9 @@ int main(int argc, char** argv) {
   world.RegisterScene(riftguard::kUIGalleryScene, riftguard::BuildUIGalleryScene);
   riftguard::RegisterScreensGallery(world);
   // Asking for a stage (or the automatic player) in a window opens the battle.
-  const bool battle = options.autoPlay || options.stage || options.heroLevel;
+  const bool battle = options.autoPlay || options.stage || options.heroLevel || !options.loadout.Empty();
   const std::string scene = !options.scene.empty() ? options.scene : battle ? riftguard::kGameScene : riftguard::kLoadingScene;
-  if (battle) riftguard::SetBattleLaunch({options.stage, options.heroLevel, options.autoPlay});
+  if (battle) riftguard::SetBattleLaunch({options.stage, options.heroLevel, options.autoPlay, options.loadout});
   if (!world.HasScene(scene)) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
     return 2;

@@ -66,6 +66,7 @@ void Sample(StateHash& hash, GameController& controller, const TeleportationArra
 void PrepareSave(const StageRunOptions& options) {
   PlayerDataClass::Singleton().settings.isSaveData = !options.dataDir.empty();
   PlayerDataClass::Singleton().InitData();
+  ApplyTrialLoadout(options.loadout);
   if (!options.heroLevel) return;
   SetCurrentHeroLevel(*options.heroLevel);
   PlayerDataClass::SetValueByKey(S::chapter, options.stage);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/BattleStats.h"
+#include "battle/TrialLoadout.h"
 
 namespace riftguard {
 
@@ -17,6 +18,7 @@ struct StageRunOptions {
   // Set: the run's save has the current hero at this level and the stages
   // before `stage` cleared.
   std::optional<std::int32_t> heroLevel;
+  TrialLoadout loadout;
   bool autoPlayer = true;
   std::string dataDir;             // empty: a temporary folder, removed afterwards
   std::string assetsDir = "assets";

@@ -69,6 +69,10 @@ class BattleStarter : public engine::Component {
     if (GameManager::Instance && launch.stage) GameManager::Instance->curSelectedLevel = *launch.stage;
     if (launch.heroLevel)
       TryHeroLevel(*launch.heroLevel, GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
+    if (!launch.loadout.Empty()) {
+      PlayerDataClass::Singleton().settings.isSaveData = false;
+      ApplyTrialLoadout(launch.loadout);
+    }
     RegisterBattleTemplates(GameHost::Resources());
     RegisterBattleUiTemplates(GameHost::Resources());
     engine::World& world = GetWorld();

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "battle/TrialLoadout.h"
+
 namespace engine {
 class World;
 }
@@ -13,6 +15,7 @@ struct BattleLaunch {
   std::optional<std::int32_t> stage;      // else the stage the player selected
   std::optional<std::int32_t> heroLevel;  // try a level: the save is then not written
   bool autoPlayer = false;                // the automatic player fights
+  TrialLoadout loadout;                   // try skills: the save is then not written
 };
 void SetBattleLaunch(const BattleLaunch& launch);
 

@@ -19,10 +19,20 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_EQ(r.options.screenshot, "shot.png");
 }
 
+TEST(OptionsTest, ATrialLoadoutNamesItsSkills) {
+  const auto r = ParseOptions({"--big-move", "7", "--passive", "0", "--equip", "1058;1064,1007"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.loadout.bigMove, 7);
+  EXPECT_EQ(r.options.loadout.passive, 0);
+  EXPECT_EQ(r.options.loadout.equip, (std::vector<std::int32_t>{1058, 1064, 1007}));
+  EXPECT_EQ(ParseOptions({"--equip", ""}).options.loadout.equip, std::vector<std::int32_t>{}) << "nothing equipped";
+}
+
 TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
-      {"--screenshot", "a.jpg"}, {"--bogus"}, {"--headless=yes"}, {"positional"},
+      {"--screenshot", "a.jpg"}, {"--bogus"}, {"--headless=yes"}, {"positional"}, {"--equip", "1058;;1064"},
+      {"--equip", "1058;x"}, {"--big-move", "0"}, {"--passive", "-1"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);
