@@ -29,6 +29,7 @@ std::string UsageText() {
          "  --seed N            seed of the game's random generator, for reproducible runs\n"
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
+         "  --window WxH        window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
          "  --auto              the automatic player plays one stage; with --headless as fast as possible,\n"
          "                      printing one result line, else in the window\n"
@@ -103,6 +104,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
        [&](const std::string& v) -> std::string {
          if (v != "cn" && v != "en" && v != "tc" && v != "jp") return "--lang must be cn, en, tc or jp, not '" + v + "'";
          o.language = v;
+         return "";
+       }},
+      {"--window",
+       [&](const std::string& v) -> std::string {
+         const std::size_t x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 320 ||
+             h < 240 || w > 8192 || h > 8192)
+           return "--window needs a size like 1280x720 (320x240 to 8192x8192), not '" + v + "'";
+         o.windowSize = std::make_pair(w, h);
          return "";
        }},
       {"--screenshot",

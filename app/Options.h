@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/TrialLoadout.h"
@@ -18,6 +19,7 @@ struct Options {
   std::string scene;                   // empty: the game's first scene
   std::string language;                // cn, en, tc or jp; empty: the build's setting
   std::string screenshot;              // PNG written from the last frame
+  std::optional<std::pair<int, int>> windowSize;  // --window WxH, in points
   bool validate = false;               // check the shipped content and exit
   bool autoPlay = false;               // --auto: the automatic player plays a stage (with --headless)
   std::optional<std::int32_t> stage;     // --stage N

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
 #ifdef RG_HAS_SDL
     engine::SdlConfig sdlConfig;
     if (!options.language.empty()) sdlConfig.language = options.language;
+    if (options.windowSize) std::tie(sdlConfig.width, sdlConfig.height) = *options.windowSize;
     std::string error;
     auto sdl = engine::SdlPlatform::Open(sdlConfig, &error);
     if (!sdl) {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(OptionsTest, ParsesEveryOption) {
   const auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets=/a", "--seed", "7",
-                               "--scene", "Game", "--lang", "jp", "--screenshot", "shot.png"});
+                               "--scene", "Game", "--lang", "jp", "--screenshot", "shot.png", "--window", "1560x720"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 120);
@@ -17,6 +17,7 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_EQ(r.options.scene, "Game");
   EXPECT_EQ(r.options.language, "jp");
   EXPECT_EQ(r.options.screenshot, "shot.png");
+  EXPECT_EQ(r.options.windowSize, std::make_pair(1560, 720));
 }
 
 TEST(OptionsTest, ATrialLoadoutNamesItsSkills) {
@@ -32,7 +33,8 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
       {"--screenshot", "a.jpg"}, {"--bogus"}, {"--headless=yes"}, {"positional"}, {"--equip", "1058;;1064"},
-      {"--equip", "1058;x"}, {"--big-move", "0"}, {"--passive", "-1"},
+      {"--equip", "1058;x"}, {"--big-move", "0"}, {"--passive", "-1"}, {"--window", "1280"},
+      {"--window", "10x10"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);
