@@ -15,6 +15,35 @@ namespace {
 
 constexpr double kSelectedSkillPatience = 2.0;  // seconds before a stuck selection is replaced
 constexpr int kMaxPurchasesPerOpening = 3;
+constexpr double kSteerEvery = 1.5;   // real seconds between taps for the transformed hero
+constexpr float kCrowdRadius = 3.f;  // what counts as one cluster for the transformed hero
+
+bool Alive(const Monster* m) { return m && !m->IsDead() && m->GetGameObject().ActiveInHierarchy(); }
+
+// The monster with the most others within `radius` of it, among those
+// within `maxDistance` of the hero; the nearer one of equals.
+Monster* DensestMonster(GameController& controller, const Hero& hero, float maxDistance, float radius) {
+  Monster* best = nullptr;
+  int bestCount = -1;
+  float bestDistance = 0.f;
+  for (const auto& handle : controller.monsterPoolList) {
+    Monster* m = handle.Get();
+    if (!Alive(m)) continue;
+    const float d = hero.CalculationOfDistance(m->GetTransform().Position());
+    if (d >= maxDistance) continue;
+    int count = 0;
+    for (const auto& other : controller.monsterPoolList)
+      if (Alive(other.Get()) &&
+          glm::length(other->GetTransform().Position() - m->GetTransform().Position()) <= radius)
+        ++count;
+    if (count > bestCount || (count == bestCount && d < bestDistance)) {
+      best = m;
+      bestCount = count;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
 
 Monster* NearestMonster(GameController& controller, const Hero& hero, float maxDistance) {
   Monster* best = nullptr;
@@ -105,13 +134,16 @@ bool AutoPlayer::TryEquippedSkill(GameController& controller, Hero& hero) {
     if (!s || !IsReady(index)) continue;
     const bool free = hero.PhysicalSkillCostMp && s->skillProperty == SkillProperty::Physics;
     if (!free && hero.Mp() < static_cast<float>(s->costEnergy)) continue;
-    // Only what the hero itself would go for: a monster within its search range.
-    Monster* aim = NearestMonster(controller, hero, hero.searchRange);
-    if (!aim) return false;
+    // Only what the hero itself would go for: monsters within its search
+    // range; an area skill goes onto the thickest cluster there.
     const bool directional = (s->releaseType == SkillReleaseType::Click || s->releaseType == SkillReleaseType::Owner) &&
                              s->rangeType != SkillAttackRange::Rotundity;
     float angle = 0.f;
-    const float reach = s->GetSkillAttackRange(angle) + aim->area;
+    const float radius = s->GetSkillAttackRange(angle);
+    Monster* aim = directional || radius <= 0.f ? NearestMonster(controller, hero, hero.searchRange)
+                                                : DensestMonster(controller, hero, hero.searchRange, radius);
+    if (!aim) return false;
+    const float reach = radius + aim->area;
     // A skill released in place waits until the monster is within its reach.
     if (directional && hero.CalculationOfDistance(aim->GetTransform().Position()) > reach) continue;
     // Drag start: the marker on the monster (or, for a directional skill, on
@@ -134,6 +166,16 @@ bool AutoPlayer::TryEquippedSkill(GameController& controller, Hero& hero) {
   return false;
 }
 
+// A tap into the thickest crowd on the field, once the hero has arrived.
+void AutoPlayer::SteerTransformed(GameController& controller, Hero& hero) {
+  const double now = GetWorld().GetTime().RealtimeSinceStartup();
+  const engine::GameObject* body = hero.mainBody.Get();
+  if (now < m_nextSteer || hero.status == Status::BigMove || (body && body->ActiveSelf())) return;
+  m_nextSteer = now + kSteerEvery;
+  if (Monster* crowd = DensestMonster(controller, hero, std::numeric_limits<float>::max(), kCrowdRadius))
+    hero.MoveToTapped(crowd->GetTransform().Position());
+}
+
 void AutoPlayer::Update() {
   GameController* controller = GameController::Instance();
   if (!controller || controller->isGameOver || controller->IsPaused() || controller->IsReliveOfferPending()) return;
@@ -150,17 +192,14 @@ void AutoPlayer::Update() {
     m_selectedSince = now;
     return;
   }
-  if (hero->IsDead() || hero->isTransformed) return;
-  // A big move without a transformation leaves the hero aiming: give it up
-  // once the move is over, as a player drops the drag.
-  if (m_bigMoveEnds >= 0.0 && now >= m_bigMoveEnds) {
-    m_bigMoveEnds = -1.0;
-    if (hero->status == Status::SelectedSkill) hero->status = Status::Idle;
+  if (hero->IsDead()) return;
+  if (hero->isTransformed) {
+    SteerTransformed(*controller, *hero);
+    return;
   }
-  if (m_bigMoveEnds < 0.0 && hero->maxAnger > 0 && hero->Anger() >= static_cast<float>(hero->maxAnger) &&
+  if (hero->maxAnger > 0 && hero->Anger() >= static_cast<float>(hero->maxAnger) &&
       hero->status != Status::SelectedSkill && hero->Skills.size() > Hero::kBigMoveIndex && hero->Skills[Hero::kBigMoveIndex]) {
     hero->BigMoveSkillAttack();
-    m_bigMoveEnds = now + std::max(0.1f, hero->Skills[Hero::kBigMoveIndex]->GetSkillDuration());
     return;
   }
   if (hero->status == Status::SelectedSkill) return;

@@ -11,10 +11,11 @@ namespace riftguard {
 class GameController;
 class Hero;
 
-// Plays the battle through the operations a person's input uses: aims and
-// releases a ready equipped skill at the nearest monster when the hero has
-// the energy, fires the big move at full anger, calls the next wave early
-// when the field is clear, buys the cheapest affordable roguelike offers and
+// Plays the battle through the operations a person's input uses: drags a
+// ready equipped skill onto the thickest cluster of monsters in reach when
+// the hero has the energy, fires the big move at full anger and steers the
+// transformed hero into the crowd by taps, calls the next wave early when
+// the field is clear, buys the cheapest affordable roguelike offers and
 // declines the relive. Put it on the controller's object.
 class AutoPlayer : public engine::Component {
  public:
@@ -29,11 +30,12 @@ class AutoPlayer : public engine::Component {
   void OnSkillReleased(std::int32_t skillID);
   void ChooseRoguelike(GameController& controller);
   bool TryEquippedSkill(GameController& controller, Hero& hero);
+  void SteerTransformed(GameController& controller, Hero& hero);
   bool IsReady(std::int32_t index) const;
 
   std::map<std::int32_t, double> m_readyAt;  // skill index -> game time its cooldown ends
   std::int32_t m_aiming = 0;                 // index being aimed, released next frame
-  double m_bigMoveEnds = -1.0;
+  double m_nextSteer = 0.0;  // real time of the next tap for the transformed hero
   double m_selectedSince = -1.0;
   std::uint64_t m_releaseToken = 0;
   RoguelikeOffers m_offers;

@@ -9,6 +9,8 @@
 #include "engine/core/render/Camera.h"
 #include "engine/core/render/ShapeRenderer.h"
 #include "presentation/Battlefield.h"
+#include "presentation/FieldCamera.h"
+#include "presentation/ScreenEvent.h"
 #include "shell/TimerMgr.h"
 
 namespace riftguard {
@@ -24,7 +26,7 @@ GameController& BuildBattleScene(engine::World& world) {
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.SetTag("MainCamera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographicSize = 16.f;
+  camera.orthographicSize = cameraObject.AddComponent<FieldCamera>().fieldHalfExtent;
   camera.backgroundColor = {0.12f, 0.16f, 0.12f, 1.f};
   cameraObject.GetTransform().SetPosition({0.f, 0.f, -10.f});
 
@@ -41,6 +43,7 @@ GameController& BuildBattleScene(engine::World& world) {
 
   engine::GameObject& controllerObject = world.CreateGameObject("GameController");
   GameController& controller = controllerObject.AddComponent<GameController>();
+  controllerObject.AddComponent<ScreenEvent>();  // the double tap that calls the next wave
   controller.heroPos = engine::Handle<engine::Transform>(&heroPos.GetTransform());
   for (const glm::vec3& a : anchors) {
     engine::GameObject& anchor = world.CreateGameObject("MonsterPos", &field.GetTransform());

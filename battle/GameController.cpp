@@ -7,6 +7,7 @@
 #include "audio/SoundType.h"
 #include "battle/BattleRewards.h"
 #include "engine/core/render/Camera.h"
+#include "presentation/ScreenEvent.h"
 #include "presentation/ScreenGray.h"
 #include "presentation/TransformLook.h"
 #include "shell/GameHost.h"
@@ -31,7 +32,7 @@
 namespace riftguard {
 namespace {
 
-enum Subscription { kRoleDead, kRebirthTime };
+enum Subscription { kRoleDead, kRebirthTime, kDoubleTap };
 
 
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
@@ -77,6 +78,9 @@ void GameController::OnStart() {
   m_tokens.emplace_back(kRoleDead, BaseRole::onRoleDead.Add([self](BaseRole& role) {
     if (auto* c = self.Get()) c->OnRoleDead(role);
   }));
+  m_tokens.emplace_back(kDoubleTap, ScreenEvent::DoubleClickEvent.Add([self] {
+    if (auto* c = self.Get()) c->CallNextWaveEarly();
+  }));
   m_tokens.emplace_back(kRebirthTime, OnRebirthTimeChanged.Add([self](float t) {
     auto* c = self.Get();
     if (!c) return;
@@ -91,6 +95,7 @@ void GameController::OnDestroy() {
   for (const auto& [list, token] : m_tokens) {
     if (list == kRoleDead) BaseRole::onRoleDead.Remove(token);
     if (list == kRebirthTime) OnRebirthTimeChanged.Remove(token);
+    if (list == kDoubleTap) ScreenEvent::DoubleClickEvent.Remove(token);
   }
   m_tokens.clear();
   GetWorld().GetTime().SetTimeScale(1.f);

@@ -210,6 +210,10 @@ void Hero::SetRoleDead() {
     return;
   }
   if (isTransformed) return;  // completed when the transformation ends
+  CompleteDeath();
+}
+
+void Hero::CompleteDeath() {
   if (ModelController* m = model.Get()) m->PlayAnimationBool(S::dead, true);
   ClearAllSkillEffect(false);
   rebirthTime = static_cast<float>(reliveTime);
@@ -333,6 +337,7 @@ void Hero::TransformUnitEnd() {
   GameController* controller = GameController::Instance();
   if (controller) controller->SetTimeSpeed(1.f);
   status = Status::Idle;
+  ShowClickMarker(false);
   if (Skills.size() > kBigMoveIndex && Skills[kBigMoveIndex])
     Skills[kBigMoveIndex]->TriggerSkillEffect(this, Skills[kBigMoveIndex]->releaseEffect, SkillEffectType::Release,
                                               nullptr, false, false, nullptr);
@@ -367,8 +372,9 @@ void Hero::OnHeroBackInForm() {
   }
   transModel.Reset();
   if (GameController* controller = GameController::Instance()) controller->EndTransformSkillEffect();
-  // A hero felled while transformed completes its death now.
-  if (m_hp <= 0.f) SetRoleDead();
+  // A hero felled while transformed completes its death now (its fall as a
+  // unit was announced when it happened).
+  if (m_hp <= 0.f) CompleteDeath();
 }
 
 void Hero::MoveDamageNumber(float dz) {
@@ -425,7 +431,7 @@ void Hero::CheckTargetUnit() {
     const glm::vec3 theirs = mirror->GetTransform().Position();
     if (glm::length(me - theirs) < area) mirror->GetTransform().SetPosition(StepTowards(theirs, me - theirs, Speed() * dt));
   }
-  if (IsDead() || !isCanNormalAttack) return;
+  if (IsDead() || !isCanNormalAttack || IsCarried()) return;
   ModelController* m = model.Get();
   if (status == Status::SelectedSkill) {
     if (m) m->PlayAnimationBool(S::walk, false);
@@ -577,13 +583,6 @@ void Hero::WayFinding(const glm::vec3& point) {
     return;
   }
   self.SetPosition(StepTowards(self.Position(), point, Speed() * dt));
-}
-
-void Hero::FollowMovement() {
-  if (IsDead() || !isTransformed) return;
-  if (status != Status::BigMove) return;
-  WayFinding(m_mousePos);
-  if (CalculationOfDistance(m_mousePos) <= kMarkerReach) status = Status::Idle;
 }
 
 }  // namespace riftguard

@@ -87,14 +87,25 @@ class Hero : public BaseRole {
   void OnModelSkillActionFinished(std::int32_t skillID) override;
   void OnSelectedSkillAttack(std::int32_t inx);
   void FollowMovement();
+  // A tap on the field while transformed: the hero walks there, overriding
+  // its own decision until it arrives.
+  void MoveToTapped(const glm::vec3& point);
   void WayFinding(const glm::vec3& point);
+  // A mover (the sprint's dash) is carrying the hero: it takes no steps of
+  // its own meanwhile.
+  bool IsCarried() const;
 
  protected:
   engine::Transform* FxAnchorParent() const override;
+  void OnDestroy() override;
 
  private:
   void BuildSkills();
   void StartRelive();
+  // The hero's own part of dying: the pose, the effects, the countdown.
+  void CompleteDeath();
+  std::optional<glm::vec3> TakeFieldTap() const;
+  void ShowClickMarker(bool shown);
   void ApproachGoal(const glm::vec3& goal, const Skill& s);
   void OnHeroTransformVisible();
   void OnHeroBackInForm();
@@ -106,6 +117,7 @@ class Hero : public BaseRole {
   float m_maxMp = 0.f;
   float m_anger = 0.f;
   glm::vec3 m_mousePos{0.f};
+  engine::Handle<engine::GameObject> m_clickEffect;  // the "Location" marker at the tapped point
 };
 
 }  // namespace riftguard

@@ -49,7 +49,6 @@ void Monster::OnInit() {
   InitCountDown();
   isTeleport = false;
   t = 0.f;
-  isOnce = false;
   GameController* controller = GameController::Instance();
   // Outside a battle (a bare field of units) the monster keeps what its maker sets.
   if (!controller) return;

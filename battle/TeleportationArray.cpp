@@ -1,5 +1,7 @@
 #include "battle/TeleportationArray.h"
 
+#include <algorithm>
+
 #include "battle/GameController.h"
 #include "battle/Monster.h"
 #include "engine/core/object/World.h"
@@ -52,13 +54,16 @@ void TeleportationArray::ShowHp() {
 
 void TeleportationArray::Damage(float damage) {
   m_hp -= damage;
+  if (damage > 0.f) m_hitFlash = kHitFlashSeconds;
+  if (m_hp <= 0.f) m_hp = 0.f;
+  ShowHp();
   if (m_hp <= 0.f) {
-    m_hp = 0.f;
     if (GameController* controller = GameController::Instance()) controller->StartGameOverMode(false, false);
   }
 }
 
 void TeleportationArray::Update() {
+  m_hitFlash = std::max(0.f, m_hitFlash - GetWorld().GetTime().DeltaTime());
   auto* physics = GetWorld().Service<engine::PhysicsScene>();
   if (!physics) return;
   for (engine::Collider* collider : physics->OverlapSphere(GetTransform().Position(), CatchRadius(),

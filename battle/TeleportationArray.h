@@ -22,8 +22,12 @@ class TeleportationArray : public engine::Component {
   // The array's own health bar, always shown and not turned to the camera.
   engine::Handle<HealthBarView> hpBar;
 
-  // hp -= damage (negative heals, no upper clamp); at 0 the battle is lost.
+  // hp -= damage (negative heals, no upper clamp), shown on the bar; at 0 the
+  // battle is lost.
   void Damage(float damage);
+  // Seconds of the hit flash still to show (a teleport that got through).
+  float HitFlash() const { return m_hitFlash; }
+  static constexpr float kHitFlashSeconds = 0.3f;
   void StageSetup();
   // The catch radius of idle monsters.
   float CatchRadius() const { return m_range * rangeOffset - 0.2f; }
@@ -40,6 +44,7 @@ class TeleportationArray : public engine::Component {
   float m_hp = 0.f;
   float m_maxHp = 0.f;
   float m_range = 1.f;
+  float m_hitFlash = 0.f;
   std::vector<std::uint64_t> m_tokens;
 };
 

@@ -103,6 +103,10 @@ std::map<std::string, palette::Tint> EffectTints() {
   return tints;
 }
 
+// Effects laid on the field that damage what is under them; the skill that
+// lays one sets its range and rhythm.
+bool ChecksAnArea(std::string_view name) { return name == "MeteorPoint"; }
+
 engine::TemplateBuilder EffectBuilder(const std::string& name, EffectKind kind, palette::Tint tint) {
   return [name, kind, tint](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& root = world.CreateGameObject(name, parent);
@@ -114,6 +118,7 @@ engine::TemplateBuilder EffectBuilder(const std::string& name, EffectKind kind, 
       mover.SetEnabled(false);  // the skill aims it
       root.AddComponent<FxLifetime>(kBulletLifetime);
     } else {
+      if (ChecksAnArea(name)) root.AddComponent<FxCheckEvent>();
       root.AddComponent<FxLifetime>(kind == EffectKind::Hit ? kHitLifetime : kEffectLifetime);
     }
     BuildEffectLook(world, root, name, kind, tint);
@@ -131,7 +136,17 @@ engine::TemplateBuilder PlantAreaBuilder() {
     check.intervalTime = 1.f;
     root.AddComponent<FxLifetime>(5.f);
     BuildEffectLook(world, root, "PlantArea", EffectKind::Area, palette::SeriesTint(2));
+    AddEffectSound(world, root, "PlantArea", EffectKind::Area);
     root.AddComponent<FxController>();
+    return root;
+  };
+}
+
+// The marker of a tapped point: it stays until the hero arrives.
+engine::TemplateBuilder LocationBuilder() {
+  return [](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& root = world.CreateGameObject("Location", parent);
+    BuildEffectLook(world, root, "Location", EffectKind::Point, palette::SeriesTint(1));
     return root;
   };
 }
@@ -202,6 +217,7 @@ void RegisterBattleTemplates(engine::ResourceStore& store) {
 
   store.RegisterTemplate(PathUtil::PlantAreaFxPath, PlantAreaBuilder());
   store.RegisterTemplate(PathUtil::DeadFxPath, DeadEffectBuilder());
+  store.RegisterTemplate(PathUtil::GetCommonEffectPath("Location"), LocationBuilder());
   store.RegisterMaterial("Material/BeAttackMaterial", engine::MaterialAsset{SkinnedMesh::kHitTint, engine::BlendMode::Alpha});
   // The death screen greys the field out and dims it without hiding it.
   store.RegisterMaterial("Material/DeathScreenMaterial", engine::MaterialAsset{{0.24f, 0.24f, 0.26f, 0.62f}, engine::BlendMode::Alpha});

@@ -41,13 +41,16 @@ engine::GameObject& Part(engine::World& world, engine::Transform& parent, const 
   return AddShapePart(world, parent, part, order).GetGameObject();
 }
 
-// Sours the array's glowing pieces as its health falls.
+// Sours the array's glowing pieces as its health falls, and flashes them
+// red when a teleport gets through.
 class ArrayHealthTint : public engine::Component {
  protected:
   void LateUpdate() override {
     const auto* array = GetGameObject().GetComponentInParent<TeleportationArray>();
     const float fill = array && array->MaxHp() > 0.f ? std::clamp(array->BarFill(), 0.f, 1.f) : 1.f;
-    const Color tint = pal::Mix({1.f, 0.3f, 0.3f, 0.8f}, Color::White(), fill);
+    Color tint = pal::Mix({1.f, 0.3f, 0.3f, 0.8f}, Color::White(), fill);
+    if (array && array->HitFlash() > 0.f)
+      tint = pal::Mix(tint, {1.f, 0.15f, 0.15f, 1.f}, array->HitFlash() / TeleportationArray::kHitFlashSeconds);
     for (ShapeMotion* motion : GetGameObject().GetComponentsInChildren<ShapeMotion>()) motion->SetTint(tint);
   }
 };

@@ -403,6 +403,15 @@ const std::map<std::string, Motif, std::less<>>& Motifs() {
            s.Add(Star("Sprout", 4, 0.22f, 0.07f, A(t.core, 0.85f), 0.f, 0.85f * vec2(std::cos(a), std::sin(a)))).orbitDegrees = 25.f;
          }
        }},
+      // Where the transformed hero was sent: a pin in a ring, breathing.
+      {"Location", [](Sketch& s, const pal::Tint& t) {
+         s.Add(Band("Ring", 0.45f, 0.55f, A(t.core, 0.9f))).pulse = 0.12f;
+         s.Add(Disc("Dot", 0.14f, kWhite));
+         for (int i = 0; i < 4; ++i)
+           s.Add(Polygon("Tick", 3, 0.12f, A(t.glow, 0.9f), 90.f * static_cast<float>(i) - 90.f,
+                         0.8f * vec2(std::cos(1.5708f * static_cast<float>(i)), std::sin(1.5708f * static_cast<float>(i)))))
+               .orbitDegrees = 45.f;
+       }},
       {"EnemyDead", [](Sketch& s, const pal::Tint& t) {
          s.Shock(0.5f, 0.7f, A(t.core, 0.8f), 0.2f, 0.45f);
          FxMotion& soul = s.Add(Disc("Soul", 0.35f, A(t.glow, 0.7f)));

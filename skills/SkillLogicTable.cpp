@@ -13,6 +13,11 @@ const BehaviourTable& Table() {
     BehaviourTable t;
     AddStrengthenerBehaviours(t);
     AddNormalAttackBehaviours(t);
+    AddTransformationBehaviours(t);
+    AddSeriesPassiveBehaviours(t);
+    AddSweepBehaviours(t);
+    AddSprintBehaviours(t);
+    AddGatheringBehaviours(t);
     AddMonsterBehaviours(t);
     AddPendingBehaviours(t);
     return t;

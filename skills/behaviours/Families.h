@@ -7,6 +7,11 @@ class BehaviourTable;
 // Each family of skills registers its behaviours, strengtheners included.
 void AddStrengthenerBehaviours(BehaviourTable& table);  // the generic range, damage, duration and cooldown gains
 void AddNormalAttackBehaviours(BehaviourTable& table);  // 1
+void AddTransformationBehaviours(BehaviourTable& table);  // the big moves 4 and 7, the forms' attacks 5003, 5004
+void AddSeriesPassiveBehaviours(BehaviourTable& table);   // 10, 12 and 13
+void AddSweepBehaviours(BehaviourTable& table);           // 1007-1009
+void AddSprintBehaviours(BehaviourTable& table);          // 1058-1060
+void AddGatheringBehaviours(BehaviourTable& table);       // 1064-1066
 void AddMonsterBehaviours(BehaviourTable& table);       // monster attacks and resistances
 void AddPendingBehaviours(BehaviourTable& table);       // families still to be built
 
