@@ -17,6 +17,8 @@ constexpr double kSelectedSkillPatience = 2.0;  // seconds before a stuck select
 constexpr int kMaxPurchasesPerOpening = 3;
 constexpr double kSteerEvery = 1.5;   // real seconds between taps for the transformed hero
 constexpr float kCrowdRadius = 3.f;  // what counts as one cluster for the transformed hero
+constexpr int kBigMoveCrowd = 3;     // monsters near the hero worth a big move
+constexpr float kBigMoveReach = 5.f; // what counts as near for it
 
 bool Alive(const Monster* m) { return m && !m->IsDead() && m->GetGameObject().ActiveInHierarchy(); }
 
@@ -166,6 +168,17 @@ bool AutoPlayer::TryEquippedSkill(GameController& controller, Hero& hero) {
   return false;
 }
 
+bool AutoPlayer::CrowdNear(GameController& controller, const Hero& hero) const {
+  int near = 0, alive = 0;
+  for (const auto& handle : controller.monsterPoolList) {
+    if (!Alive(handle.Get())) continue;
+    ++alive;
+    if (hero.CalculationOfDistance(handle->GetTransform().Position()) < kBigMoveReach) ++near;
+  }
+  // The last few of a wave are a crowd too.
+  return near > 0 && near >= std::min(kBigMoveCrowd, alive);
+}
+
 // A tap into the thickest crowd on the field, once the hero has arrived.
 void AutoPlayer::SteerTransformed(GameController& controller, Hero& hero) {
   const double now = GetWorld().GetTime().RealtimeSinceStartup();
@@ -197,7 +210,9 @@ void AutoPlayer::Update() {
     SteerTransformed(*controller, *hero);
     return;
   }
-  if (hero->maxAnger > 0 && hero->Anger() >= static_cast<float>(hero->maxAnger) &&
+  // The big move waits for a crowd: a transformation over an empty field
+  // is wasted (and holds the next wave back).
+  if (hero->maxAnger > 0 && hero->Anger() >= static_cast<float>(hero->maxAnger) && CrowdNear(*controller, *hero) &&
       hero->status != Status::SelectedSkill && hero->Skills.size() > Hero::kBigMoveIndex && hero->Skills[Hero::kBigMoveIndex]) {
     hero->BigMoveSkillAttack();
     return;

@@ -31,6 +31,7 @@ class AutoPlayer : public engine::Component {
   void ChooseRoguelike(GameController& controller);
   bool TryEquippedSkill(GameController& controller, Hero& hero);
   void SteerTransformed(GameController& controller, Hero& hero);
+  bool CrowdNear(GameController& controller, const Hero& hero) const;
   bool IsReady(std::int32_t index) const;
 
   std::map<std::int32_t, double> m_readyAt;  // skill index -> game time its cooldown ends
