@@ -18,7 +18,6 @@ constexpr int kMaxPurchasesPerOpening = 3;
 constexpr double kSteerEvery = 1.5;   // real seconds between taps for the transformed hero
 constexpr float kCrowdRadius = 3.f;  // what counts as one cluster for the transformed hero
 constexpr int kBigMoveCrowd = 3;     // monsters near the hero worth a big move
-constexpr float kBigMoveReach = 5.f; // what counts as near for it
 
 bool Alive(const Monster* m) { return m && !m->IsDead() && m->GetGameObject().ActiveInHierarchy(); }
 
@@ -173,7 +172,7 @@ bool AutoPlayer::CrowdNear(GameController& controller, const Hero& hero) const {
   for (const auto& handle : controller.monsterPoolList) {
     if (!Alive(handle.Get())) continue;
     ++alive;
-    if (hero.CalculationOfDistance(handle->GetTransform().Position()) < kBigMoveReach) ++near;
+    if (hero.CalculationOfDistance(handle->GetTransform().Position()) < hero.searchRange) ++near;
   }
   // The last few of a wave are a crowd too.
   return near > 0 && near >= std::min(kBigMoveCrowd, alive);
