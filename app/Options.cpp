@@ -39,6 +39,8 @@ std::string UsageText() {
          "  --big-move ID       fight that battle with this big move (like --hero-level, the save is kept)\n"
          "  --passive ID        ... with this passive skill (0: none)\n"
          "  --equip IDS         ... with these equipped skills, e.g. 1058;1064;1007\n"
+         "  --showcase ID       open a battle that shows this skill at work on a crowd (fired by the\n"
+         "                      automatic player; a talent or upgrade shows on its skill)\n"
          "  --validate          check the game's content (tables, texts, animation data) and exit\n"
          "  --help              show this text\n";
 }
@@ -98,6 +100,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          std::vector<std::int32_t> ids;
          if (!ParseSkillList(v, ids)) return "--equip needs skill ids separated by ';', not '" + v + "'";
          o.loadout.equip = ids;
+         return "";
+       }},
+      {"--showcase",
+       [&](const std::string& v) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--showcase needs a skill id, not '" + v + "'";
+         o.showcase = n;
          return "";
        }},
       {"--lang",

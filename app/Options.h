@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::int32_t> stage;     // --stage N
   std::optional<std::int32_t> heroLevel; // --hero-level L
   TrialLoadout loadout;                  // --big-move, --passive, --equip
+  std::int32_t showcase = 0;             // --showcase ID
   bool help = false;
 };
 

@@ -135,9 +135,10 @@ int main(int argc, char** argv) {
   world.RegisterScene(riftguard::kUIGalleryScene, riftguard::BuildUIGalleryScene);
   riftguard::RegisterScreensGallery(world);
   // Asking for a stage (or the automatic player) in a window opens the battle.
-  const bool battle = options.autoPlay || options.stage || options.heroLevel || !options.loadout.Empty();
+  const bool battle =
+      options.autoPlay || options.stage || options.heroLevel || !options.loadout.Empty() || options.showcase != 0;
   const std::string scene = !options.scene.empty() ? options.scene : battle ? riftguard::kGameScene : riftguard::kLoadingScene;
-  if (battle) riftguard::SetBattleLaunch({options.stage, options.heroLevel, options.autoPlay, options.loadout});
+  if (battle) riftguard::SetBattleLaunch({options.stage, options.heroLevel, options.autoPlay, options.loadout, options.showcase});
   if (!world.HasScene(scene)) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
     return 2;

@@ -381,6 +381,15 @@ Monster* GameController::SpawnOne(const UnitData& unit, std::int32_t anchor, con
   return monster;
 }
 
+Monster* GameController::SpawnAt(std::int32_t unitId, const glm::vec3& at) {
+  const UnitData* unit = TableDataClassCode::UnitDataTable().Find(unitId);
+  engine::Transform* anchor = monsterPos.empty() ? nullptr : monsterPos[0].Get();
+  if (!unit || !anchor) return nullptr;
+  Monster* monster = SpawnOne(*unit, 0, glm::vec3(0.f), false, wave);
+  if (monster) monster->GetTransform().SetPosition(at);
+  return monster;
+}
+
 void GameController::CheckWaveCleared() {
   if (isGameOver || !isCreationCompleted || !monsterPoolList.empty()) return;
   if (HasWave(levels, wave + 1))

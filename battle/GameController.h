@@ -111,6 +111,9 @@ class GameController : public engine::Component {
   // The screen double tap: the next wave now, for experience.
   void CallNextWaveEarly();
   void FinishCurrentWaveAndStartNextWave();
+  // One monster of the unit table standing at a field point, outside any
+  // wave's count (showcases and set pieces).
+  Monster* SpawnAt(std::int32_t unitId, const glm::vec3& at);
   // Ends the battle: victory, give-up or the array's fall (first fall: the
   // relive offer). Ignored while the offer is open and once settled.
   void StartGameOverMode(bool ifWin, bool ifGiveUp);

@@ -3,6 +3,7 @@
 #include "battle/AutoPlayer.h"
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
+#include "battle/SkillShowcase.h"
 #include "battle/StageRun.h"
 #include "battle/TeleportationArray.h"
 #include "battle/WarningMarker.h"
@@ -69,6 +70,12 @@ class BattleStarter : public engine::Component {
     if (GameManager::Instance && launch.stage) GameManager::Instance->curSelectedLevel = *launch.stage;
     if (launch.heroLevel)
       TryHeroLevel(*launch.heroLevel, GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
+    if (launch.showcase) {
+      const TrialLoadout shown = SkillShowcase::LoadoutFor(launch.showcase);
+      if (!launch.loadout.bigMove) launch.loadout.bigMove = shown.bigMove;
+      if (!launch.loadout.passive) launch.loadout.passive = shown.passive;
+      if (!launch.loadout.equip) launch.loadout.equip = shown.equip;
+    }
     if (!launch.loadout.Empty()) {
       PlayerDataClass::Singleton().settings.isSaveData = false;
       ApplyTrialLoadout(launch.loadout);
@@ -80,7 +87,8 @@ class BattleStarter : public engine::Component {
     if (engine::Transform* marker = WarningMarker::InitWarningObj()) AddAimMarker(marker->GetGameObject());
     AddArrayHealthBar(world);
     BuildBattleHud(world, controller);
-    if (launch.autoPlayer) controller.GetGameObject().AddComponent<AutoPlayer>();
+    if (launch.showcase) controller.GetGameObject().AddComponent<SkillShowcase>().skillID = launch.showcase;
+    if (launch.autoPlayer || launch.showcase) controller.GetGameObject().AddComponent<AutoPlayer>();
   }
 };
 

@@ -16,6 +16,7 @@ struct BattleLaunch {
   std::optional<std::int32_t> heroLevel;  // try a level: the save is then not written
   bool autoPlayer = false;                // the automatic player fights
   TrialLoadout loadout;                   // try skills: the save is then not written
+  std::int32_t showcase = 0;              // a skill shown at work on a crowd (with the automatic player)
 };
 void SetBattleLaunch(const BattleLaunch& launch);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameController.h"
+#include "battle/SkillShowcase.h"
 #include "battle/TeleportationArray.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/object/World.h"
@@ -63,6 +64,9 @@ TEST_F(HeroControl, AfterTheBigMoveTheHeroActsAgainAndTheWaveMovesOn) {
   EXPECT_TRUE(hero.isTransformed);
   Seconds(1.5f);
   EXPECT_NE(hero.status, Status::SelectedSkill) << "the form shows and the hero acts";
+  ASSERT_NE(hero.transModel.Get(), nullptr);
+  EXPECT_EQ(hero.transModel->GetTransform().LocalScale(), glm::vec3(1.f));
+  EXPECT_FALSE(hero.mainBody->ActiveSelf());
   controller->FinishCurrentWaveAndStartNextWave();
   EXPECT_TRUE(controller->IsWaveChangePending()) << "the change waits for the transformation";
   Seconds(11.f);
@@ -117,6 +121,16 @@ TEST_F(HeroControl, TheArraysBarFollowsItsHealthAndItFlashesWhenHit) {
   EXPECT_GT(array.HitFlash(), 0.f);
   Seconds(0.5f);
   EXPECT_EQ(array.HitFlash(), 0.f);
+}
+
+// A showcase carries the skill where the hero would: a talent on its skill.
+TEST_F(HeroControl, AShowcaseCarriesTheSkillInItsPlace) {
+  EXPECT_EQ(SkillShowcase::LoadoutFor(7).bigMove, 7);
+  EXPECT_EQ(SkillShowcase::LoadoutFor(12).passive, 12);
+  EXPECT_EQ(SkillShowcase::LoadoutFor(1064).equip, std::vector<std::int32_t>{1064});
+  EXPECT_EQ(SkillShowcase::LoadoutFor(1059).equip, std::vector<std::int32_t>{1058}) << "push back shows on the sprint";
+  EXPECT_TRUE(SkillShowcase::LoadoutFor(3).Empty()) << "the normal attack's upgrade needs no loadout";
+  EXPECT_TRUE(SkillShowcase::LoadoutFor(999).Empty());
 }
 
 }  // namespace

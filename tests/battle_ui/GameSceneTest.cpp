@@ -53,7 +53,7 @@ class GameScene : public ::testing::Test {
 };
 
 TEST_F(GameScene, AStagePlayedByTouchEndsOnTheResultAndContinueGoesToStart) {
-  SetBattleLaunch({1, 20, false, {}});
+  SetBattleLaunch({1, 20, false, {}, 0});
   app.World().LoadSceneAsync(kGameScene);
   int choices = 0;
   GameOverView* result = nullptr;
