@@ -193,20 +193,29 @@ TEST_F(SkillButtons, AHeldPressShowsTheCardAndLiftingHidesIt) {
   EXPECT_FALSE(detailShown);
 }
 
-TEST_F(SkillButtons, ACooldownOfZeroIsReadyOnTheNextTick) {
-  std::vector<std::string> lines;
-  DLog::SetTag(DLog::BattleTag);
-  DLog::SetSink([&lines](LogLevel, const std::string& text) { lines.push_back(text); });
-  SkillUI& button = Button(kPointSkill);
-  button.GetSkill()->cd = 0.f;
-  GameController::OnHeroAttackSkillIDEvent.Invoke(button.GetSkill()->skillID);
-  DLog::SetSink(nullptr);
-  DLog::SetTag("");
-  EXPECT_FALSE(button.IsClick());
-  EXPECT_EQ(lines, std::vector<std::string>{std::to_string(button.GetSkill()->skillID) + "技能CD时长 0"});
-  app.Frames(1);
-  EXPECT_TRUE(button.IsClick());
-  EXPECT_FLOAT_EQ(Fill(kPointSkill), 1.f);
+// No cooldown, or a reduction bought beyond the skill's own: ready on the
+// next tick.
+TEST_F(SkillButtons, ACooldownOfZeroOrBelowIsReadyOnTheNextTick) {
+  struct Case {
+    float cd, reduction;
+    const char* logged;
+  };
+  for (const Case c : {Case{0.f, 0.f, "0"}, Case{1.f, 1.5f, "-0.5"}}) {
+    std::vector<std::string> lines;
+    DLog::SetTag(DLog::BattleTag);
+    DLog::SetSink([&lines](LogLevel, const std::string& text) { lines.push_back(text); });
+    SkillUI& button = Button(kPointSkill);
+    button.GetSkill()->cd = c.cd;
+    button.GetSkill()->additionalExtraCtrl.cd = c.reduction;
+    GameController::OnHeroAttackSkillIDEvent.Invoke(button.GetSkill()->skillID);
+    DLog::SetSink(nullptr);
+    DLog::SetTag("");
+    EXPECT_FALSE(button.IsClick());
+    EXPECT_EQ(lines, std::vector<std::string>{std::to_string(button.GetSkill()->skillID) + "技能CD时长 " + c.logged});
+    app.Frames(1);
+    EXPECT_TRUE(button.IsClick());
+    EXPECT_FLOAT_EQ(Fill(kPointSkill), 1.f);
+  }
 }
 
 TEST_F(SkillButtons, TheGlowAppearsThenLoopsWhileTheEnergySuffices) {
