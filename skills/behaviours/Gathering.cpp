@@ -7,6 +7,7 @@
 #include "shell/Config.h"
 #include "skills/Skill.h"
 #include "skills/behaviours/BehaviourTable.h"
+#include "skills/behaviours/BuffGains.h"
 #include "skills/behaviours/Families.h"
 
 namespace riftguard {
@@ -57,14 +58,8 @@ class GatherSkillLogic : public FixedIdSkillLogic<1065> {
   }
 };
 
-// The gathering's hits weaken the monsters' blows (its buffs replace the extras').
-class ReducedAttackSkillLogic : public FixedIdSkillLogic<1066> {
- protected:
-  void PreProperty() override {
-    auto s = skill.lock();
-    if (auto pre = preSkill.lock(); s && pre) pre->additionalExtraCtrl.buffList = s->buffList;
-  }
-};
+// The gathering's hits weaken the monsters' blows.
+class ReducedAttackSkillLogic : public ReplaceHitBuffsSkillLogic<1066> {};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "battle/ToMove.h"
 #include "skills/Skill.h"
 #include "skills/behaviours/BehaviourTable.h"
+#include "skills/behaviours/BuffGains.h"
 #include "skills/behaviours/Families.h"
 
 namespace riftguard {
@@ -72,13 +73,7 @@ class PushBackSkillLogic : public FixedIdSkillLogic<1059> {
 };
 
 // The sprint's hits make monsters take more damage.
-class DeepeningDamageSkillLogic : public FixedIdSkillLogic<1060> {
- protected:
-  void PreProperty() override {
-    auto s = skill.lock();
-    if (auto pre = preSkill.lock(); s && pre) pre->additionalExtraCtrl.AddBuffList(s->buffList);
-  }
-};
+class DeepeningDamageSkillLogic : public AddHitBuffsSkillLogic<1060> {};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "shell/Config.h"
 #include "skills/Skill.h"
 #include "skills/behaviours/BehaviourTable.h"
+#include "skills/behaviours/BuffGains.h"
 #include "skills/behaviours/Families.h"
 
 namespace riftguard {
@@ -34,14 +35,8 @@ class MultipleSweptAcrossSkillLogic : public FixedIdSkillLogic<1008> {
   }
 };
 
-// The sweep's hits slow the monsters' attacks (its buffs replace the extras').
-class ReducedAttackSpeedSkillLogic : public FixedIdSkillLogic<1009> {
- protected:
-  void PreProperty() override {
-    auto s = skill.lock();
-    if (auto pre = preSkill.lock(); s && pre) pre->additionalExtraCtrl.buffList = s->buffList;
-  }
-};
+// The sweep's hits slow the monsters' attacks.
+class ReducedAttackSpeedSkillLogic : public ReplaceHitBuffsSkillLogic<1009> {};
 
 }  // namespace
 
