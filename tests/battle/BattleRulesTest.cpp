@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleEvents.h"
 #include "battle/BattleRewards.h"
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
@@ -134,6 +135,19 @@ TEST_F(Battle, AMonsterQueuesBehindOneThatIsCharging) {
   app.Frames(10);
   EXPECT_EQ(behind.GetTransform().Position(), start) << "it waits behind the charging one";
   EXPECT_GT(ahead.t, 0.5f);
+}
+
+// The first-hit notice (the guide waits for it) is once per monster object
+// and battle, also when the pool brings the object back.
+TEST_F(Battle, AReusedMonsterReportsItsFirstHitOnlyOnce) {
+  int notices = 0;
+  const auto token = BattleEvents::OnFirstAttackedEnemy.Add([&notices](Monster&) { ++notices; });
+  Monster& monster = PlaceMonster({10.f, 10.f, 0.f});
+  monster.SetHpValue(-1.f, false, false);
+  monster.OnInit();  // back from the pool
+  monster.SetHpValue(-1.f, false, false);
+  EXPECT_EQ(notices, 1);
+  BattleEvents::OnFirstAttackedEnemy.Remove(token);
 }
 
 TEST_F(Battle, OneReliveOfferPerBattle) {
