@@ -13,6 +13,10 @@ const BehaviourTable& Table() {
     BehaviourTable t;
     AddStrengthenerBehaviours(t);
     AddNormalAttackBehaviours(t);
+    AddLightningStrikeBehaviours(t);
+    AddElectricRingBehaviours(t);
+    AddElectricBallBehaviours(t);
+    AddRayBehaviours(t);
     AddMonsterBehaviours(t);
     AddPendingBehaviours(t);
     return t;
