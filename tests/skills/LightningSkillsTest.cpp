@@ -199,6 +199,19 @@ const LightningCase kCases[] = {
        EXPECT_EQ(a.Lost(first), 80.f) << "shocked at 1 s and 2 s where the ball stopped";
        EXPECT_EQ(a.Lost(second), 80.f);
      }},
+    {"BallWithoutAProjectileIsATimedAreaAheadThatEndsWithTheHero", 1032,
+     [](LightningArena& a) {
+       a.skill->bulletEffect.clear();
+       Monster& ahead = a.MonsterAt({0, -6, 0});
+       Monster& aside = a.MonsterAt({1.5f, -6, 0});
+       a.Fire();
+       a.arena.Seconds(1.2f);
+       EXPECT_EQ(a.Lost(ahead), 80.f) << "at once and after a second";
+       EXPECT_EQ(a.Lost(aside), 0.f);
+       a.hero.SetHpValue(-a.hero.MaxHp(), false, false);
+       a.arena.Seconds(2.f);
+       EXPECT_EQ(a.Lost(ahead), 80.f);
+     }},
     {"ExplosionsTravelWithTheBall", 1032,
      [](LightningArena& a) {
        a.Buy(1033);
@@ -270,6 +283,15 @@ const LightningCase kCases[] = {
        a.Fire();
        a.arena.Seconds(0.5f);
        a.hero.isTransformed = true;
+       a.arena.Seconds(3.f);
+       EXPECT_EQ(a.Lost(m), 35.f);
+     }},
+    {"RayStopsOnceTheHeroDies", 1051,
+     [](LightningArena& a) {
+       Monster& m = a.MonsterAt({0, -6, 0});
+       a.Fire();
+       a.arena.Seconds(0.5f);
+       a.hero.SetHpValue(-a.hero.MaxHp(), false, false);
        a.arena.Seconds(3.f);
        EXPECT_EQ(a.Lost(m), 35.f);
      }},
