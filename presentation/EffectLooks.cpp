@@ -138,6 +138,11 @@ const std::map<std::string, Motif, std::less<>>& Motifs() {
          s.Add(Star("Sparkle", 4, 0.4f, 0.1f, t.core)).spinDegrees = 540.f;
        }},
       {"ElectricBallBullet", [](Sketch& s, const pal::Tint& t) {
+         // The faint field it shocks, around the ball itself.
+         FxMotion& field = s.Add(Band("Field", 1.05f, 1.15f, A(t.core, 0.35f)));
+         field.pulse = 0.08f;
+         field.pulseSeconds = 1.f;
+         s.RimArcs(t, 3, 1.1f, -200.f);
          Orb(s, t, 0.5f);
          FxMotion& spikes = s.Add(Outlined(Star("Arcs", 6, 0.65f, 0.35f, t.core), 0.05f));
          spikes.spinDegrees = 360.f;
