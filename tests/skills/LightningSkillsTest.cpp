@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ToMove.h"
 #include "presentation/FxCheckEvent.h"
 #include "skills/Buff.h"
 #include "tests/skills/Arena.h"
