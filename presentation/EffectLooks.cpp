@@ -138,7 +138,7 @@ const std::map<std::string, Motif, std::less<>>& Motifs() {
          s.Add(Star("Sparkle", 4, 0.4f, 0.1f, t.core)).spinDegrees = 540.f;
        }},
       {"ElectricBallBullet", [](Sketch& s, const pal::Tint& t) {
-         // The faint field it shocks, around the ball itself.
+         // A faint crackling halo, so a ball reads as electric over a crowd.
          FxMotion& field = s.Add(Band("Field", 1.05f, 1.15f, A(t.core, 0.35f)));
          field.pulse = 0.08f;
          field.pulseSeconds = 1.f;
