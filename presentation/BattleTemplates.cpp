@@ -103,9 +103,17 @@ std::map<std::string, palette::Tint> EffectTints() {
   return tints;
 }
 
-// Effects laid on the field that damage what is under them; the skill that
-// lays one sets its range and rhythm.
-bool ChecksAnArea(std::string_view name) { return name == "MeteorPoint"; }
+// Effects that are damaging areas of their own (the skill fills in the
+// damage and the interval). A range of 0 takes the skill's radius; a range
+// of their own also sizes their drawing, which is made for a radius of 1.
+const std::map<std::string, float, std::less<>>& DamagingAreaRanges() {
+  static const std::map<std::string, float, std::less<>> ranges = {
+      {"StaticFieldPoint", 0.f},  // the strike's radius
+      {"BeastRingPoint", 1.5f},   // around a beast; its skill has no radius
+      {"MeteorPoint", 0.f},       // the titan's meteor; its big move sets the size
+  };
+  return ranges;
+}
 
 engine::TemplateBuilder EffectBuilder(const std::string& name, EffectKind kind, palette::Tint tint) {
   return [name, kind, tint](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
@@ -118,8 +126,11 @@ engine::TemplateBuilder EffectBuilder(const std::string& name, EffectKind kind, 
       mover.SetEnabled(false);  // the skill aims it
       root.AddComponent<FxLifetime>(kBulletLifetime);
     } else {
-      if (ChecksAnArea(name)) root.AddComponent<FxCheckEvent>();
       root.AddComponent<FxLifetime>(kind == EffectKind::Hit ? kHitLifetime : kEffectLifetime);
+    }
+    if (const auto area = DamagingAreaRanges().find(name); area != DamagingAreaRanges().end()) {
+      root.AddComponent<FxCheckEvent>().range = area->second;
+      if (area->second > 0.f) root.GetTransform().SetLocalScale(glm::vec3(area->second));
     }
     BuildEffectLook(world, root, name, kind, tint);
     AddEffectSound(world, root, name, kind);

@@ -55,6 +55,17 @@ class Sketch {
       last = next;
     }
   }
+  // Short crackling arcs around a rim, circling it.
+  void RimArcs(const pal::Tint& t, int count, float radius, float orbit) {
+    for (int i = 0; i < count; ++i) {
+      const float a = 6.28318530718f * static_cast<float>(i) / static_cast<float>(count);
+      const vec2 from = radius * vec2(std::cos(a), std::sin(a));
+      const vec2 to = radius * vec2(std::cos(a + 0.45f), std::sin(a + 0.45f));
+      const std::size_t first = m_motions.size();
+      Bolt(from, to, 0.05f, A(pal::Mix(t.core, kWhite, 0.5f), 0.9f), 2);
+      for (std::size_t m = first; m < m_motions.size(); ++m) m_motions[m].orbitDegrees = orbit;
+    }
+  }
   std::vector<ShapePart>& Parts() { return m_parts; }
   std::vector<FxMotion>& Motions() { return m_motions; }
 
@@ -127,6 +138,11 @@ const std::map<std::string, Motif, std::less<>>& Motifs() {
          s.Add(Star("Sparkle", 4, 0.4f, 0.1f, t.core)).spinDegrees = 540.f;
        }},
       {"ElectricBallBullet", [](Sketch& s, const pal::Tint& t) {
+         // A faint crackling halo, so a ball reads as electric over a crowd.
+         FxMotion& field = s.Add(Band("Field", 1.05f, 1.15f, A(t.core, 0.35f)));
+         field.pulse = 0.08f;
+         field.pulseSeconds = 1.f;
+         s.RimArcs(t, 3, 1.1f, -200.f);
          Orb(s, t, 0.5f);
          FxMotion& spikes = s.Add(Outlined(Star("Arcs", 6, 0.65f, 0.35f, t.core), 0.05f));
          spikes.spinDegrees = 360.f;
@@ -262,8 +278,13 @@ const std::map<std::string, Motif, std::less<>>& Motifs() {
        }},
       {"RingAura", [](Sketch& s, const pal::Tint& t) {
          s.Add(Disc("Fill", 1.f, A(t.glow, 0.12f)));
+         // Throbs once a second, with the ring's pulses.
+         FxMotion& beat = s.Add(Band("Beat", 0.82f, 0.9f, A(kWhite, 0.55f)));
+         beat.pulse = 0.1f;
+         beat.pulseSeconds = 1.f;
          s.Add(Band("Ring", 0.9f, 1.f, A(t.core, 0.8f))).pulse = 0.03f;
          Runes(s, t, 8, 0.8f, 90.f);
+         s.RimArcs(t, 4, 0.95f, 140.f);
        }},
       {"SweepArc", [](Sketch& s, const pal::Tint& t) {
          ShapePart fan = Slice("Fan", 1.f, 120.f, A(t.glow, 0.35f), -90.f);
@@ -290,6 +311,8 @@ const std::map<std::string, Motif, std::less<>>& Motifs() {
          ShapePart core = Box("Core", {0.35f, 1.f}, {0.5f, 1.f}, A(t.core, 0.95f));
          core.order = kOverUnits;
          s.Add(core);
+         // A white crackle down the middle, so the beam reads over a crowd.
+         s.Bolt({0.f, -0.02f}, {0.f, -1.f}, 0.06f, A(kWhite, 0.9f), 7);
        }},
       {"SprintTrail", [](Sketch& s, const pal::Tint& t) {
          s.Add(Box("Trail", {1.f, 1.f}, {0.5f, 1.f}, A(t.glow, 0.25f)));

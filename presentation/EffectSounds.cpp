@@ -25,6 +25,16 @@ struct SoundCache {
   std::map<std::string, engine::AudioClipPtr, std::less<>> clips;
 };
 
+// Lightning effects whose names do not say what they sound like.
+std::string SoundNameOf(const std::string& effectName) {
+  static const std::map<std::string, std::string, std::less<>> sounds = {
+      {"StrikePoint", "thunder"}, {"StrikeHit", "shock"},    {"StaticFieldPoint", "electric"},
+      {"RingAura", "electric"},   {"BeastRingPoint", "zap"}, {"RayBeam", "laser"},
+      {"DetonatePoint", "explosion"}};
+  const auto found = sounds.find(effectName);
+  return found == sounds.end() ? effectName : found->second;
+}
+
 SoundCache& Cache() {
   static SoundCache cache;
   return cache;
@@ -45,7 +55,7 @@ engine::AudioClipPtr EffectSound(engine::World& world, const std::string& effect
   engine::AudioClipAsset asset;
   asset.resourcePath = PathUtil::SoundFXRoot + effectName;
   asset.samples = std::make_shared<const std::vector<float>>(
-      engine::Synthesize(engine::RecipeForName(effectName), kEffectSampleRate));
+      engine::Synthesize(engine::RecipeForName(SoundNameOf(effectName)), kEffectSampleRate));
   asset.sampleRate = kEffectSampleRate;
   engine::AudioClipPtr clip = engine::LoadClipAsset(audio->Device(), asset);
   cache.clips.emplace(effectName, clip);

@@ -116,4 +116,27 @@ void SkillLogic::LogAttack(const Skill& s, float totalRange, float totalDamage) 
           DLog::BattleTag);
 }
 
+std::shared_ptr<Timer> SkillLogic::StartPulses(float seconds, float interval, std::function<bool()> pulse,
+                                               std::function<void()> onEnd) {
+  auto timer = Timer::Create(seconds, true, false);
+  timer->onEnd = std::move(onEnd);
+  const std::weak_ptr<Timer> weakTimer = timer;
+  timer->SetInterval(
+      interval,
+      [weakTimer, pulse = std::move(pulse), stopped = false](const std::any&) mutable {
+        if (stopped) return;
+        if (pulse()) return;
+        stopped = true;
+        if (auto t = weakTimer.lock()) t->Clear();
+      },
+      {});
+  return timer;
+}
+
+bool SkillLogic::SenderStops(const BaseRole* sender, bool alsoWhenTransformed) {
+  if (!sender || sender->IsDead()) return true;
+  const auto* hero = dynamic_cast<const Hero*>(sender);
+  return alsoWhenTransformed && hero && hero->isTransformed;
+}
+
 }  // namespace riftguard

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@ namespace riftguard {
 
 class BaseRole;
 class Skill;
+class Timer;
 
 // The behaviour of one skill id: what it does when it fires (PreAction)
 // and what it changes once when it is gained (PreProperty). A new object
@@ -38,6 +40,14 @@ class SkillLogic : public std::enable_shared_from_this<SkillLogic> {
   static float StandardDamage(const Skill& s, const BaseRole& sender);
   // The battle log line of an attack with its extras and totals.
   void LogAttack(const Skill& s, float totalRange, float totalDamage) const;
+  // A timer of `seconds` (scaled time) that runs `pulse` at once and then
+  // every `interval` seconds; the timer finishes as soon as a pulse returns
+  // false. `onEnd` runs when the timer ends, early or not.
+  static std::shared_ptr<Timer> StartPulses(float seconds, float interval, std::function<bool()> pulse,
+                                            std::function<void()> onEnd = {});
+  // Whether a lasting skill of this sender stops: it is gone or dead, or,
+  // when transforming counts, it is a transformed hero.
+  static bool SenderStops(const BaseRole* sender, bool alsoWhenTransformed);
 
   std::weak_ptr<Skill> skill;
   std::weak_ptr<Skill> preSkill;

@@ -18,6 +18,10 @@ const BehaviourTable& Table() {
     AddSweepBehaviours(t);
     AddSprintBehaviours(t);
     AddGatheringBehaviours(t);
+    AddLightningStrikeBehaviours(t);
+    AddElectricRingBehaviours(t);
+    AddElectricBallBehaviours(t);
+    AddRayBehaviours(t);
     AddMonsterBehaviours(t);
     AddPendingBehaviours(t);
     return t;

@@ -12,6 +12,10 @@ void AddSeriesPassiveBehaviours(BehaviourTable& table);   // 10, 12 and 13
 void AddSweepBehaviours(BehaviourTable& table);           // 1007-1009
 void AddSprintBehaviours(BehaviourTable& table);          // 1058-1060
 void AddGatheringBehaviours(BehaviourTable& table);       // 1064-1066
+void AddLightningStrikeBehaviours(BehaviourTable& table);  // 1001 to 1003
+void AddElectricRingBehaviours(BehaviourTable& table);     // 1013 to 1015
+void AddElectricBallBehaviours(BehaviourTable& table);     // 1032 to 1034
+void AddRayBehaviours(BehaviourTable& table);              // 1051 to 1053
 void AddMonsterBehaviours(BehaviourTable& table);       // monster attacks and resistances
 void AddPendingBehaviours(BehaviourTable& table);       // families still to be built
 

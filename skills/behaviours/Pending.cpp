@@ -8,12 +8,6 @@
 namespace riftguard {
 namespace {
 
-using LightningStrikeSkillLogic = FixedIdSkillLogic<1001>;
-using ElectrostaticFieldSkillLogic = FixedIdSkillLogic<1002>;
-using StunSkillLogic = FixedIdSkillLogic<1003>;
-using ElectricRingSkillLogic = FixedIdSkillLogic<1013>;
-using SmallElectricRingSkillLogic = FixedIdSkillLogic<1014>;
-using RepelSkillLogic = FixedIdSkillLogic<1015>;
 using CallBeast1SkillLogic = FixedIdSkillLogic<1020>;
 using BlastSkillLogic = FixedIdSkillLogic<1021>;
 using CatapultSkillLogic = FixedIdSkillLogic<1022>;
@@ -24,9 +18,6 @@ using SelfDestructSkillLogic = FixedIdSkillLogic<1027>;
 using ReboundDamageSkillLogic = FixedIdSkillLogic<1028>;
 using AddCallBeast2CountSkillLogic = FixedIdSkillLogic<1029>;
 using AddCallBeast2DamageSkillLogic = FixedIdSkillLogic<1030>;
-using ElectricBallSkillLogic = FixedIdSkillLogic<1032>;
-using ElectricExplosionSkillLogic = FixedIdSkillLogic<1033>;
-using TripleElectricBallSkillLogic = FixedIdSkillLogic<1034>;
 using PoisonousMistSkillLogic = FixedIdSkillLogic<1038>;
 using ReducedSpeedSkillLogic = FixedIdSkillLogic<1039>;
 using MultiplePoisonSkillLogic = FixedIdSkillLogic<1040>;
@@ -35,9 +26,6 @@ using MirrorImageSkillLogic = FixedIdSkillLogic<1045>;
 using MirrorImageExist1SkillLogic = FixedIdSkillLogic<1046>;
 using MirrorImageExist2SkillLogic = FixedIdSkillLogic<1047>;
 using AddMirrorImageDamageSkillLogic = FixedIdSkillLogic<1049>;
-using RaySkillLogic = FixedIdSkillLogic<1051>;
-using DetonateSkillLogic = FixedIdSkillLogic<1052>;
-using PoisonDeepensSkillLogic = FixedIdSkillLogic<1053>;
 using PoisonousExplosionSkillLogic = FixedIdSkillLogic<1070>;
 using PoisonousDizzinessSkillLogic = FixedIdSkillLogic<1071>;
 using SeckillSkillLogic = FixedIdSkillLogic<1072>;
@@ -48,12 +36,6 @@ using Beast2AttackSkillLogic = FixedIdSkillLogic<5002>;
 }  // namespace
 
 void AddPendingBehaviours(BehaviourTable& table) {
-  table.Fixed<LightningStrikeSkillLogic>({1001});
-  table.Fixed<ElectrostaticFieldSkillLogic>({1002});
-  table.Fixed<StunSkillLogic>({1003});
-  table.Fixed<ElectricRingSkillLogic>({1013});
-  table.Fixed<SmallElectricRingSkillLogic>({1014});
-  table.Fixed<RepelSkillLogic>({1015});
   table.Fixed<CallBeast1SkillLogic>({1020});
   table.Fixed<BlastSkillLogic>({1021});
   table.Fixed<CatapultSkillLogic>({1022});
@@ -64,9 +46,6 @@ void AddPendingBehaviours(BehaviourTable& table) {
   table.Fixed<ReboundDamageSkillLogic>({1028});
   table.Fixed<AddCallBeast2CountSkillLogic>({1029});
   table.Fixed<AddCallBeast2DamageSkillLogic>({1030});
-  table.Fixed<ElectricBallSkillLogic>({1032});
-  table.Fixed<ElectricExplosionSkillLogic>({1033});
-  table.Fixed<TripleElectricBallSkillLogic>({1034});
   table.Fixed<PoisonousMistSkillLogic>({1038});
   table.Fixed<ReducedSpeedSkillLogic>({1039});
   table.Fixed<MultiplePoisonSkillLogic>({1040});
@@ -75,9 +54,6 @@ void AddPendingBehaviours(BehaviourTable& table) {
   table.Fixed<MirrorImageExist1SkillLogic>({1046});
   table.Fixed<MirrorImageExist2SkillLogic>({1047});
   table.Fixed<AddMirrorImageDamageSkillLogic>({1049});
-  table.Fixed<RaySkillLogic>({1051});
-  table.Fixed<DetonateSkillLogic>({1052});
-  table.Fixed<PoisonDeepensSkillLogic>({1053});
   table.Fixed<PoisonousExplosionSkillLogic>({1070});
   table.Fixed<PoisonousDizzinessSkillLogic>({1071});
   table.Fixed<SeckillSkillLogic>({1072});

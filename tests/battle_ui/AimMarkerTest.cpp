@@ -15,6 +15,8 @@ constexpr std::int32_t kSectorSkill = 1007;  // physical sweep
 constexpr std::int32_t kPointSkill = 1001;
 constexpr std::int32_t kOwnerRoundSkill = 1013;  // released where the hero stands
 constexpr std::int32_t kFoxSummon = 1020;
+constexpr std::int32_t kBallSkill = 1032;
+constexpr std::int32_t kTripleBallTalent = 1034;
 
 class AimMarker : public testing::BattleUiFixture {
  protected:
@@ -71,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Round", SkillAttackRange::Rotundity, 2.5f, 0.f, false, 1.f, {0.05f, 0.05f, 1.f}},
                       ShapeCase{"Rectangle", SkillAttackRange::Rectangle, 600.f, 300.f, true, 1.f, {12.f, 6.f, 1.f}}),
     testing::CaseName<ShapeCase>);
+
+// With the triple ball bought, the ball's aim shows its two side balls too,
+// turned by the talent's side angle.
+TEST_F(AimMarker, TheTripleBallShowsThreeRectangles) {
+  std::shared_ptr<Skill> ball = MakeSkill(kBallSkill);
+  TheHero().Skills.push_back(ball);
+  marker->ShowWarningCircle(*ball);
+  EXPECT_FALSE(Shown(marker->imgRectangle1)) << "a single ball before the talent";
+  MakeSkill(kTripleBallTalent)->TriggerRogueSkillLogic(kTripleBallTalent);
+  marker->ShowWarningCircle(*ball);
+  EXPECT_TRUE(Shown(marker->imgRectangle));
+  ASSERT_TRUE(Shown(marker->imgRectangle1));
+  ASSERT_TRUE(Shown(marker->imgRectangle2));
+  EXPECT_NEAR(marker->imgRectangle1.Get()->GetTransform().LocalEulerAngles().z, 200.f, 1e-3f);
+  EXPECT_NEAR(marker->imgRectangle2.Get()->GetTransform().LocalEulerAngles().z, 160.f, 1e-3f);
+  EXPECT_EQ(ScaleOf(marker->imgRectangle1), ScaleOf(marker->imgRectangle));
+}
 
 TEST_F(AimMarker, ASectorTurnsTowardsTheFingerPlusHalfItsAngle) {
   std::shared_ptr<Skill> skill = MakeSkill(kSectorSkill);

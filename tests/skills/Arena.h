@@ -91,6 +91,20 @@ class Arena {
     return beast;
   }
 
+  // An equipped skill of the hero, one of its own skills.
+  static std::shared_ptr<Skill> Equip(Hero& hero, std::int32_t id, std::int32_t level = 1) {
+    std::shared_ptr<Skill> skill = Skill::Create(id, level, &hero);
+    hero.Skills.push_back(skill);
+    return skill;
+  }
+  // A roguelike or talent skill bought during the run.
+  static std::shared_ptr<Skill> Buy(Hero& hero, std::int32_t id, std::int32_t level = 1) {
+    std::shared_ptr<Skill> skill = Skill::Create(id, level, &hero);
+    skill->TriggerRogueSkillLogic(id);
+    hero.RogueSkills[id] = skill;
+    return skill;
+  }
+
   HeadlessApp app;
 
  private:
