@@ -14,6 +14,10 @@ const BehaviourTable& Table() {
     AddStrengthenerBehaviours(t);
     AddNormalAttackBehaviours(t);
     AddMonsterBehaviours(t);
+    AddPoisonBehaviours(t);
+    AddSummonBehaviours(t);
+    AddBeastAttackBehaviours(t);
+    AddMirrorImageBehaviours(t);
     AddPendingBehaviours(t);
     return t;
   }();
