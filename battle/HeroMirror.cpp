@@ -66,7 +66,12 @@ std::int32_t Hero::OnMirrorImageStart() {
   timer->onEnd = [self = engine::Handle<Hero>(this), body = mirrorBody, cast] {
     Hero* hero = self.Get();
     engine::GameObject* object = body.Get();
-    if (!hero || !object || hero->mirrorCast != cast) return;
+    if (!object) return;
+    if (!hero) {
+      object->GetWorld().Destroy(*object);  // the hero is gone: no image without it
+      return;
+    }
+    if (hero->mirrorCast != cast) return;
     Hero& mirror = object->GetOrAddComponent<Hero>();
     hero->mirrorHero = engine::Handle<Hero>(&mirror);
     object->SetName(kMirrorName);

@@ -13,7 +13,6 @@
 #include "engine/core/physics/PhysicsScene.h"
 #include "shell/Config.h"
 #include "skills/Skill.h"
-#include "skills/Util.h"
 #include "skills/behaviours/BehaviourTable.h"
 #include "skills/behaviours/Families.h"
 #include "tables/CellLists.h"
@@ -169,13 +168,13 @@ class SelfDestructSkillLogic : public FixedIdSkillLogic<1027> {
     const engine::Handle<Hero> hero(dynamic_cast<Hero*>(sender));
     for (Beast* beast : LiveBeasts(kTaunterKind))
       beast->selfDestructCB = [self, hero, taunter = engine::Handle<Beast>(beast)] {
+        // Its talent goes with the hero: a beast that outlives it just dies.
         auto blast = self.lock();
         Beast* b = taunter.Get();
-        if (!blast || !b) return;
-        // A hero that is gone leaves the damage it had last.
         const Hero* h = hero.Get();
-        const float heroDamage = h ? h->BasicDamange() : Util::curHeroBasicDamage;
-        blast->SkillAttack(b, nullptr, blast->radius, 0.f, heroDamage * blast->damageVal / 100.f, 0.f, nullptr, 0, false);
+        if (!blast || !b || !h) return;
+        blast->SkillAttack(b, nullptr, blast->radius, 0.f, h->BasicDamange() * blast->damageVal / 100.f, 0.f, nullptr, 0,
+                           false);
         if (Beast* still = taunter.Get())
           blast->TriggerSkillEffect(still, blast->pointEffect, SkillEffectType::Point, nullptr, false, true, nullptr);
       };
