@@ -43,6 +43,12 @@ class BattleArena {
     hero->Skills.push_back(Skill::Create(id, 1, hero));
     return hero->Skills.back();
   }
+  // The hero's skill of this id: the save's own one, or a new one equipped.
+  std::shared_ptr<Skill> Held(std::int32_t id) {
+    for (const auto& s : hero->Skills)
+      if (s && s->skillID == id) return s;
+    return Equip(id);
+  }
   // A talent or run upgrade bought between waves.
   std::shared_ptr<Skill> Buy(std::int32_t id, std::int32_t level = 1, const char* effectVal = nullptr) {
     std::shared_ptr<Skill> s = Skill::Create(id, level, hero);
