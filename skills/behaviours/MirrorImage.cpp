@@ -1,6 +1,7 @@
 // The mirror image and its talents: while the image lives, the hero's
 // physical skills hit harder, cool down faster and may cost no energy.
 #include "battle/Hero.h"
+#include "engine/core/object/World.h"
 #include "shell/Config.h"
 #include "shell/DLog.h"
 #include "shell/Timer.h"
@@ -28,9 +29,15 @@ class MirrorImageSkillLogic : public FixedIdSkillLogic<1045> {
                 DLog::ToText(s->GetSkillDuration()),
             DLog::BattleTag);
     auto timer = Timer::Create(s->GetSkillDuration(), true, false);
-    timer->onEnd = [self = engine::Handle<Hero>(hero), cast] {
+    timer->onEnd = [self = engine::Handle<Hero>(hero), body = hero->mirrorBody, cast] {
+      Hero* h = self.Get();
+      if (!h) {
+        // No image outlives its hero.
+        if (engine::GameObject* image = body.Get()) image->GetWorld().Destroy(*image);
+        return;
+      }
       // A later cast has replaced this image: its own end will come.
-      if (Hero* h = self.Get(); h && h->mirrorCast == cast) h->OnMirrorImageEnd();
+      if (h->mirrorCast == cast) h->OnMirrorImageEnd();
     };
   }
 };

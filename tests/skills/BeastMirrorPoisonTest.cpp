@@ -342,6 +342,18 @@ TEST_F(Mirror, NoImageIsLeftBehindByARecastInItsDelayOrAShortDuration) {
   EXPECT_EQ(b.arena.World().FindObjectsOfType<Hero>().size(), 1u);
 }
 
+TEST(MirrorImage, NoImageOutlivesItsHero) {
+  for (const float goneAfter : {1.f, 3.f}) {  // before and after the image comes
+    BattleArena other;
+    const auto skill = other.Equip(1045);
+    other.Fire(skill);
+    other.arena.Seconds(goneAfter);
+    other.arena.World().Destroy(other.hero->GetGameObject());
+    other.arena.Seconds(12.f);
+    EXPECT_TRUE(other.arena.World().FindObjectsOfType<Hero>().empty()) << "gone after " << goneAfter << " s";
+  }
+}
+
 TEST_F(Mirror, AnImageNeverCastsAnImageOfItsOwn) {
   b.Fire(mirrorSkill);
   b.arena.Seconds(2.1f);
