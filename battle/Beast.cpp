@@ -6,6 +6,7 @@
 #include "engine/core/object/World.h"
 #include "engine/core/physics/Layers.h"
 #include "engine/core/physics/PhysicsScene.h"
+#include "presentation/EffectSounds.h"
 #include "presentation/ModelController.h"
 #include "save/S.h"
 #include "shell/DLog.h"
@@ -93,6 +94,7 @@ void Beast::SetRoleDead() {
   if (GameController* controller = GameController::Instance())
     std::erase_if(controller->beastPoolList, [this](const engine::Handle<Beast>& b) { return !b || b.Get() == this; });
   status = Status::Idle;
+  PlayUnitSound(GetWorld(), "BeastFall");
   if (ModelController* m = model.Get()) {
     m->OnModelBoolActionFinished(std::string(S::dead), [self] {
       if (Beast* b = self.Get()) b->Vanish();

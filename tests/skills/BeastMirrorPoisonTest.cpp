@@ -354,6 +354,24 @@ TEST(MirrorImage, NoImageOutlivesItsHero) {
   }
 }
 
+TEST_F(Mirror, TheImageIsHandedThePhysicalSkillsOnly) {
+  b.Fire(mirrorSkill);
+  b.arena.Seconds(2.1f);
+  ASSERT_NE(Image(), nullptr);
+  auto indexOf = [this](std::int32_t id) {
+    for (std::size_t i = 0; i < hero.Skills.size(); ++i)
+      if (hero.Skills[i] && hero.Skills[i]->skillID == id) return static_cast<std::int32_t>(i);
+    return -1;
+  };
+  const std::int32_t lightning = indexOf(1001), physical = indexOf(1007);  // both in the save's loadout
+  ASSERT_GT(lightning, 0);
+  ASSERT_GT(physical, 0);
+  hero.OnSelectedSkillAttack(lightning);
+  EXPECT_EQ(Image()->skInx, 0);
+  hero.OnSelectedSkillAttack(physical);
+  EXPECT_EQ(Image()->skInx, physical);
+}
+
 TEST_F(Mirror, AnImageNeverCastsAnImageOfItsOwn) {
   b.Fire(mirrorSkill);
   b.arena.Seconds(2.1f);
