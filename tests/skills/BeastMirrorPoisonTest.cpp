@@ -446,6 +446,20 @@ TEST(Poison, TheExplosionDetonatesPoisonAndExecutesBelowTheThreshold) {
   EXPECT_DOUBLE_EQ(b.controller->stats.Skills().at(1072).damage, 5.0);
 }
 
+TEST(Poison, TheDetonationTalentAddsToEveryPoisonDetonated) {
+  BattleArena b;
+  const auto explosion = b.Equip(1070);
+  b.Buy(1073);  // +20 % on the detonation
+  Monster& monster = b.Dummy({6, 0, 0});
+  monster.SetMaxHp(1000.f);
+  Buff::Create(1, 1, false)->TriggerBuffLogic(b.hero, &monster);
+  b.Aim({6, 0, 0});
+  b.Fire(explosion);
+  b.arena.Seconds(0.5f);
+  // A first tick of 8, then 40 + ceil(120 % x 4 s x 8) = 79.
+  EXPECT_EQ(monster.Hp(), 1000.f - 8.f - 79.f);
+}
+
 TEST(Poison, AResistanceCutsPlantHitsAndPoisonTicks) {
   struct Case {
     const char* what;
