@@ -12,6 +12,7 @@
 #include "presentation/TransformLook.h"
 #include "shell/GameHost.h"
 #include "battle/SkillButtonLayout.h"
+#include "battle/WarningMarker.h"
 #include "engine/core/object/World.h"
 #include "localization/LanguageManager.h"
 #include "presentation/ModelController.h"
@@ -396,6 +397,26 @@ void GameController::CheckWaveCleared() {
     FinishCurrentWaveAndStartNextWave();
   else
     StartGameOverMode(true, false);
+}
+
+// --- Beasts ---
+
+Beast* GameController::InitBeast(std::int32_t beastID, std::int32_t beastTy, float bHp, float bDamage,
+                                 float addDamageVal) {
+  const UnitData* unit = TableDataClassCode::UnitDataTable().Find(beastID);
+  if (!unit) {
+    DLog::Error("未找到召唤兽数据：" + std::to_string(beastID));
+    return nullptr;
+  }
+  engine::GameObject* object = ResLoader::LoadAndInstantiate(PathUtil::GetModelPath(unit->ModelName), &GetTransform());
+  if (!object) return nullptr;
+  Beast& beast = object->GetOrAddComponent<Beast>();
+  if (engine::Transform* marker = WarningMarker::InitWarningObj()) beast.GetTransform().SetPosition(marker->Position());
+  beast.SetBeastProperty(beastID, beastTy, bHp, bDamage);
+  beast.OnInit();
+  if (!beast.Skills.empty() && beast.Skills[0]) beast.Skills[0]->additionalExtraCtrl.damage = addDamageVal;
+  beastPoolList.emplace_back(&beast);
+  return &beast;
 }
 
 // --- Deaths ---

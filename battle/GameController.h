@@ -105,6 +105,12 @@ class GameController : public engine::Component {
   void TransformSkillEffect();
   void EndTransformSkillEffect();
 
+  // --- Beasts ---
+  // A beast of unit `beastID` and kind `beastTy` at the aim marker, with the
+  // summoner's health and damage; its attack gets `addDamageVal` extra
+  // damage. Null (logged) for an unknown unit.
+  Beast* InitBeast(std::int32_t beastID, std::int32_t beastTy, float bHp, float bDamage, float addDamageVal);
+
   // --- Waves ---
   void InitWave();
   void StartSpawner(float spacing = kSpawnSpacing);

@@ -40,6 +40,8 @@ class Hero : public BaseRole {
   bool isMirror = false;
   bool isMirrorDelay = false;
   engine::Handle<Hero> mirrorHero;
+  engine::Handle<engine::GameObject> mirrorBody;  // the image's model, from the cast until it ends
+  std::int32_t mirrorCast = 0;                    // counts the casts, so an old cast's end spares a newer image
   std::int32_t heroId = 0;
   std::int32_t heroLv = 1;
   std::optional<HeroData> heroTableData;
@@ -79,6 +81,12 @@ class Hero : public BaseRole {
   void BigMoveSkillAttack();
   void TransformUnitStart(std::int32_t id);
   void TransformUnitEnd();
+  // The mirror image: its model at the aim marker at once, the image itself
+  // 2 s later. A new cast first ends the image of the one before. Returns
+  // the number of this cast for OnMirrorImageEnd's caller to compare.
+  std::int32_t OnMirrorImageStart();
+  // Ends the image, present or still to come, and the physical bonuses it gave.
+  void OnMirrorImageEnd();
   void TowardTarget(const engine::Transform& targetTran) override;
   void TowardToTarget(const glm::vec3& targetPos);
   const std::vector<std::int32_t>& GetAllSkillIDs();

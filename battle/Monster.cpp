@@ -1,7 +1,11 @@
 #include "battle/Monster.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "battle/BattleStats.h"
 #include "battle/Beast.h"
 #include "battle/GameController.h"
 #include "battle/Hero.h"
@@ -30,16 +34,40 @@ void Monster::ApplyBuffDamage(float deltaTime) {
   if (m_bdTime < 1.f) return;
   m_bdTime -= 1.f;
   float sum = 0.f;
+  // Each applying skill's part of the tick, in order of first application.
+  std::vector<std::pair<std::int32_t, float>> parts;
   for (const auto& buff : Buffs) {
-    sum += buff->buffTotalDamage;
+    float part = buff->buffTotalDamage;
     if (buff->AddbuffDamage > 0.f) {
-      sum += buff->AddbuffDamage;
+      part += buff->AddbuffDamage;
       buff->AddbuffDamage = 0.f;
     }
+    sum += part;
+    if (part <= 0.f) continue;
+    auto found = std::find_if(parts.begin(), parts.end(), [&buff](const auto& p) { return p.first == buff->skillID; });
+    if (found == parts.end())
+      parts.emplace_back(buff->skillID, part);
+    else
+      found->second += part;
   }
   const float resistance = InjuryList[2];
   const float damage = resistance > 0.f ? std::ceil(sum * (100.f - resistance) / 100.f) : sum;
+  const engine::Handle<Monster> self(this);
+  const float before = m_hp;
   SetHpValue(-damage, true, false);
+  BookPoisonDamage(parts, sum, before - (self ? m_hp : 0.f), before > 0.f && (!self || m_hp <= 0.f));
+}
+
+void Monster::BookPoisonDamage(const std::vector<std::pair<std::int32_t, float>>& parts, float sum, float removed,
+                               bool killed) {
+  BattleStats* stats = BattleStats::Current();
+  if (!stats || sum <= 0.f || removed < 0.f) return;
+  // The kill goes to the largest part (the first of equal ones).
+  std::size_t killer = 0;
+  for (std::size_t i = 1; i < parts.size(); ++i)
+    if (parts[i].second > parts[killer].second) killer = i;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (parts[i].first != 0) stats->RecordDamage(parts[i].first, removed * parts[i].second / sum, killed && i == killer);
 }
 
 void Monster::OnInit() {

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "battle/BaseRole.h"
 #include "tables/UnitData.h"
@@ -48,6 +50,10 @@ class Monster : public BaseRole {
   void ShowCharge(bool charging);
   void DecideTarget();
   void SetWalk(bool on);
+  // A poison tick deals its damage outside a skill's damage step: each
+  // applying skill gets its share of the health removed.
+  void BookPoisonDamage(const std::vector<std::pair<std::int32_t, float>>& parts, float sum, float removed,
+                        bool killed);
   float m_bdTime = 1.f;  // the first tick comes on the first frame with a buff
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/synth/ClipFromAsset.h"
 #include "engine/core/synth/SynthRecipe.h"
 #include "engine/core/synth/Synthesizer.h"
+#include "audio/AudioController.h"
 #include "presentation/FxController.h"
 #include "shell/PathUtil.h"
 
@@ -69,6 +70,14 @@ void AddEffectSound(engine::World& world, engine::GameObject& effect, const std:
   auto& sound = child.AddComponent<FxAudioEvent>();
   sound.audioClip = std::move(clip);
   sound.volume = kind == EffectKind::Hit ? kHitVolume : kEffectVolume;
+}
+
+void PlayUnitSound(engine::World& world, const std::string& soundName) {
+  if (!AudioController::instance) return;
+  engine::AudioClipPtr clip = EffectSound(world, soundName);
+  if (!clip) return;
+  AudioController::SetVolume(kEffectVolume);
+  AudioController::PlayClip(clip);
 }
 
 }  // namespace riftguard

@@ -20,4 +20,8 @@ engine::AudioClipPtr EffectSound(engine::World& world, const std::string& effect
 // appears. Hits are quieter: they come in crowds.
 void AddEffectSound(engine::World& world, engine::GameObject& effect, const std::string& effectName, EffectKind kind);
 
+// A unit's own moment that has no effect object (a beast falling): its
+// generated sound, once, through the game's effect source.
+void PlayUnitSound(engine::World& world, const std::string& soundName);
+
 }  // namespace riftguard

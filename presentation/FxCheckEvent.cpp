@@ -72,7 +72,10 @@ bool FxCheckEvent::Check() {
       for (const BuffDataStruct& entry : buffList) {
         auto buff = Buff::Create(entry.bID, entry.bLV, false);
         if (!buff) continue;
-        if (s) buff->additionalExtraCtrl = s->additionalExtraCtrl;
+        if (s) {
+          buff->skillID = s->skillID;
+          buff->additionalExtraCtrl = s->additionalExtraCtrl;
+        }
         if (BaseRole* u = handle.Get()) buff->TriggerBuffLogic(sender.Get(), u);
       }
       hitList.push_back(handle);

@@ -25,6 +25,7 @@ class Buff : public std::enable_shared_from_this<Buff> {
   Buff& operator=(const Buff&) = delete;
 
   std::int32_t buffID = 0;
+  std::int32_t skillID = 0;  // the skill that applied it; its poison damage is booked there
   std::int32_t buffLv = 0;
   float damageVal = 0.f;    // poison per second, percent of the sender's basic damage
   float durationVal = 0.f;  // seconds; 0 in the table reads 1

@@ -292,6 +292,7 @@ void Skill::BloodDeduction(BaseRole* sender, BaseRole* target, float damage) {
       if (!t) return;
       auto buff = Buff::Create(entry.bID, entry.bLV, ifRepeat);
       if (!buff) continue;
+      buff->skillID = skillID;
       buff->additionalExtraCtrl = additionalExtraCtrl;
       buff->TriggerBuffLogic(senderHandle.Get(), t);
     }

@@ -23,7 +23,10 @@ const BehaviourTable& Table() {
     AddElectricBallBehaviours(t);
     AddRayBehaviours(t);
     AddMonsterBehaviours(t);
-    AddPendingBehaviours(t);
+    AddPoisonBehaviours(t);
+    AddSummonBehaviours(t);
+    AddBeastAttackBehaviours(t);
+    AddMirrorImageBehaviours(t);
     return t;
   }();
   return table;

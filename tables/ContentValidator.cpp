@@ -10,23 +10,12 @@
 
 #include "shell/Config.h"
 #include "shell/ResLoader.h"
+#include "skills/SkillLogic.h"
 #include "tables/AnimDataClass.h"
 #include "tables/TableDataClassCode.h"
 
 namespace riftguard {
 namespace {
-
-// Skill ids the behaviour dispatch knows, by behaviour family.
-const std::set<std::int32_t>& KnownSkillIds() {
-  static const std::set<std::int32_t> ids = [] {
-    std::set<std::int32_t> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    for (std::int32_t id = 1001; id <= 1076; ++id) all.insert(id);
-    for (std::int32_t id = 5001; id <= 5011; ++id) all.insert(id);
-    for (std::int32_t id = 6001; id <= 6003; ++id) all.insert(id);
-    return all;
-  }();
-  return ids;
-}
 
 constexpr std::int32_t kFirstGoldMineStage = 3;  // the default save's mine
 constexpr std::int32_t kStagesPerSegment = 7;    // the map builds segments of seven
@@ -221,7 +210,7 @@ class Checker {
     const std::int32_t heroMax = HeroMaxLevel();
     for (const SkillData& row : table) {
       const std::string key = Num(row.Id);
-      if (!KnownSkillIds().contains(row.Id)) Fail("SkillData", key, "Id", "no behaviour has this id");
+      if (!SkillLogic::HasSkillLogic(row.Id)) Fail("SkillData", key, "Id", "no behaviour has this id");
       if (row.Type < 0 || row.Type > 6) Fail("SkillData", key, "Type", "type runs from 0 to 6");
       if (row.Property < 0 || row.Property > 2) Fail("SkillData", key, "Property", "property runs from 0 to 2");
       if (row.Rank < 0 || row.Rank > 3) Fail("SkillData", key, "Rank", "rank runs from 0 to 3");

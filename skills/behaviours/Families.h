@@ -17,6 +17,9 @@ void AddElectricRingBehaviours(BehaviourTable& table);     // 1013 to 1015
 void AddElectricBallBehaviours(BehaviourTable& table);     // 1032 to 1034
 void AddRayBehaviours(BehaviourTable& table);              // 1051 to 1053
 void AddMonsterBehaviours(BehaviourTable& table);       // monster attacks and resistances
-void AddPendingBehaviours(BehaviourTable& table);       // families still to be built
+void AddPoisonBehaviours(BehaviourTable& table);        // 1038 to 1043, 1070 to 1073
+void AddSummonBehaviours(BehaviourTable& table);        // 1020 to 1030
+void AddBeastAttackBehaviours(BehaviourTable& table);   // 5001, 5002
+void AddMirrorImageBehaviours(BehaviourTable& table);   // 1045 to 1049
 
 }  // namespace riftguard

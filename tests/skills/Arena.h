@@ -23,8 +23,11 @@ namespace riftguard::testing {
 class ArenaDriver : public engine::Component {
  protected:
   void Update() override {
-    for (BaseRole* role : GetWorld().FindObjectsOfType<BaseRole>())
+    for (BaseRole* role : GetWorld().FindObjectsOfType<BaseRole>()) {
+      // A mirror image decides inside its hero's decision.
+      if (auto* hero = dynamic_cast<Hero*>(role); hero && hero->isMirror) continue;
       if (!role->IsDead()) role->CheckTargetUnit();
+    }
   }
 };
 

@@ -63,6 +63,7 @@ const FaultCase kFaults[] = {
     {"MissingBuffRow", "BuffData", "7\t1\t", -1, "", "RoguelikeLevel", "BuffID"},
     {"ImmunityBeforeStun", "RoguelikeLevel", "1003\t1\t", 8, "3,1|2,1", "RoguelikeLevel", "BuffID"},
     {"SlowOf100", "BuffData", "6\t1\t", 4, "100", "BuffData", "EffectValue"},
+    {"SkillWithoutBehaviour", "SkillData", "1076\t", 0, "1077", "SkillData", "Id"},
     {"TalentNeverOffered", "SkillData", "1002\t", 10, "1", "SkillData", "RoguelikeLevelMax"},
     {"PassiveWrongSeries", "SkillData", "10\t", 2, "0", "SkillData", "Property"},
     {"BallBulletTwoParts", "SkillData", "1032\t", 17, "ElectricBallBullet;0", "SkillData", "BulletEffect"},
