@@ -31,6 +31,15 @@ class SkillLogic : public std::enable_shared_from_this<SkillLogic> {
   // effects; repeated attackCount times, 0.1 s after each animation.
   void EventTrigAction(BaseRole* target, BaseRole* sender);
 
+  // A timer of `seconds` (scaled time; a caller may switch it to real time) that runs `pulse` at once and then
+  // every `interval` seconds; the timer finishes as soon as a pulse returns
+  // false. `onEnd` runs when the timer ends, early or not.
+  static std::shared_ptr<Timer> StartPulses(float seconds, float interval, std::function<bool()> pulse,
+                                            std::function<void()> onEnd = {});
+  // Whether a lasting skill of this sender stops: it is gone or dead, or,
+  // when transforming counts, it is a transformed hero.
+  static bool SenderStops(const BaseRole* sender, bool alsoWhenTransformed);
+
  protected:
   // Base gain: chain this skill to its pre-skill's hits.
   virtual void PreProperty();
@@ -40,14 +49,6 @@ class SkillLogic : public std::enable_shared_from_this<SkillLogic> {
   static float StandardDamage(const Skill& s, const BaseRole& sender);
   // The battle log line of an attack with its extras and totals.
   void LogAttack(const Skill& s, float totalRange, float totalDamage) const;
-  // A timer of `seconds` (scaled time) that runs `pulse` at once and then
-  // every `interval` seconds; the timer finishes as soon as a pulse returns
-  // false. `onEnd` runs when the timer ends, early or not.
-  static std::shared_ptr<Timer> StartPulses(float seconds, float interval, std::function<bool()> pulse,
-                                            std::function<void()> onEnd = {});
-  // Whether a lasting skill of this sender stops: it is gone or dead, or,
-  // when transforming counts, it is a transformed hero.
-  static bool SenderStops(const BaseRole* sender, bool alsoWhenTransformed);
 
   std::weak_ptr<Skill> skill;
   std::weak_ptr<Skill> preSkill;

@@ -5,6 +5,7 @@
 #include "shell/Config.h"
 #include "skills/Skill.h"
 #include "skills/behaviours/BehaviourTable.h"
+#include "skills/behaviours/BuffGains.h"
 #include "skills/behaviours/Families.h"
 
 namespace riftguard {
@@ -45,13 +46,7 @@ class ElectrostaticFieldSkillLogic : public FixedIdSkillLogic<1002> {
 };
 
 // Every hit of the strike applies this talent's buffs.
-class StunSkillLogic : public FixedIdSkillLogic<1003> {
- protected:
-  void PreProperty() override {
-    auto s = skill.lock();
-    if (auto pre = preSkill.lock(); s && pre) pre->additionalExtraCtrl.buffList = s->buffList;
-  }
-};
+class StunSkillLogic : public ReplaceHitBuffsSkillLogic<1003> {};
 
 }  // namespace
 

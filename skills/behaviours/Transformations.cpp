@@ -3,8 +3,6 @@
 // only play their animation: all the damage comes from the big move's
 // timers, which run on unscaled time (the slowed world does not slow them,
 // a pause stops them) and end early when the hero dies.
-#include <limits>
-
 #include "battle/BattleStats.h"
 #include "battle/Hero.h"
 #include "presentation/FxCheckEvent.h"
@@ -41,24 +39,18 @@ std::string FirstField(const std::string& cell) {
 // unscaled time; ends early (through `onEnd`) once the hero has died.
 void PulseWhileTransformed(engine::Handle<Hero> hero, float seconds, float period, std::function<void(Hero&)> pulse,
                            std::function<void(Hero&)> onEnd) {
-  auto timer = Timer::Create(seconds, true, false);
+  auto timer = SkillLogic::StartPulses(
+      seconds, period,
+      [hero, pulse] {
+        Hero* h = hero.Get();
+        if (SkillLogic::SenderStops(h, false)) return false;
+        pulse(*h);
+        return true;
+      },
+      [hero, onEnd] {
+        if (Hero* h = hero.Get(); h && onEnd) onEnd(*h);
+      });
   timer->SetUseScaleTime(true);
-  auto next = std::make_shared<float>(0.f);
-  timer->onStay = [hero, period, next, pulse, weak = std::weak_ptr<Timer>(timer)] {
-    auto t = weak.lock();
-    Hero* h = hero.Get();
-    if (!t) return;
-    if (!h || h->IsDead()) {
-      t->Clear();
-      return;
-    }
-    if (t->curtime < *next) return;
-    *next += period > 0.f ? period : std::numeric_limits<float>::infinity();
-    pulse(*h);
-  };
-  timer->onEnd = [hero, onEnd] {
-    if (Hero* h = hero.Get(); h && onEnd) onEnd(*h);
-  };
 }
 
 void EndTransformation(Hero& hero) {

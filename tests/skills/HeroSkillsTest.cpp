@@ -29,16 +29,10 @@ class HeroSkills : public ::testing::Test {
     if (id == 1) return hero.normalSkill;
     for (const auto& s : hero.Skills)
       if (s && s->skillID == id) return s;
-    hero.Skills.push_back(Skill::Create(id, level, &hero));
-    return hero.Skills.back();
+    return Arena::Equip(hero, id, level);
   }
   // A roguelike purchase, as the choice between waves makes it.
-  std::shared_ptr<Skill> Buy(std::int32_t id, std::int32_t level = 1) {
-    auto bought = Skill::Create(id, level, &hero);
-    bought->TriggerRogueSkillLogic(id);
-    hero.RogueSkills[id] = bought;
-    return bought;
-  }
+  std::shared_ptr<Skill> Buy(std::int32_t id, std::int32_t level = 1) { return Arena::Buy(hero, id, level); }
   void Fire(std::int32_t id, BaseRole* target = nullptr) {
     arena.Frames(1);
     Own(id)->TriggerSkillLogic(id, &hero, target);
@@ -258,7 +252,8 @@ TEST_F(HeroSkills, TheBloomFormStrikesAllRoundLeavesPoisonAndEndsOnRealTime) {
   EXPECT_TRUE(hero.isTransformed);
   EXPECT_EQ(hero.Skills[0]->skillID, 5003);
   arena.Frames(2);
-  EXPECT_EQ(close.Hp(), 260.f - 60.f) << "the first strike comes at once: 120 % of 50";
+  EXPECT_EQ(close.Hp(), 260.f - 60.f - 10.f)
+      << "the first strike comes at once (120 % of 50), and so does the area at the hero's feet, which poisons it";
   EXPECT_EQ(EffectsNamed("PlantArea"), 1);
   arena.Seconds(1.05f);
   EXPECT_EQ(close.Hp(), 260.f - 120.f - 10.f) << "two strikes, and the area's poison reaches it once";
