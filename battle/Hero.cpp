@@ -429,7 +429,12 @@ void Hero::CheckTargetUnit() {
     mirror->CheckTargetUnit();
     const glm::vec3 me = GetTransform().Position();
     const glm::vec3 theirs = mirror->GetTransform().Position();
-    if (glm::length(me - theirs) < area) mirror->GetTransform().SetPosition(StepTowards(theirs, me - theirs, Speed() * dt));
+    // Too close: the image steps out of the hero, to its edge at most.
+    const float apart = glm::length(theirs - me);
+    if (apart < area) {
+      const glm::vec3 away = apart > 1e-4f ? (theirs - me) / apart : glm::vec3(1.f, 0.f, 0.f);
+      mirror->GetTransform().SetPosition(StepTowards(theirs, me + away * area, Speed() * dt));
+    }
   }
   if (IsDead() || !isCanNormalAttack || IsCarried()) return;
   ModelController* m = model.Get();

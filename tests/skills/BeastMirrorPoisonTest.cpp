@@ -281,6 +281,20 @@ TEST_F(Mirror, TheImageComesAfterTwoSecondsWithHalfTheHerosHealth) {
   EXPECT_EQ(Util::curHeroBasicDamage, 40.f) << "the image leaves the hero's cached damage alone";
 }
 
+// An image that comes too close steps out of the hero, to its edge, and
+// no further.
+TEST_F(Mirror, AnImageOnTheHeroStepsOutToItsEdge) {
+  b.Fire(mirrorSkill);
+  b.arena.Seconds(2.1f);
+  ASSERT_NE(Image(), nullptr);
+  hero.GetTransform().SetPosition({0, 0, 0});
+  Image()->GetTransform().SetPosition({0.1f, 0, 0});
+  Image()->searchRange = 0.f;  // it stays put otherwise
+  hero.searchRange = 0.f;
+  b.arena.Seconds(1.f);
+  EXPECT_NEAR(glm::length(Image()->GetTransform().Position() - hero.GetTransform().Position()), hero.area, 1e-3f);
+}
+
 TEST_F(Mirror, TalentsGiveThePhysicalBonusesAndTheEndTakesThemAll) {
   b.Buy(1046);  // +20 % physical damage
   b.Buy(1047);  // no energy cost, 20 % shorter cooldowns
