@@ -9,6 +9,8 @@
 #include "battle_ui/SkillUI.h"
 #include "battle_ui/UISkill.h"
 #include "screens/BattleScreens.h"
+#include "screens/RoundedImage.h"
+#include "screens/ScreenKit.h"
 #include "skills/Skill.h"
 #include "skills/Util.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -78,10 +80,25 @@ void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view)
   view.waveText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "WaveText", wave), "", 52));
   RectTransform& xp = ui::Box(world, "XpPanel", canvas, {0.5f, 1.f}, {0.f, -118.f}, {300.f, 66.f});
   ui::Panel(xp, kPill);
-  RectTransform& gem = ui::Box(world, "XpIcon", xp, {0.f, 0.5f}, {18.f, 0.f}, {36.f, 36.f});
-  gem.SetLocalEulerAngles({0.f, 0.f, 45.f});
-  ui::Panel(gem, {0.75f, 0.45f, 1.f, 1.f});
+  // The same cyan coin as the roguelike choice's experience.
+  RectTransform& gem = ui::Box(world, "XpIcon", xp, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 44.f});
+  screen::Rounded(gem, screen::kXp, 22.f);
+  ui::Label(ui::Fill(world, "Mark", gem), "XP", 19, {0.05f, 0.1f, 0.16f, 1.f});
   view.xpText = Handle<engine::Text>(&Caption(world, "XpText", xp, {1.f, 0.5f}, {-16.f, 0.f}, 210.f, 40));
+
+  // The stage left of the experience, the player's gold right of it.
+  RectTransform& stage = ui::Box(world, "StagePanel", canvas, {0.5f, 1.f}, {-290.f, -118.f}, {260.f, 66.f});
+  ui::Panel(stage, kPill);
+  engine::Text& stageLabel = ui::Label(ui::Fill(world, "StageText", stage, 8.f), "", 36);
+  stageLabel.bestFit = true;
+  stageLabel.minSize = 20;
+  stageLabel.maxSize = 36;
+  view.stageText = Handle<engine::Text>(&stageLabel);
+  RectTransform& gold = ui::Box(world, "GoldPanel", canvas, {0.5f, 1.f}, {290.f, -118.f}, {260.f, 66.f});
+  ui::Panel(gold, kPill);
+  RectTransform& coin = ui::Box(world, "GoldIcon", gold, {0.f, 0.5f}, {16.f, 0.f}, {36.f, 36.f});
+  screen::Rounded(coin, screen::kGold, 18.f);
+  view.goldText = Handle<engine::Text>(&Caption(world, "GoldText", gold, {1.f, 0.5f}, {-16.f, 0.f}, 180.f, 40, kGold));
 }
 
 void BuildTimeSpeed(World& world, engine::Transform& canvas, BattleHudView& view, GameController& controller) {
@@ -105,6 +122,12 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
   engine::Button& button = ui::LabelButton(world, "BigMoveSkillBtn", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f},
                                            LanguageManager::GetLanguage(kBigMoveTextId), 40, {0.85f, 0.35f, 0.1f, 1.f});
   view.bigMovePanel = Handle<engine::GameObject>(&panel.GetGameObject());
+  view.bigMoveBtn = Handle<engine::Button>(&button);
+  RectTransform& veil = ui::Box(world, "DownVeil", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f});
+  ui::Panel(veil, {0.08f, 0.08f, 0.1f, 0.72f});
+  view.bigMoveDownText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Text", veil), "", 72, {0.85f, 0.85f, 0.88f, 1.f}));
+  view.bigMoveDownVeil = Handle<engine::GameObject>(&veil.GetGameObject());
+  veil.GetGameObject().SetActive(false);
   button.onClick.AddListener([c = Handle<GameController>(&controller)] {
     GameController* gc = c.Get();
     if (Hero* hero = gc ? gc->hero.Get() : nullptr) hero->BigMoveSkillAttack();

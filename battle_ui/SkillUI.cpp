@@ -1,5 +1,7 @@
 #include "battle_ui/SkillUI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "audio/VibrateManager.h"
@@ -96,6 +98,16 @@ void SkillUI::Init(std::shared_ptr<Skill> sk, std::int32_t inx) {
   CheckGlow();
 }
 
+// A dead hero casts nothing: the button says so and counts down to the revive.
+void SkillUI::LateUpdate() {
+  const Hero* h = hero.Get();
+  const bool down = h && h->IsDead();
+  if (engine::GameObject* veil = downVeil.Get(); veil && veil->ActiveSelf() != down) veil->SetActive(down);
+  if (!down) return;
+  if (engine::Text* count = downCountTxt.Get())
+    count->text = std::to_string(static_cast<int>(std::ceil(std::max(h->rebirthTime, 0.f))));
+}
+
 // --- Dragging ---
 
 void SkillUI::CheckReady() {
@@ -152,11 +164,15 @@ void SkillUI::OnDragEnd() {
   ShowCancelPanel(false);
   SetTimeSpeed(1.f);
   ShowOrHideSkillUI(GetWorld(), true);
-  if (isContainCancel || (marker && marker->unableReleaseSkill)) {
+  if (isContainCancel) {
     h->status = Status::Idle;
+  } else if (marker && marker->unableReleaseSkill) {
+    h->status = Status::Idle;
+    TipsView::ShowTipsView(LanguageManager::GetLanguage(kRefusedSpotTextId));
   } else if (isClick && HeroAlive()) {
     // The hero walks, turns and releases it; the energy is paid then.
     h->OnSelectedSkillAttack(index);
+    if (marker && skill && h->skInx == index) marker->LeavePendingMark(skill->skillID);
   }
 }
 

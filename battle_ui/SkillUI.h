@@ -32,6 +32,7 @@ class WarningUI;
 class SkillUI : public DragEvent {
  public:
   static constexpr std::int32_t kNotEnoughEnergyTextId = 854;
+  static constexpr std::int32_t kRefusedSpotTextId = 880;
   static constexpr float kAimTimeSpeed = 0.6f;
   static constexpr float kGlowAppearSeconds = 0.6f;
   // The look of cooling down and of the grey icon.
@@ -47,6 +48,9 @@ class SkillUI : public DragEvent {
   engine::Handle<SkeletonGraphic> cdReadyAnimation;
   // Our icons are drawn shapes: the skill's sign sits on the icon.
   engine::Handle<engine::Text> iconSign;
+  // Covers the button while the hero is down, with the seconds to the revive.
+  engine::Handle<engine::GameObject> downVeil;
+  engine::Handle<engine::Text> downCountTxt;
 
   // The battle's cancel zone (pivot at its right edge, mid height); its
   // first child is the highlight shown while the finger is inside.
@@ -67,6 +71,7 @@ class SkillUI : public DragEvent {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   struct CanvasRect {
