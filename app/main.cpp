@@ -9,14 +9,13 @@
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/Validate.h"
+#include "app/WindowPlacement.h"
 #include "battle/StageRun.h"
 #include "battle_ui/BattleGameScene.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
-#ifdef RG_HAS_SDL
-#include "engine/backends/sdl/SdlPlatform.h"
-#endif
+#include "engine/core/files/PreferenceStore.h"
 #include "localization/LanguageType.h"
 #include "screens/ScreensGallery.h"
 #include "shell/DLog.h"
@@ -119,7 +118,12 @@ int main(int argc, char** argv) {
   app.SetExternalQuitCheck([] { return g_quitSignal.load(); });
 
 #ifdef RG_HAS_SDL
-  if (window) window->SetResources(&app.Resources(), &app.Files());
+  if (window) {
+    window->SetResources(&app.Resources(), &app.Files());
+    // A size asked for on the command line wins over the one the player left.
+    if (!options.windowSize)
+      if (const auto saved = riftguard::LoadWindowState(app.Preferences())) window->ApplyWindowState(*saved);
+  }
 #endif
   riftguard::GameHost::Attach(&app);
   RouteEngineLogs();
@@ -145,6 +149,9 @@ int main(int argc, char** argv) {
   }
   world.LoadSceneAsync(scene);
   const int code = app.Run(options.frames);
+#ifdef RG_HAS_SDL
+  if (window && !options.windowSize) riftguard::SaveWindowState(app.Preferences(), window->CurrentWindowState());
+#endif
   riftguard::GameHost::Attach(nullptr);
   if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) {
     engine::LogError("could not write the screenshot " + options.screenshot);

@@ -184,6 +184,7 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();
   canvas.referenceResolution = kReferenceResolution;
   canvas.matchWidthOrHeight = kMatchWidthOrHeight;
+  canvas.matchByAspect = true;  // the field camera frames the world by the same rule
   BattleHudView& view = canvasObject.AddComponent<BattleHudView>();
   view.controller = Handle<GameController>(&controller);
   engine::Transform& root = canvasObject.GetTransform();
