@@ -4,12 +4,14 @@
 
 #include "battle/GameController.h"
 #include "battle_ui/BattleHudView.h"
+#include "battle_ui/DesktopControls.h"
 #include "battle_ui/SkillButtonBuilder.h"
 #include "battle_ui/SkillCardBuilder.h"
 #include "battle_ui/SkillUI.h"
 #include "battle_ui/UISkill.h"
 #include "screens/BattleScreens.h"
 #include "screens/RoundedImage.h"
+#include "screens/SelectedRogueLikeView.h"
 #include "screens/ScreenKit.h"
 #include "skills/Skill.h"
 #include "skills/Util.h"
@@ -35,6 +37,8 @@ using engine::World;
 
 constexpr std::int32_t kBigMoveTextId = 422;
 constexpr std::int32_t kCallNextWaveTextId = 434;
+constexpr std::int32_t kPausedTextId = 881;
+constexpr std::int32_t kResumeHintTextId = 882;
 constexpr std::size_t kMaxSkillButtons = 5;  // the column holds up to five equipped skills
 
 const Color kHpColor{0.36f, 0.85f, 0.4f, 1.f};
@@ -56,8 +60,12 @@ void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view
   RectTransform& portrait = ui::Box(world, "Icon", panel, {0.f, 1.f}, {14.f, -14.f}, {130.f, 130.f});
   ui::Panel(portrait, {0.22f, 0.45f, 0.85f, 1.f});
   view.portraitInitial = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Initial", portrait), "", 80));
-  view.portraitName =
-      Handle<engine::Text>(&ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold));
+  // Long and translated names shrink to the portrait's width.
+  engine::Text& name = ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold);
+  name.bestFit = true;
+  name.minSize = 14;
+  name.maxSize = 26;
+  view.portraitName = Handle<engine::Text>(&name);
 
   auto bar = [&](const char* barName, float y, float height, Color fill, Handle<engine::Slider>& slider,
                  Handle<engine::Text>& text) {
@@ -86,19 +94,19 @@ void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view)
   ui::Label(ui::Fill(world, "Mark", gem), "XP", 19, {0.05f, 0.1f, 0.16f, 1.f});
   view.xpText = Handle<engine::Text>(&Caption(world, "XpText", xp, {1.f, 0.5f}, {-16.f, 0.f}, 210.f, 40));
 
-  // The stage left of the experience, the player's gold right of it.
-  RectTransform& stage = ui::Box(world, "StagePanel", canvas, {0.5f, 1.f}, {-290.f, -118.f}, {260.f, 66.f});
+  // The stage and the player's gold top right, left of the time speed button.
+  RectTransform& stage = ui::Box(world, "StagePanel", canvas, {1.f, 1.f}, {-470.f, -24.f}, {240.f, 80.f});
   ui::Panel(stage, kPill);
-  engine::Text& stageLabel = ui::Label(ui::Fill(world, "StageText", stage, 8.f), "", 36);
+  engine::Text& stageLabel = ui::Label(ui::Fill(world, "StageText", stage, 10.f), "", 40);
   stageLabel.bestFit = true;
-  stageLabel.minSize = 20;
-  stageLabel.maxSize = 36;
+  stageLabel.minSize = 22;
+  stageLabel.maxSize = 40;
   view.stageText = Handle<engine::Text>(&stageLabel);
-  RectTransform& gold = ui::Box(world, "GoldPanel", canvas, {0.5f, 1.f}, {290.f, -118.f}, {260.f, 66.f});
+  RectTransform& gold = ui::Box(world, "GoldPanel", canvas, {1.f, 1.f}, {-216.f, -24.f}, {240.f, 80.f});
   ui::Panel(gold, kPill);
-  RectTransform& coin = ui::Box(world, "GoldIcon", gold, {0.f, 0.5f}, {16.f, 0.f}, {36.f, 36.f});
-  screen::Rounded(coin, screen::kGold, 18.f);
-  view.goldText = Handle<engine::Text>(&Caption(world, "GoldText", gold, {1.f, 0.5f}, {-16.f, 0.f}, 180.f, 40, kGold));
+  RectTransform& coin = ui::Box(world, "GoldIcon", gold, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 44.f});
+  screen::Rounded(coin, screen::kGold, 22.f);
+  view.goldText = Handle<engine::Text>(&Caption(world, "GoldText", gold, {1.f, 0.5f}, {-16.f, 0.f}, 160.f, 44, kGold));
 }
 
 void BuildTimeSpeed(World& world, engine::Transform& canvas, BattleHudView& view, GameController& controller) {
@@ -123,6 +131,11 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
                                            LanguageManager::GetLanguage(kBigMoveTextId), 40, {0.85f, 0.35f, 0.1f, 1.f});
   view.bigMovePanel = Handle<engine::GameObject>(&panel.GetGameObject());
   view.bigMoveBtn = Handle<engine::Button>(&button);
+  RectTransform& keyHint = ui::Box(world, "KeyHint", panel, {0.5f, 1.f}, {0.f, 34.f}, {130.f, 44.f});
+  ui::Panel(keyHint, kPill);
+  ui::Label(ui::Fill(world, "Text", keyHint), DesktopControls::kBigMoveKey, 28);
+  keyHint.GetGameObject().SetActive(false);
+  view.bigMoveKeyHint = Handle<engine::GameObject>(&keyHint.GetGameObject());
   RectTransform& veil = ui::Box(world, "DownVeil", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f});
   ui::Panel(veil, {0.08f, 0.08f, 0.1f, 0.72f});
   view.bigMoveDownText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Text", veil), "", 72, {0.85f, 0.85f, 0.88f, 1.f}));
@@ -152,6 +165,18 @@ void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& vie
   ui::Panel(relive, kPill);
   view.rebirthText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "RebirthText", relive), "", 56));
   view.rebirthParent = Handle<engine::GameObject>(&relive.GetGameObject());
+}
+
+// Over everything while Esc holds the battle.
+engine::GameObject& BuildPausePanel(World& world, engine::Transform& canvas) {
+  RectTransform& panel = ui::Fill(world, "PausePanel", canvas);
+  ui::Panel(panel, {0.f, 0.f, 0.f, 0.55f}).raycastTarget = true;  // the battle under it takes no taps
+  ui::Label(ui::Box(world, "Title", panel, {0.5f, 0.5f}, {0.f, 50.f}, {900.f, 130.f}),
+            LanguageManager::GetLanguage(kPausedTextId), 96, kGold);
+  ui::Label(ui::Box(world, "Hint", panel, {0.5f, 0.5f}, {0.f, -60.f}, {900.f, 70.f}),
+            LanguageManager::GetLanguage(kResumeHintTextId), 44);
+  panel.GetGameObject().SetActive(false);
+  return panel.GetGameObject();
 }
 
 // The card a long press on a skill button shows, with the live skill's
@@ -205,10 +230,17 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
     button.GetGameObject().SetActive(false);
     view.skillUIs.emplace_back(&button);
   }
+  for (std::size_t i = 0; i < view.skillUIs.size(); ++i)
+    if (engine::Text* key = view.skillUIs[i]->keyHintTxt.Get()) key->text = DesktopControls::kSkillKeys[i];
   BuildSkillDetail(world, root, controller);
   // The views of the battle (roguelike choice, relive, result) open over it.
   canvasObject.AddComponent<BaseViewControlCenter>();
-  BuildBattleScreens(world, root, controller);
+  const BattleScreens screens = BuildBattleScreens(world, root, controller);
+  auto& desk = canvasObject.AddComponent<DesktopControls>();
+  desk.hud = Handle<BattleHudView>(&view);
+  desk.roguelike = Handle<SelectedRogueLikeView>(screens.roguelike);
+  desk.pausePanel = Handle<engine::GameObject>(&BuildPausePanel(world, root));
+  desk.bigMoveKeyHint = view.bigMoveKeyHint;
   return view;
 }
 

@@ -30,6 +30,7 @@ class BattleHudView : public engine::Component {
   engine::Handle<engine::Text> portraitInitial, portraitName;  // the current hero's
   engine::Handle<engine::Image> countDownImg;
   engine::Handle<engine::Button> bigMoveBtn;
+  engine::Handle<engine::GameObject> bigMoveKeyHint;
   engine::Handle<engine::Text> stageText, goldText;
   // Covers the big move while the hero is down, with the seconds to the revive.
   engine::Handle<engine::GameObject> bigMoveDownVeil;

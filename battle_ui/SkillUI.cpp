@@ -176,6 +176,39 @@ void SkillUI::OnDragEnd() {
   }
 }
 
+// --- Aiming with a key ---
+
+bool SkillUI::BeginKeyAim() {
+  Hero* h = hero.Get();
+  if (!skill || !isClick || !HeroAlive() || !GetGameObject().ActiveInHierarchy()) return false;
+  if (h->status == Status::SelectedSkill) return false;  // another aim is under way
+  isEnough = IsFree() || h->Mp() >= static_cast<float>(skill->costEnergy);
+  if (!isEnough) {
+    TipsView::ShowTipsView(LanguageManager::GetLanguage(kNotEnoughEnergyTextId));
+    return false;
+  }
+  OnDragStart();
+  if (WarningUI* marker = warning.Get()) marker->followMouse = true;
+  m_keyAiming = true;
+  return true;
+}
+
+void SkillUI::ReleaseKeyAim() {
+  if (!m_keyAiming) return;
+  m_keyAiming = false;
+  const engine::Input* input = GetWorld().Service<engine::Input>();
+  const engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+  if (input && canvas) isContainCancel = CancelRect().StrictlyContains(canvas->ScreenToCanvas(input->MousePosition(), input->ScreenSize()));
+  OnDragEnd();
+}
+
+void SkillUI::CancelKeyAim() {
+  if (!m_keyAiming) return;
+  m_keyAiming = false;
+  GiveUp();
+  SetTimeSpeed(1.f);
+}
+
 void SkillUI::GiveUp() {
   if (Hero* h = hero.Get()) h->status = Status::Idle;
   if (WarningUI* marker = warning.Get()) marker->SetSwitch(false);

@@ -93,6 +93,7 @@ void WarningUI::ShowWarningCircle(const Skill& skill) {
 
 void WarningUI::SetSwitch(bool b) {
   isOpen = b;
+  if (!b) followMouse = false;
   GetGameObject().SetActive(b);
   if (!b) return;
   if (engine::ShapeRenderer* circle = imgCircle.Get(); circle && defaultColor == engine::Color::White())
@@ -133,7 +134,9 @@ void WarningUI::Update() {
   const engine::Input* input = world.Service<engine::Input>();
   const engine::Camera* camera = engine::Camera::Main(world);
   if (!input || !camera) return;
-  const glm::vec2 screen = input->TouchCount() > 0 ? input->GetTouch(0).position : glm::vec2(0.f);
+  const glm::vec2 screen = followMouse               ? input->MousePosition()
+                           : input->TouchCount() > 0 ? input->GetTouch(0).position
+                                                     : glm::vec2(0.f);
   const glm::vec2 screenSize = input->ScreenSize();
 
   if (isNeedJudge || isCallSkill) {

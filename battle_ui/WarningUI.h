@@ -66,6 +66,8 @@ class WarningUI : public engine::Component {
   bool isCallSkill = false;  // may not lie on the hero, a beast or the array
   engine::Color defaultColor{1.f, 1.f, 1.f, 1.f};
   engine::Handle<PendingCastMark> pending;
+  // Aimed with a key: follows the mouse pointer, pressed or not.
+  bool followMouse = false;
 
   // Leaves the faint mark where the marker now lies, for the hero's coming cast.
   void LeavePendingMark(std::int32_t skillID);
