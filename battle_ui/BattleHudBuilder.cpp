@@ -171,8 +171,11 @@ void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& vie
 engine::GameObject& BuildPausePanel(World& world, engine::Transform& canvas) {
   RectTransform& panel = ui::Fill(world, "PausePanel", canvas);
   ui::Panel(panel, {0.f, 0.f, 0.f, 0.55f}).raycastTarget = true;  // the battle under it takes no taps
-  ui::Label(ui::Box(world, "Title", panel, {0.5f, 0.5f}, {0.f, 50.f}, {900.f, 130.f}),
-            LanguageManager::GetLanguage(kPausedTextId), 96, kGold);
+  engine::Text& title = ui::Label(ui::Box(world, "Title", panel, {0.5f, 0.5f}, {0.f, 60.f}, {900.f, 160.f}),
+                                  LanguageManager::GetLanguage(kPausedTextId), 96, kGold);
+  title.bestFit = true;
+  title.minSize = 48;
+  title.maxSize = 96;
   ui::Label(ui::Box(world, "Hint", panel, {0.5f, 0.5f}, {0.f, -60.f}, {900.f, 70.f}),
             LanguageManager::GetLanguage(kResumeHintTextId), 44);
   panel.GetGameObject().SetActive(false);
