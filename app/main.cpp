@@ -54,6 +54,24 @@ void RouteEngineLogs() {
   });
 }
 
+// Opens a page of the screens gallery once the gallery has been built.
+class GalleryPageOpener : public engine::Component {
+ public:
+  int page = 0;  // 0-based
+
+ protected:
+  void Update() override {
+    if (GetWorld().ActiveScene().Name() != riftguard::kScreensGalleryScene) return;
+    // The gallery waits for the save before it builds; half a second is plenty.
+    if (++m_frames < 30) return;
+    riftguard::ShowScreensGalleryPage(GetWorld(), page);
+    GetWorld().Destroy(GetGameObject());
+  }
+
+ private:
+  int m_frames = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +164,11 @@ int main(int argc, char** argv) {
   if (!world.HasScene(scene)) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
     return 2;
+  }
+  if (options.galleryPage > 0) {
+    engine::GameObject& opener = world.CreateGameObject("GalleryPageOpener");
+    opener.AddComponent<GalleryPageOpener>().page = options.galleryPage - 1;
+    world.KeepAcrossLoads(opener);
   }
   world.LoadSceneAsync(scene);
   const int code = app.Run(options.frames);
