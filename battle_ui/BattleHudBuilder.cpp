@@ -39,6 +39,7 @@ constexpr std::int32_t kBigMoveTextId = 422;
 constexpr std::int32_t kCallNextWaveTextId = 434;
 constexpr std::int32_t kPausedTextId = 881;
 constexpr std::int32_t kResumeHintTextId = 882;
+constexpr std::int32_t kSpaceKeyTextId = 883;  // the big move's key, as the player's keyboard names it
 constexpr std::size_t kMaxSkillButtons = 5;  // the column holds up to five equipped skills
 
 const Color kHpColor{0.36f, 0.85f, 0.4f, 1.f};
@@ -133,7 +134,10 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
   view.bigMoveBtn = Handle<engine::Button>(&button);
   RectTransform& keyHint = ui::Box(world, "KeyHint", panel, {0.5f, 1.f}, {0.f, 34.f}, {130.f, 44.f});
   ui::Panel(keyHint, kPill);
-  ui::Label(ui::Fill(world, "Text", keyHint), DesktopControls::kBigMoveKey, 28);
+  engine::Text& keyName = ui::Label(ui::Fill(world, "Text", keyHint, 4.f), LanguageManager::GetLanguage(kSpaceKeyTextId), 28);
+  keyName.bestFit = true;
+  keyName.minSize = 16;
+  keyName.maxSize = 28;
   keyHint.GetGameObject().SetActive(false);
   view.bigMoveKeyHint = Handle<engine::GameObject>(&keyHint.GetGameObject());
   RectTransform& veil = ui::Box(world, "DownVeil", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f});
