@@ -41,6 +41,8 @@ std::string UsageText() {
          "  --equip IDS         ... with these equipped skills, e.g. 1058;1064;1007\n"
          "  --showcase ID       open a battle that shows this skill at work on a crowd (fired by the\n"
          "                      automatic player; a talent or upgrade shows on its skill)\n"
+         "  --page N            with --scene ScreensGallery: open that page (1 choice, 2 relive,\n"
+         "                      3 victory, 4 defeat, 5 cards, 6 tip)\n"
          "  --validate          check the game's content (tables, texts, animation data) and exit\n"
          "  --help              show this text\n";
 }
@@ -107,6 +109,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          std::int32_t n = 0;
          if (!ParseNumber(v, n) || n < 1) return "--showcase needs a skill id, not '" + v + "'";
          o.showcase = n;
+         return "";
+       }},
+      {"--page",
+       [&](const std::string& v) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 6) return "--page needs a page from 1 to 6, not '" + v + "'";
+         o.galleryPage = n;
          return "";
        }},
       {"--lang",

@@ -26,6 +26,7 @@ struct Options {
   std::optional<std::int32_t> heroLevel; // --hero-level L
   TrialLoadout loadout;                  // --big-move, --passive, --equip
   std::int32_t showcase = 0;             // --showcase ID
+  std::int32_t galleryPage = 0;          // --page N (1-based; 0: none)
   bool help = false;
 };
 

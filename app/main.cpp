@@ -9,14 +9,13 @@
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/Validate.h"
+#include "app/WindowPlacement.h"
 #include "battle/StageRun.h"
 #include "battle_ui/BattleGameScene.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
-#ifdef RG_HAS_SDL
-#include "engine/backends/sdl/SdlPlatform.h"
-#endif
+#include "engine/core/files/PreferenceStore.h"
 #include "localization/LanguageType.h"
 #include "screens/ScreensGallery.h"
 #include "shell/DLog.h"
@@ -54,6 +53,24 @@ void RouteEngineLogs() {
     }
   });
 }
+
+// Opens a page of the screens gallery once the gallery has been built.
+class GalleryPageOpener : public engine::Component {
+ public:
+  int page = 0;  // 0-based
+
+ protected:
+  void Update() override {
+    if (GetWorld().ActiveScene().Name() != riftguard::kScreensGalleryScene) return;
+    // The gallery waits for the save before it builds; half a second is plenty.
+    if (++m_frames < 30) return;
+    riftguard::ShowScreensGalleryPage(GetWorld(), page);
+    GetWorld().Destroy(GetGameObject());
+  }
+
+ private:
+  int m_frames = 0;
+};
 
 }  // namespace
 
@@ -119,7 +136,12 @@ int main(int argc, char** argv) {
   app.SetExternalQuitCheck([] { return g_quitSignal.load(); });
 
 #ifdef RG_HAS_SDL
-  if (window) window->SetResources(&app.Resources(), &app.Files());
+  if (window) {
+    window->SetResources(&app.Resources(), &app.Files());
+    // A size asked for on the command line wins over the one the player left.
+    if (!options.windowSize)
+      if (const auto saved = riftguard::LoadWindowState(app.Preferences())) window->ApplyWindowState(*saved);
+  }
 #endif
   riftguard::GameHost::Attach(&app);
   RouteEngineLogs();
@@ -143,8 +165,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
     return 2;
   }
+  if (options.galleryPage > 0) {
+    engine::GameObject& opener = world.CreateGameObject("GalleryPageOpener");
+    opener.AddComponent<GalleryPageOpener>().page = options.galleryPage - 1;
+    world.KeepAcrossLoads(opener);
+  }
   world.LoadSceneAsync(scene);
   const int code = app.Run(options.frames);
+#ifdef RG_HAS_SDL
+  if (window && !options.windowSize) riftguard::SaveWindowState(app.Preferences(), window->CurrentWindowState());
+#endif
   riftguard::GameHost::Attach(nullptr);
   if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) {
     engine::LogError("could not write the screenshot " + options.screenshot);

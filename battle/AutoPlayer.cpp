@@ -8,6 +8,8 @@
 #include "battle/Hero.h"
 #include "battle/WarningMarker.h"
 #include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "screens/GameOverView.h"
 #include "skills/Skill.h"
 
 namespace riftguard {
@@ -18,6 +20,7 @@ constexpr int kMaxPurchasesPerOpening = 3;
 constexpr double kSteerEvery = 1.5;   // real seconds between taps for the transformed hero
 constexpr float kCrowdRadius = 3.f;  // what counts as one cluster for the transformed hero
 constexpr int kBigMoveCrowd = 3;     // monsters near the hero worth a big move
+constexpr double kResultReadTime = 3.0;  // real seconds the result stays up before continue
 
 bool Alive(const Monster* m) { return m && !m->IsDead() && m->GetGameObject().ActiveInHierarchy(); }
 
@@ -188,8 +191,22 @@ void AutoPlayer::SteerTransformed(GameController& controller, Hero& hero) {
     hero.MoveToTapped(crowd->GetTransform().Position());
 }
 
+// A person reads the result, then presses continue.
+void AutoPlayer::PressContinueOnResult() {
+  if (m_continuePressed) return;
+  GameOverView* view = GetWorld().FindObjectOfType<GameOverView>();
+  engine::Button* button = view ? view->continueBtn.Get() : nullptr;
+  if (!button || !button->GetGameObject().ActiveInHierarchy()) return;
+  const double now = GetWorld().GetTime().RealtimeSinceStartup();
+  if (m_resultSeenAt < 0.0) m_resultSeenAt = now;
+  if (now - m_resultSeenAt < kResultReadTime) return;
+  m_continuePressed = true;
+  button->Invoke();
+}
+
 void AutoPlayer::Update() {
   GameController* controller = GameController::Instance();
+  if (controller && controller->resultShown) PressContinueOnResult();
   if (!controller || controller->isGameOver || controller->IsPaused() || controller->IsReliveOfferPending()) return;
   Hero* hero = controller->hero.Get();
   if (!hero) return;

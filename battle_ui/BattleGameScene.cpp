@@ -1,5 +1,9 @@
 #include "battle_ui/BattleGameScene.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "battle/AutoPlayer.h"
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
@@ -14,6 +18,7 @@
 #include "engine/core/object/Component.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"
+#include "engine/core/render/Renderer.h"
 #include "engine/core/time/Routine.h"
 #include "presentation/BattleTemplates.h"
 #include "save/PlayerDataClass.h"
@@ -39,9 +44,11 @@ void TryHeroLevel(std::int32_t level, std::int32_t stage) {
   if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < stage) PlayerDataClass::SetValueByKey(S::chapter, stage);
 }
 
-constexpr float kArrayBarScale = 3.f;  // the array is far bigger than a unit
+constexpr float kArrayBarScale = 2.4f;  // the array is far bigger than a unit
+constexpr int kArrayBarOrder = -8;      // over the array's look, under every unit
 
-// The array's bar shows its health with the numbers and lies flat.
+// The array's bar shows its health with the numbers and lies flat, under the
+// units: a hero standing on the array is drawn over its numbers.
 void AddArrayHealthBar(engine::World& world) {
   TeleportationArray* array = world.FindObjectOfType<TeleportationArray>();
   if (!array) return;
@@ -51,6 +58,11 @@ void AddArrayHealthBar(engine::World& world) {
   bar->Init(true);
   bar->isLookAt = false;
   made->GetTransform().SetLocalScale(glm::vec3(kArrayBarScale));
+  // Keep the bar's own layering (track, fill, numbers) below the units.
+  const std::vector<engine::Renderer*> parts = made->GetComponentsInChildren<engine::Renderer>(true);
+  int lowest = std::numeric_limits<int>::max();
+  for (const engine::Renderer* r : parts) lowest = std::min(lowest, r->sortingOrder);
+  for (engine::Renderer* r : parts) r->sortingOrder = kArrayBarOrder + (r->sortingOrder - lowest);
   array->hpBar = engine::Handle<HealthBarView>(bar);
 }
 

@@ -4,11 +4,15 @@
 
 #include "battle/GameController.h"
 #include "battle_ui/BattleHudView.h"
+#include "battle_ui/DesktopControls.h"
 #include "battle_ui/SkillButtonBuilder.h"
 #include "battle_ui/SkillCardBuilder.h"
 #include "battle_ui/SkillUI.h"
 #include "battle_ui/UISkill.h"
 #include "screens/BattleScreens.h"
+#include "screens/RoundedImage.h"
+#include "screens/SelectedRogueLikeView.h"
+#include "screens/ScreenKit.h"
 #include "skills/Skill.h"
 #include "skills/Util.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -33,6 +37,9 @@ using engine::World;
 
 constexpr std::int32_t kBigMoveTextId = 422;
 constexpr std::int32_t kCallNextWaveTextId = 434;
+constexpr std::int32_t kPausedTextId = 881;
+constexpr std::int32_t kResumeHintTextId = 882;
+constexpr std::int32_t kSpaceKeyTextId = 883;  // the big move's key, as the player's keyboard names it
 constexpr std::size_t kMaxSkillButtons = 5;  // the column holds up to five equipped skills
 
 const Color kHpColor{0.36f, 0.85f, 0.4f, 1.f};
@@ -54,8 +61,12 @@ void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view
   RectTransform& portrait = ui::Box(world, "Icon", panel, {0.f, 1.f}, {14.f, -14.f}, {130.f, 130.f});
   ui::Panel(portrait, {0.22f, 0.45f, 0.85f, 1.f});
   view.portraitInitial = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Initial", portrait), "", 80));
-  view.portraitName =
-      Handle<engine::Text>(&ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold));
+  // Long and translated names shrink to the portrait's width.
+  engine::Text& name = ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold);
+  name.bestFit = true;
+  name.minSize = 14;
+  name.maxSize = 26;
+  view.portraitName = Handle<engine::Text>(&name);
 
   auto bar = [&](const char* barName, float y, float height, Color fill, Handle<engine::Slider>& slider,
                  Handle<engine::Text>& text) {
@@ -78,10 +89,25 @@ void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view)
   view.waveText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "WaveText", wave), "", 52));
   RectTransform& xp = ui::Box(world, "XpPanel", canvas, {0.5f, 1.f}, {0.f, -118.f}, {300.f, 66.f});
   ui::Panel(xp, kPill);
-  RectTransform& gem = ui::Box(world, "XpIcon", xp, {0.f, 0.5f}, {18.f, 0.f}, {36.f, 36.f});
-  gem.SetLocalEulerAngles({0.f, 0.f, 45.f});
-  ui::Panel(gem, {0.75f, 0.45f, 1.f, 1.f});
+  // The same cyan coin as the roguelike choice's experience.
+  RectTransform& gem = ui::Box(world, "XpIcon", xp, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 44.f});
+  screen::Rounded(gem, screen::kXp, 22.f);
+  ui::Label(ui::Fill(world, "Mark", gem), "XP", 19, {0.05f, 0.1f, 0.16f, 1.f});
   view.xpText = Handle<engine::Text>(&Caption(world, "XpText", xp, {1.f, 0.5f}, {-16.f, 0.f}, 210.f, 40));
+
+  // The stage and the player's gold top right, left of the time speed button.
+  RectTransform& stage = ui::Box(world, "StagePanel", canvas, {1.f, 1.f}, {-470.f, -24.f}, {240.f, 80.f});
+  ui::Panel(stage, kPill);
+  engine::Text& stageLabel = ui::Label(ui::Fill(world, "StageText", stage, 10.f), "", 40);
+  stageLabel.bestFit = true;
+  stageLabel.minSize = 22;
+  stageLabel.maxSize = 40;
+  view.stageText = Handle<engine::Text>(&stageLabel);
+  RectTransform& gold = ui::Box(world, "GoldPanel", canvas, {1.f, 1.f}, {-216.f, -24.f}, {240.f, 80.f});
+  ui::Panel(gold, kPill);
+  RectTransform& coin = ui::Box(world, "GoldIcon", gold, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 44.f});
+  screen::Rounded(coin, screen::kGold, 22.f);
+  view.goldText = Handle<engine::Text>(&Caption(world, "GoldText", gold, {1.f, 0.5f}, {-16.f, 0.f}, 160.f, 44, kGold));
 }
 
 void BuildTimeSpeed(World& world, engine::Transform& canvas, BattleHudView& view, GameController& controller) {
@@ -105,6 +131,20 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
   engine::Button& button = ui::LabelButton(world, "BigMoveSkillBtn", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f},
                                            LanguageManager::GetLanguage(kBigMoveTextId), 40, {0.85f, 0.35f, 0.1f, 1.f});
   view.bigMovePanel = Handle<engine::GameObject>(&panel.GetGameObject());
+  view.bigMoveBtn = Handle<engine::Button>(&button);
+  RectTransform& keyHint = ui::Box(world, "KeyHint", panel, {0.5f, 1.f}, {0.f, 34.f}, {130.f, 44.f});
+  ui::Panel(keyHint, kPill);
+  engine::Text& keyName = ui::Label(ui::Fill(world, "Text", keyHint, 4.f), LanguageManager::GetLanguage(kSpaceKeyTextId), 28);
+  keyName.bestFit = true;
+  keyName.minSize = 16;
+  keyName.maxSize = 28;
+  keyHint.GetGameObject().SetActive(false);
+  view.bigMoveKeyHint = Handle<engine::GameObject>(&keyHint.GetGameObject());
+  RectTransform& veil = ui::Box(world, "DownVeil", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f});
+  ui::Panel(veil, {0.08f, 0.08f, 0.1f, 0.72f});
+  view.bigMoveDownText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Text", veil), "", 72, {0.85f, 0.85f, 0.88f, 1.f}));
+  view.bigMoveDownVeil = Handle<engine::GameObject>(&veil.GetGameObject());
+  veil.GetGameObject().SetActive(false);
   button.onClick.AddListener([c = Handle<GameController>(&controller)] {
     GameController* gc = c.Get();
     if (Hero* hero = gc ? gc->hero.Get() : nullptr) hero->BigMoveSkillAttack();
@@ -129,6 +169,21 @@ void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& vie
   ui::Panel(relive, kPill);
   view.rebirthText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "RebirthText", relive), "", 56));
   view.rebirthParent = Handle<engine::GameObject>(&relive.GetGameObject());
+}
+
+// Over everything while Esc holds the battle.
+engine::GameObject& BuildPausePanel(World& world, engine::Transform& canvas) {
+  RectTransform& panel = ui::Fill(world, "PausePanel", canvas);
+  ui::Panel(panel, {0.f, 0.f, 0.f, 0.55f}).raycastTarget = true;  // the battle under it takes no taps
+  engine::Text& title = ui::Label(ui::Box(world, "Title", panel, {0.5f, 0.5f}, {0.f, 60.f}, {900.f, 160.f}),
+                                  LanguageManager::GetLanguage(kPausedTextId), 96, kGold);
+  title.bestFit = true;
+  title.minSize = 48;
+  title.maxSize = 96;
+  ui::Label(ui::Box(world, "Hint", panel, {0.5f, 0.5f}, {0.f, -60.f}, {900.f, 70.f}),
+            LanguageManager::GetLanguage(kResumeHintTextId), 44);
+  panel.GetGameObject().SetActive(false);
+  return panel.GetGameObject();
 }
 
 // The card a long press on a skill button shows, with the live skill's
@@ -161,6 +216,7 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();
   canvas.referenceResolution = kReferenceResolution;
   canvas.matchWidthOrHeight = kMatchWidthOrHeight;
+  canvas.matchByAspect = true;  // the field camera frames the world by the same rule
   BattleHudView& view = canvasObject.AddComponent<BattleHudView>();
   view.controller = Handle<GameController>(&controller);
   engine::Transform& root = canvasObject.GetTransform();
@@ -181,10 +237,17 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
     button.GetGameObject().SetActive(false);
     view.skillUIs.emplace_back(&button);
   }
+  for (std::size_t i = 0; i < view.skillUIs.size(); ++i)
+    if (engine::Text* key = view.skillUIs[i]->keyHintTxt.Get()) key->text = DesktopControls::kSkillKeys[i];
   BuildSkillDetail(world, root, controller);
   // The views of the battle (roguelike choice, relive, result) open over it.
   canvasObject.AddComponent<BaseViewControlCenter>();
-  BuildBattleScreens(world, root, controller);
+  const BattleScreens screens = BuildBattleScreens(world, root, controller);
+  auto& desk = canvasObject.AddComponent<DesktopControls>();
+  desk.hud = Handle<BattleHudView>(&view);
+  desk.roguelike = Handle<SelectedRogueLikeView>(screens.roguelike);
+  desk.pausePanel = Handle<engine::GameObject>(&BuildPausePanel(world, root));
+  desk.bigMoveKeyHint = view.bigMoveKeyHint;
   return view;
 }
 

@@ -1,9 +1,13 @@
 #include "battle_ui/BattleHudView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/GameController.h"
 #include "battle_ui/SkillButtonBuilder.h"
 #include "battle_ui/SkillUI.h"
 #include "engine/core/object/GameObject.h"
+#include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Slider.h"
@@ -16,11 +20,13 @@
 namespace riftguard {
 namespace {
 
+constexpr std::int32_t kStageTextId = 427;
+
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
 }
 void Write(const engine::Handle<engine::Text>& label, const std::string& text) {
-  if (engine::Text* t = label.Get()) t->text = text;
+  if (engine::Text* t = label.Get(); t && t->text != text) t->text = text;
 }
 void Write(const engine::Handle<engine::Slider>& slider, float value) {
   if (engine::Slider* s = slider.Get(); s && s->Value() != value) s->SetValueWithoutNotify(value);
@@ -34,7 +40,10 @@ void BattleHudView::OnStart() {
   const std::string name = hero ? LanguageManager::GetLanguage(hero->Name) : std::string();
   Write(portraitInitial, name.empty() ? "?" : SkillSign(name));
   Write(portraitName, name);
-  if (GameController* c = controller.Get()) InitSkillButtons(*c);
+  if (GameController* c = controller.Get()) {
+    Write(stageText, LanguageManager::GetLanguage(kStageTextId) + " " + std::to_string(c->levels));
+    InitSkillButtons(*c);
+  }
 }
 
 // Button i shows the hero's skill i + 3 at the column position the battle
@@ -80,6 +89,17 @@ void BattleHudView::LateUpdate() {
   Show(timeSpeedBtn, hud.timeSpeedBtnShown);
   Show(oneSpeedObj, hud.oneSpeedShown);
   Show(twoSpeedObj, hud.twoSpeedShown);
+  Write(goldText, std::to_string(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold)));
+  ShowHeroDown(*c);
+}
+
+// A dead hero cannot fire the big move: greyed, counting down to the revive.
+void BattleHudView::ShowHeroDown(const GameController& c) {
+  const Hero* hero = c.hero.Get();
+  const bool down = hero && hero->IsDead();
+  Show(bigMoveDownVeil, down);
+  if (engine::Button* button = bigMoveBtn.Get()) button->interactable = !down;
+  if (down) Write(bigMoveDownText, std::to_string(static_cast<int>(std::ceil(std::max(hero->rebirthTime, 0.f)))));
 }
 
 }  // namespace riftguard

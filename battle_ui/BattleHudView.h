@@ -5,6 +5,7 @@
 #include "engine/core/object/Object.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Slider;
@@ -28,6 +29,12 @@ class BattleHudView : public engine::Component {
   engine::Handle<engine::Text> hpText, mpText, angerText, waveText, xpText, rebirthText;
   engine::Handle<engine::Text> portraitInitial, portraitName;  // the current hero's
   engine::Handle<engine::Image> countDownImg;
+  engine::Handle<engine::Button> bigMoveBtn;
+  engine::Handle<engine::GameObject> bigMoveKeyHint;
+  engine::Handle<engine::Text> stageText, goldText;
+  // Covers the big move while the hero is down, with the seconds to the revive.
+  engine::Handle<engine::GameObject> bigMoveDownVeil;
+  engine::Handle<engine::Text> bigMoveDownText;
   engine::Handle<engine::GameObject> countDownParent, doubleClickObj, rebirthParent, angerMaxBg, bigMovePanel,
       skillPanel, timeSpeedBtn, oneSpeedObj, twoSpeedObj;
   // The equipped-skill buttons, laid out for the hero's skills at start.
@@ -39,6 +46,7 @@ class BattleHudView : public engine::Component {
 
  private:
   void InitSkillButtons(GameController& c);
+  void ShowHeroDown(const GameController& c);
 };
 
 }  // namespace riftguard

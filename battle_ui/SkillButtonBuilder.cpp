@@ -22,6 +22,8 @@ constexpr float kIconInset = 9.f;
 const Color kGlow{1.f, 0.85f, 0.3f, 0.6f};
 const Color kNameStrip{0.f, 0.f, 0.f, 0.55f};
 const Color kEnergy{0.2f, 0.45f, 0.95f, 1.f};
+const Color kKeyHint{0.05f, 0.06f, 0.1f, 0.85f};
+const Color kDownVeil{0.08f, 0.08f, 0.1f, 0.72f};
 const Color kCancelZone{0.35f, 0.05f, 0.05f, 0.45f};
 const Color kCancelHighlight{1.f, 0.25f, 0.2f, 0.45f};
 const Color kCancelCross{1.f, 0.85f, 0.85f, 1.f};
@@ -82,6 +84,21 @@ SkillUI& BuildSkillButton(engine::World& world, engine::Transform* parent) {
   engine::Image& costBadge = ui::Panel(badge, kEnergy);
   engine::Text& cost = FontedLabel(ui::Fill(world, "CostTxt", badge), "", 28);
 
+  RectTransform& veil = ui::Fill(world, "DownVeil", content);
+  ui::Panel(veil, kDownVeil);
+  engine::Text& downCount = FontedLabel(ui::Fill(world, "DownCountTxt", veil), "", 64, Color{0.85f, 0.85f, 0.88f, 1.f});
+  veil.GetGameObject().SetActive(false);
+
+  // The key that aims it, while a mouse is in use.
+  RectTransform& hint = ui::Box(world, "KeyHint", content, {0.f, 1.f}, {-8.f, 8.f}, {44.f, 44.f});
+  ui::Panel(hint, kKeyHint);
+  engine::Text& hintText = FontedLabel(ui::Fill(world, "KeyTxt", hint), "", 28);
+  hint.GetGameObject().SetActive(false);
+  button.keyHint = engine::Handle<engine::GameObject>(&hint.GetGameObject());
+  button.keyHintTxt = engine::Handle<engine::Text>(&hintText);
+
+  button.downVeil = engine::Handle<engine::GameObject>(&veil.GetGameObject());
+  button.downCountTxt = engine::Handle<engine::Text>(&downCount);
   button.cdReadyAnimation = engine::Handle<SkeletonGraphic>(&glow);
   button.rankImg = engine::Handle<engine::Image>(&frame);
   button.icon = engine::Handle<engine::Image>(&iconImage);

@@ -1,5 +1,7 @@
 #include "battle_ui/SkillUI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "audio/VibrateManager.h"
@@ -96,6 +98,16 @@ void SkillUI::Init(std::shared_ptr<Skill> sk, std::int32_t inx) {
   CheckGlow();
 }
 
+// A dead hero casts nothing: the button says so and counts down to the revive.
+void SkillUI::LateUpdate() {
+  const Hero* h = hero.Get();
+  const bool down = h && h->IsDead();
+  if (engine::GameObject* veil = downVeil.Get(); veil && veil->ActiveSelf() != down) veil->SetActive(down);
+  if (!down) return;
+  if (engine::Text* count = downCountTxt.Get())
+    count->text = std::to_string(static_cast<int>(std::ceil(std::max(h->rebirthTime, 0.f))));
+}
+
 // --- Dragging ---
 
 void SkillUI::CheckReady() {
@@ -152,12 +164,49 @@ void SkillUI::OnDragEnd() {
   ShowCancelPanel(false);
   SetTimeSpeed(1.f);
   ShowOrHideSkillUI(GetWorld(), true);
-  if (isContainCancel || (marker && marker->unableReleaseSkill)) {
+  if (isContainCancel) {
     h->status = Status::Idle;
+  } else if (marker && marker->unableReleaseSkill) {
+    h->status = Status::Idle;
+    TipsView::ShowTipsView(LanguageManager::GetLanguage(kRefusedSpotTextId));
   } else if (isClick && HeroAlive()) {
     // The hero walks, turns and releases it; the energy is paid then.
     h->OnSelectedSkillAttack(index);
+    if (marker && skill && h->skInx == index) marker->LeavePendingMark(skill->skillID);
   }
+}
+
+// --- Aiming with a key ---
+
+bool SkillUI::BeginKeyAim() {
+  Hero* h = hero.Get();
+  if (!skill || !isClick || !HeroAlive() || !GetGameObject().ActiveInHierarchy()) return false;
+  if (h->status == Status::SelectedSkill) return false;  // another aim is under way
+  isEnough = IsFree() || h->Mp() >= static_cast<float>(skill->costEnergy);
+  if (!isEnough) {
+    TipsView::ShowTipsView(LanguageManager::GetLanguage(kNotEnoughEnergyTextId));
+    return false;
+  }
+  OnDragStart();
+  if (WarningUI* marker = warning.Get()) marker->followMouse = true;
+  m_keyAiming = true;
+  return true;
+}
+
+void SkillUI::ReleaseKeyAim() {
+  if (!m_keyAiming) return;
+  m_keyAiming = false;
+  const engine::Input* input = GetWorld().Service<engine::Input>();
+  const engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+  if (input && canvas) isContainCancel = CancelRect().StrictlyContains(canvas->ScreenToCanvas(input->MousePosition(), input->ScreenSize()));
+  OnDragEnd();
+}
+
+void SkillUI::CancelKeyAim() {
+  if (!m_keyAiming) return;
+  m_keyAiming = false;
+  GiveUp();
+  SetTimeSpeed(1.f);
 }
 
 void SkillUI::GiveUp() {

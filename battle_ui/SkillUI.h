@@ -32,6 +32,7 @@ class WarningUI;
 class SkillUI : public DragEvent {
  public:
   static constexpr std::int32_t kNotEnoughEnergyTextId = 854;
+  static constexpr std::int32_t kRefusedSpotTextId = 880;
   static constexpr float kAimTimeSpeed = 0.6f;
   static constexpr float kGlowAppearSeconds = 0.6f;
   // The look of cooling down and of the grey icon.
@@ -47,6 +48,9 @@ class SkillUI : public DragEvent {
   engine::Handle<SkeletonGraphic> cdReadyAnimation;
   // Our icons are drawn shapes: the skill's sign sits on the icon.
   engine::Handle<engine::Text> iconSign;
+  // Covers the button while the hero is down, with the seconds to the revive.
+  engine::Handle<engine::GameObject> downVeil;
+  engine::Handle<engine::Text> downCountTxt;
 
   // The battle's cancel zone (pivot at its right edge, mid height); its
   // first child is the highlight shown while the finger is inside.
@@ -60,6 +64,19 @@ class SkillUI : public DragEvent {
   bool IsClick() const { return isClick; }
   bool IsContainCancel() const { return isContainCancel; }
 
+  // The desktop's key aim: the key picks the skill, the marker follows the
+  // mouse, and letting go (or a click) releases it where the pointer is, as
+  // the end of a drag would. False when the skill cannot be aimed now (the
+  // tip says why when it is the energy).
+  bool BeginKeyAim();
+  void ReleaseKeyAim();
+  void CancelKeyAim();
+  bool IsKeyAiming() const { return m_keyAiming; }
+
+  // Key hint drawn on the button while a mouse is in use ("1" to "5").
+  engine::Handle<engine::GameObject> keyHint;
+  engine::Handle<engine::Text> keyHintTxt;
+
   // Shows or hides the first child of every skill button in the world and
   // tells the battle controller.
   static void ShowOrHideSkillUI(engine::World& world, bool show);
@@ -67,6 +84,7 @@ class SkillUI : public DragEvent {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   struct CanvasRect {
@@ -103,6 +121,7 @@ class SkillUI : public DragEvent {
   float skillPanelWidth = 0.f, skillPanelHeight = 0.f;
   bool isContainCancel = false;
   bool isEnough = false;  // the last drag start found enough energy
+  bool m_keyAiming = false;
 
   std::uint64_t m_releaseToken = 0, m_mpToken = 0;
   std::uint64_t m_glowShowing = 0;  // counts glow showings, so a stale switch to "loop" is ignored

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "battle/GameController.h"
+#include "battle/Hero.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"
@@ -27,7 +28,9 @@ constexpr std::int32_t kCallSkillIds[] = {1020, 1026, 1045};
 constexpr float kMarkerZ = -0.1f;
 // A skill without an area (a summon) still shows a spot of this radius.
 constexpr float kSpotRadius = 1.f;
-const engine::Color kForbidden{1.f, 0.f, 0.f, 1.f};
+// Fainter still: the cast point while the hero walks there.
+constexpr float kPendingAlpha = 0.18f;
+constexpr float kPendingPatience = 6.f;  // game seconds before a cast that never came is dropped
 const engine::Color kAreaTint{0.45f, 0.85f, 1.f, 0.35f};
 constexpr int kMarkerOrder = -1;  // under the units
 
@@ -90,6 +93,7 @@ void WarningUI::ShowWarningCircle(const Skill& skill) {
 
 void WarningUI::SetSwitch(bool b) {
   isOpen = b;
+  if (!b) followMouse = false;
   GetGameObject().SetActive(b);
   if (!b) return;
   if (engine::ShapeRenderer* circle = imgCircle.Get(); circle && defaultColor == engine::Color::White())
@@ -130,7 +134,9 @@ void WarningUI::Update() {
   const engine::Input* input = world.Service<engine::Input>();
   const engine::Camera* camera = engine::Camera::Main(world);
   if (!input || !camera) return;
-  const glm::vec2 screen = input->TouchCount() > 0 ? input->GetTouch(0).position : glm::vec2(0.f);
+  const glm::vec2 screen = followMouse               ? input->MousePosition()
+                           : input->TouchCount() > 0 ? input->GetTouch(0).position
+                                                     : glm::vec2(0.f);
   const glm::vec2 screenSize = input->ScreenSize();
 
   if (isNeedJudge || isCallSkill) {
@@ -146,7 +152,7 @@ void WarningUI::Update() {
     const bool hit = physics && ground && glm::length(*ground - ray.origin) <= kRayLength &&
                      !physics->OverlapSphere(*ground, 0.f, mask).empty();
     if (hit) {
-      Tint(kForbidden);
+      Tint(kForbiddenTint);
       unableReleaseSkill = true;
     } else if (unableReleaseSkill) {
       unableReleaseSkill = false;
@@ -169,6 +175,58 @@ void WarningUI::Update() {
   float g = p.x > m.x ? -e : e;
   if (ry == SkillAttackRange::Sector) g += angle * 0.5f;
   self.SetLocalEulerAngles({0.f, 0.f, g});
+}
+
+// --- The pending cast ---
+
+void WarningUI::LeavePendingMark(std::int32_t skillID) {
+  PendingCastMark* mark = pending.Get();
+  engine::ShapeRenderer* source = nullptr;
+  for (const auto* shape : {&imgCircle, &imgRectangle})
+    if (engine::ShapeRenderer* s = shape->Get(); s && s->GetGameObject().ActiveSelf()) source = s;
+  if (!mark || !source || !mark->shape) return;
+  engine::ShapeRenderer& copy = *mark->shape.Get();
+  copy.shape = source->shape;
+  copy.radius = source->radius;
+  copy.size = source->size;
+  copy.pivot = source->pivot;
+  copy.sectorAngle = source->sectorAngle;
+  copy.color = {defaultColor.r, defaultColor.g, defaultColor.b, kPendingAlpha};
+  copy.GetTransform().SetPosition(source->GetTransform().Position());
+  copy.GetTransform().SetRotation(source->GetTransform().Rotation());
+  copy.GetTransform().SetLocalScale(source->GetTransform().LossyScale());
+  mark->Wait(skillID);
+}
+
+void PendingCastMark::OnCreate() {
+  const engine::Handle<PendingCastMark> self(this);
+  m_releaseToken = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
+    if (PendingCastMark* mark = self.Get(); mark && id == mark->skillID) mark->Clear();
+  });
+}
+
+void PendingCastMark::OnDestroy() { GameController::OnHeroAttackSkillIDEvent.Remove(m_releaseToken); }
+
+void PendingCastMark::Wait(std::int32_t id) {
+  skillID = id;
+  m_waited = 0.f;
+  GetGameObject().SetActive(true);
+}
+
+void PendingCastMark::Clear() {
+  skillID = 0;
+  GetGameObject().SetActive(false);
+}
+
+// The hero may fall, be sent elsewhere or give the skill up on the way.
+void PendingCastMark::Update() {
+  m_waited += GetWorld().GetTime().DeltaTime();
+  const GameController* controller = GameController::Instance();
+  const Hero* hero = controller ? controller->hero.Get() : nullptr;
+  const bool stillAimed = hero && !hero->IsDead() && hero->skInx > 0 &&
+                          static_cast<std::size_t>(hero->skInx) < hero->Skills.size() && hero->Skills[hero->skInx] &&
+                          hero->Skills[hero->skInx]->skillID == skillID;
+  if (!stillAimed || m_waited > kPendingPatience) Clear();
 }
 
 WarningUI& AddAimMarker(engine::GameObject& warning) {
@@ -196,7 +254,16 @@ WarningUI& AddAimMarker(engine::GameObject& warning) {
     r.GetTransform().SetLocalEulerAngles({0.f, 0.f, 180.f});
     r.GetGameObject().SetActive(false);
   }
+  // A sibling of the marker: it stays when the marker closes.
+  engine::GameObject& pendingObject = world.CreateGameObject("PendingCast", warning.GetTransform().Parent());
+  auto& pendingShape = pendingObject.AddComponent<engine::ShapeRenderer>();
+  pendingShape.sortingOrder = kMarkerOrder;
+  auto& pending = pendingObject.AddComponent<PendingCastMark>();
+  pending.shape = engine::Handle<engine::ShapeRenderer>(&pendingShape);
+  pendingObject.SetActive(false);
+
   WarningUI& marker = warning.AddComponent<WarningUI>();
+  marker.pending = engine::Handle<PendingCastMark>(&pending);
   marker.imgCircle = circle;
   marker.imgRectangle = rectangles[0];
   marker.imgRectangle1 = rectangles[1];

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/object/Component.h"
@@ -16,6 +18,26 @@ namespace riftguard {
 
 class Skill;
 
+// A faint copy of the aim marker left at the cast point after a release,
+// until the hero casts that skill (or gives it up, or falls).
+class PendingCastMark : public engine::Component {
+ public:
+  engine::Handle<engine::ShapeRenderer> shape;
+  std::int32_t skillID = 0;  // the skill waited for; 0 when none
+
+  void Wait(std::int32_t id);
+  void Clear();
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  float m_waited = 0.f;
+  std::uint64_t m_releaseToken = 0;
+};
+
 // The aim marker on the battlefield: shows the dragged skill's area, follows
 // the finger (point skills) or turns towards it (directional skills), and
 // turns red where the skill may not be released. The hero reads its
@@ -28,6 +50,8 @@ class WarningUI : public engine::Component {
  public:
   static constexpr float kShapeUnit = 50.f;  // world units of a shape at scale 1
   static constexpr float kRayLength = 500.f;
+  // See-through, so the array's health still reads under a refused spot.
+  static inline const engine::Color kForbiddenTint{1.f, 0.15f, 0.1f, 0.4f};
 
   engine::Handle<engine::ShapeRenderer> imgCircle;  // round or sector area
   engine::Handle<engine::ShapeRenderer> imgRectangle;
@@ -41,6 +65,12 @@ class WarningUI : public engine::Component {
   bool isNeedJudge = false;  // may not lie on the teleportation array
   bool isCallSkill = false;  // may not lie on the hero, a beast or the array
   engine::Color defaultColor{1.f, 1.f, 1.f, 1.f};
+  engine::Handle<PendingCastMark> pending;
+  // Aimed with a key: follows the mouse pointer, pressed or not.
+  bool followMouse = false;
+
+  // Leaves the faint mark where the marker now lies, for the hero's coming cast.
+  void LeavePendingMark(std::int32_t skillID);
 
   // Prepares the marker for a skill at the hero's place.
   void ShowWarningCircle(const Skill& skill);

@@ -1,21 +1,26 @@
 #include "presentation/FieldCamera.h"
 
-#include <algorithm>
-
 #include "engine/core/input/Input.h"
 #include "engine/core/object/World.h"
 #include "engine/core/render/Camera.h"
+#include "engine/core/ui/Canvas.h"
+#include "shell/UiLayout.h"
 
 namespace riftguard {
+
+float FieldCamera::HalfHeightFor(glm::vec2 screen, float fieldHalfExtent) {
+  if (screen.x <= 0.f || screen.y <= 0.f) return fieldHalfExtent;
+  // The HUD's pixels per canvas unit against those of the reference height:
+  // the field keeps its size in canvas units.
+  const float heightScale = screen.y / kReferenceResolution.y;
+  return fieldHalfExtent * heightScale / engine::FitScale(screen, kReferenceResolution);
+}
 
 void FieldCamera::LateUpdate() {
   auto* camera = GetGameObject().GetComponent<engine::Camera>();
   auto* input = GetWorld().Service<engine::Input>();
   if (!camera || !input) return;
-  const glm::vec2 screen = input->ScreenSize();
-  const float aspect = screen.y > 0.f ? screen.x / screen.y : 1.f;
-  // A narrow window is fitted by its width, a wide one by its height.
-  camera->orthographicSize = std::max(fieldHalfExtent, fieldHalfExtent / std::max(aspect, 0.1f));
+  camera->orthographicSize = HalfHeightFor(input->ScreenSize(), fieldHalfExtent);
 }
 
 }  // namespace riftguard

@@ -29,7 +29,7 @@ namespace {
 using engine::RectTransform;
 
 constexpr glm::vec2 kWinContinuePlace{190.f, -230.f};
-constexpr glm::vec2 kLoseContinuePlace{0.f, -230.f};
+constexpr glm::vec2 kLoneContinuePlace{0.f, -230.f};
 
 void SetActive(const engine::Handle<engine::GameObject>& handle, bool active) {
   if (engine::GameObject* object = handle.Get()) object->SetActive(active);
@@ -77,10 +77,8 @@ void GameOverView::ShowDetail(bool isWin) {
   getGoldCount = payout.getGoldCount;
   SetActive(winPanel, isWin);
   SetActive(losePanel, !isWin);
-  if (engine::Button* button = continueBtn.Get())
-    static_cast<RectTransform&>(button->GetTransform())
-        .SetAnchoredPosition(isWin ? kWinContinuePlace : kLoseContinuePlace);
   if (engine::Button* button = adBtn.Get()) button->GetGameObject().SetActive(isWin);
+  PlaceButtons();
   if (!isWin) {
     if (SkeletonGraphic* banner = _lostAnimation.Get()) banner->SetAnimation(0, "loseloop", true);
     return;
@@ -91,13 +89,24 @@ void GameOverView::ShowDetail(bool isWin) {
     };
     banner->SetAnimation(0, "winappear", false);
   }
-  ShowGold(getGoldCount, getGoldCount);
+  m_paid = payout.paid;
+  ShowGold(m_paid, getGoldCount);
   SetActive(doubleTipObj, payout.firstWinOfDay);
 }
 
-void GameOverView::ShowGold(std::int32_t gained, std::int32_t bonus) {
-  if (engine::Text* label = goldCntText.Get()) label->text = std::to_string(gained);
+// The big figure is all the player gets; the tip names the first-win share of it.
+void GameOverView::ShowGold(std::int32_t total, std::int32_t bonus) {
+  if (engine::Text* label = goldCntText.Get()) label->text = std::to_string(total);
   if (engine::Text* label = doubleGoldCntText.Get()) label->text = "+" + std::to_string(bonus);
+}
+
+// Continue sits beside the video while it is offered, and alone in the middle once it hides.
+void GameOverView::PlaceButtons() {
+  const engine::Button* ad = adBtn.Get();
+  const bool besideVideo = ad && ad->GetGameObject().ActiveSelf();
+  if (engine::Button* button = continueBtn.Get())
+    static_cast<RectTransform&>(button->GetTransform())
+        .SetAnchoredPosition(besideVideo ? kWinContinuePlace : kLoneContinuePlace);
 }
 
 void GameOverView::OnAdBtnClick() {
@@ -108,13 +117,13 @@ void GameOverView::OnAdBtnClick() {
     if (!view || view->m_doubled) return;
     view->m_doubled = true;
     if (engine::Button* button = view->adBtn.Get()) button->GetGameObject().SetActive(false);
+    view->PlaceButtons();
     const std::int32_t gold = view->getGoldCount;
     const engine::GameObject* tip = view->doubleTipObj.Get();
     const bool firstWin = tip && tip->ActiveSelf();
-    if (engine::Text* label = view->goldCntText.Get()) label->text = std::to_string(2 * gold);
-    if (firstWin)
-      if (engine::Text* label = view->doubleGoldCntText.Get()) label->text = "+" + std::to_string(2 * gold);
-    const std::int32_t extra = firstWin ? 2 * gold : gold;
+    // The video doubles everything the battle paid, first-win share included.
+    const std::int32_t extra = view->m_paid;
+    view->ShowGold(2 * extra, firstWin ? 2 * gold : gold);
     PlayerDataClass::SetValueByKey(S::gold, PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) + extra);
   };
   SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_RREWARD_DOUBLEGOLD));

@@ -46,8 +46,10 @@ class GameOverView : public BaseView {
  private:
   void OnContinueClick();
   void OnAdBtnClick();
-  void ShowGold(std::int32_t gained, std::int32_t bonus);
+  void ShowGold(std::int32_t total, std::int32_t bonus);
+  void PlaceButtons();
 
+  std::int32_t m_paid = 0;  // all the battle paid, first-win share included
   bool m_doubled = false;
   bool m_leaving = false;
   engine::ListenerToken m_continueToken{}, m_adToken{};

@@ -302,9 +302,13 @@ SelectedRogueLikeView& BuildSelectedRogueLikeView(engine::World& world, engine::
   RectTransform& bar = ui::Box(world, "BottomBar", content, {0.5f, 0.f}, {0.f, 46.f}, {1720.f, 96.f});
   RectTransform& xpPanel = ui::Box(world, "Experience", bar, {0.f, 0.5f}, {0.f, 0.f}, {400.f, 96.f});
   screen::Rounded(xpPanel, screen::kPanel, 28.f);
-  screen::LabelBox(world, "Caption", xpPanel, {0.f, 0.5f}, {24.f, 0.f}, {190.f, 60.f},
-                   screen::LocalText(text::kRunXp), 32, screen::kMutedInk, engine::TextAlignment::MiddleLeft)
-      .bestFit = true;
+  // The caption ends well short of the chip's coin, and shrinks to stay there.
+  engine::Text& caption = screen::LabelBox(world, "Caption", xpPanel, {0.f, 0.5f}, {24.f, 0.f}, {166.f, 60.f},
+                                           screen::LocalText(text::kRunXp), 32, screen::kMutedInk,
+                                           engine::TextAlignment::MiddleLeft);
+  caption.bestFit = true;
+  caption.minSize = 16;
+  caption.maxSize = 32;
   view.xpText = engine::Handle<engine::Text>(
       &XpChip(world, xpPanel, {1.f, 0.5f}, {-20.f, 0.f}, 170.f, 44));
 

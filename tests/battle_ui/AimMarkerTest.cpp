@@ -138,8 +138,8 @@ TEST_P(ForbiddenSpots, TurnTheMarkerRedUntilTheFingerMovesOff) {
   const glm::vec3 spot = c.spot == Spot::Hero ? HeroAt() : c.spot == Spot::Array ? glm::vec3(0.f) : open;
   MoveTo(WorldToScreen(spot), 2);
   EXPECT_EQ(marker->unableReleaseSkill, c.forbidden);
-  const engine::Color red{1.f, 0.f, 0.f, 1.f};
-  EXPECT_EQ(marker->imgCircle.Get()->color, c.forbidden ? red : normal);
+  EXPECT_EQ(marker->imgCircle.Get()->color, c.forbidden ? WarningUI::kForbiddenTint : normal);
+  EXPECT_LT(marker->imgCircle.Get()->color.a, 0.5f) << "the array's health reads through it";
   MoveTo(WorldToScreen(open), 2);
   EXPECT_FALSE(marker->unableReleaseSkill);
   EXPECT_EQ(marker->imgCircle.Get()->color, normal);

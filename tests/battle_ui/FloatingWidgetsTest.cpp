@@ -45,6 +45,45 @@ TEST_F(FloatingWidgets, ADamageNumberShowsTheLastHitForHalfASecond) {
   EXPECT_GT(text.GetTransform().Position().y, monster.GetTransform().Position().y + monster.area) << "above the unit";
 }
 
+TEST_F(FloatingWidgets, ADamageNumberTellsTheKindOfHitPopsAndStepsAsideFromTheLast) {
+  Monster& monster = PlaceMonster({-12.f, 10.f, 0.f});
+  auto* onMonster = dynamic_cast<DamageNum*>(monster.dNum.Get());
+  auto* onHero = dynamic_cast<DamageNum*>(TheHero().dNum.Get());
+  ASSERT_NE(onMonster, nullptr);
+  ASSERT_NE(onHero, nullptr);
+  struct Case {
+    DamageNum* number;
+    BaseRole* unit;
+    float share;  // of the unit's max health
+    DamageNum::Kind kind;
+  };
+  const float heavy = DamageNum::kHeavyShare;
+  for (const Case& c : {Case{onHero, &TheHero(), 0.05f, DamageNum::Kind::HeroHit},
+                        Case{onMonster, &monster, heavy * 0.5f, DamageNum::Kind::MonsterHit},
+                        Case{onMonster, &monster, heavy, DamageNum::Kind::HeavyHit}}) {
+    c.unit->SetHpValue(c.unit->MaxHp(), false, false);
+    c.unit->SetHpValue(-c.share * c.unit->MaxHp(), true, false);
+    EXPECT_EQ(c.number->kind, c.kind) << c.share;
+    const engine::TextMesh& text = *c.number->damageTxt.Get();
+    EXPECT_EQ(text.color, DamageNum::LookOf(c.kind).color);
+    EXPECT_FLOAT_EQ(text.size, DamageNum::LookOf(c.kind).size);
+  }
+  EXPECT_GT(DamageNum::LookOf(DamageNum::Kind::HeavyHit).size, DamageNum::LookOf(DamageNum::Kind::MonsterHit).size);
+
+  const engine::Transform& start = *onMonster->holder.Get();
+  const engine::Transform& text = onMonster->damageTxt.Get()->GetTransform();
+  app.Frames(1);
+  EXPECT_GT(text.LocalScale().x, 1.f) << "pops in";
+  const glm::vec3 first = start.Position();
+  Seconds(0.2f);
+  EXPECT_FLOAT_EQ(text.LocalScale().x, 1.f) << "settled";
+  monster.SetHpValue(-1.f, true, false);
+  app.Frames(1);
+  const glm::vec3 second = start.Position();
+  EXPECT_GT(glm::length(second - first), 0.2f) << "apart from the last";
+  EXPECT_LT(glm::length(second - first), 2.f) << "but near its unit";
+}
+
 TEST_F(FloatingWidgets, AHealthBarShowsFromTheFirstDamageUntilDeath) {
   Monster& monster = PlaceMonster({-12.f, 10.f, 0.f});
   monster.InitBloodBar();

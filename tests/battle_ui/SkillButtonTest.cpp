@@ -7,7 +7,9 @@
 #include "battle/SkillButtonLayout.h"
 #include "battle_ui/SkillButtonBuilder.h"
 #include "battle_ui/SkillUI.h"
+#include "engine/core/render/ShapeRenderer.h"
 #include "engine/core/ui/Image.h"
+#include "engine/core/ui/Text.h"
 #include "localization/LanguageManager.h"
 #include "screens/TipsView.h"
 #include "shell/DLog.h"
@@ -22,7 +24,11 @@ namespace {
 // The hero of the default save: 1001 (a point skill, lightning, 20 energy),
 // 1013 (round around the hero) and 1007 (a physical sector) on the buttons.
 constexpr std::int32_t kPointSkill = Hero::kFirstEquippedIndex;
+constexpr std::int32_t kOwnerRoundSkill = Hero::kFirstEquippedIndex + 1;
 constexpr std::int32_t kPhysicalSkill = Hero::kFirstEquippedIndex + 2;
+constexpr std::int32_t kNoTip = 0;
+constexpr std::int32_t kEnergyTip = SkillUI::kNotEnoughEnergyTextId;
+constexpr std::int32_t kSpotTip = SkillUI::kRefusedSpotTextId;
 
 class SkillButtons : public testing::BattleUiFixture {
  protected:
@@ -71,7 +77,7 @@ class SkillButtons : public testing::BattleUiFixture {
   std::uint64_t releaseToken = 0;
 };
 
-enum class DropAt { Field, CancelZone, InsideButton };
+enum class DropAt { Field, CancelZone, InsideButton, Array };
 
 struct DragCase {
   const char* name;
@@ -81,7 +87,7 @@ struct DragCase {
   DropAt dropAt;
   bool aims;
   bool fires;
-  bool tip;
+  std::int32_t tip;  // the text the tip shows; 0 for none
 };
 
 class SkillDrags : public SkillButtons, public ::testing::WithParamInterface<DragCase> {};
@@ -115,7 +121,10 @@ TEST_P(SkillDrags, ReleaseDecidesWhetherTheHeroFiresAndPays) {
       EXPECT_TRUE(cancelZone->ActiveSelf());
       EXPECT_FALSE(cancelZone->GetTransform().GetChild(0)->GetGameObject().ActiveSelf());
     }
-    MoveTo(c.dropAt == DropAt::Field ? WorldToScreen(aimAt) : CancelCentre());
+    // The array stands at the field's centre.
+    MoveTo(c.dropAt == DropAt::Field   ? WorldToScreen(aimAt)
+           : c.dropAt == DropAt::Array ? WorldToScreen(glm::vec3(0.f))
+                                       : CancelCentre());
     watch();
     if (c.dropAt == DropAt::CancelZone && aimed) {
       EXPECT_TRUE(button.IsContainCancel());
@@ -124,7 +133,7 @@ TEST_P(SkillDrags, ReleaseDecidesWhetherTheHeroFiresAndPays) {
   }
   Up();
   EXPECT_EQ(aimed, c.aims);
-  EXPECT_EQ(TipsView::LastText(), c.tip ? LanguageManager::GetLanguage(SkillUI::kNotEnoughEnergyTextId) : "");
+  EXPECT_EQ(TipsView::LastText(), c.tip != kNoTip ? LanguageManager::GetLanguage(c.tip) : "");
   EXPECT_FALSE(marker->isOpen);
   EXPECT_FALSE(cancelZone->ActiveSelf());
   EXPECT_TRUE(ButtonsShown());
@@ -141,8 +150,17 @@ TEST_P(SkillDrags, ReleaseDecidesWhetherTheHeroFiresAndPays) {
     return;
   }
   const float startDistance = hero.CalculationOfDistance(marker->GetTransform().Position());
+  const engine::GameObject& pendingMark = marker->pending.Get()->GetGameObject();
+  if (skill.releaseType == SkillReleaseType::PointRotundity) {
+    ASSERT_TRUE(released.empty()) << "out of reach: the hero walks first";
+    EXPECT_TRUE(pendingMark.ActiveSelf()) << "the cast point stays marked while the hero walks";
+    EXPECT_NEAR(pendingMark.GetTransform().Position().x, aimAt.x, 0.1f);
+    EXPECT_LT(marker->pending.Get()->shape.Get()->color.a, 0.3f) << "faint";
+  }
   for (int frame = 0; frame < 180 && released.empty(); ++frame) app.Frames(1);
   ASSERT_EQ(released, std::vector<std::int32_t>{skill.skillID});
+  app.Frames(1);
+  EXPECT_FALSE(pendingMark.ActiveSelf()) << "gone once the skill fired";
   if (skill.releaseType == SkillReleaseType::PointRotundity) {
     EXPECT_NEAR(marker->GetTransform().Position().x, aimAt.x, 0.1f) << "the marker stayed where the finger let go";
     EXPECT_GT(startDistance, skill.releaseRange);
@@ -170,12 +188,13 @@ TEST_P(SkillDrags, ReleaseDecidesWhetherTheHeroFiresAndPays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkillDrags,
-    ::testing::Values(DragCase{"ReleasedOnTheField", kPointSkill, false, false, DropAt::Field, true, true, false},
-                      DragCase{"ReleasedInTheCancelZone", kPointSkill, false, false, DropAt::CancelZone, true, false, false},
-                      DragCase{"StayingInsideTheButton", kPointSkill, false, false, DropAt::InsideButton, false, false, false},
-                      DragCase{"WithoutEnergy", kPointSkill, true, false, DropAt::Field, false, false, true},
-                      DragCase{"PhysicalWithoutEnergy", kPhysicalSkill, true, false, DropAt::Field, false, false, true},
-                      DragCase{"FreePhysicalWithoutEnergy", kPhysicalSkill, true, true, DropAt::Field, true, true, false}),
+    ::testing::Values(DragCase{"ReleasedOnTheField", kPointSkill, false, false, DropAt::Field, true, true, kNoTip},
+                      DragCase{"ReleasedInTheCancelZone", kPointSkill, false, false, DropAt::CancelZone, true, false, kNoTip},
+                      DragCase{"StayingInsideTheButton", kPointSkill, false, false, DropAt::InsideButton, false, false, kNoTip},
+                      DragCase{"WithoutEnergy", kPointSkill, true, false, DropAt::Field, false, false, kEnergyTip},
+                      DragCase{"PhysicalWithoutEnergy", kPhysicalSkill, true, false, DropAt::Field, false, false, kEnergyTip},
+                      DragCase{"FreePhysicalWithoutEnergy", kPhysicalSkill, true, true, DropAt::Field, true, true, kNoTip},
+                      DragCase{"RefusedOverTheArray", kOwnerRoundSkill, false, false, DropAt::Array, true, false, kSpotTip}),
     testing::CaseName<DragCase>);
 
 TEST_F(SkillButtons, AHeldPressShowsTheCardAndLiftingHidesIt) {
@@ -240,6 +259,31 @@ TEST_F(SkillButtons, TheGlowAppearsThenLoopsWhileTheEnergySuffices) {
 
   hero.SetMpValue(-hero.Mp() + cost - 1.f);
   EXPECT_FALSE(glow.GetGameObject().ActiveSelf());
+}
+
+TEST_F(SkillButtons, WhileTheHeroIsDownTheButtonsAreVeiledWithTheReviveCountdownAndRefuseADrag) {
+  Hero& hero = TheHero();
+  SkillUI& button = Button(kPointSkill);
+  const engine::GameObject& veil = *button.downVeil.Get();
+  EXPECT_FALSE(veil.ActiveInHierarchy());
+
+  hero.SetHpValue(-hero.Hp(), false, false);
+  ASSERT_TRUE(hero.IsDead());
+  app.Frames(1);
+  EXPECT_TRUE(veil.ActiveInHierarchy());
+  EXPECT_EQ(button.downCountTxt.Get()->text, std::to_string(hero.reliveTime));
+  Seconds(1.05f);
+  EXPECT_EQ(button.downCountTxt.Get()->text, std::to_string(hero.reliveTime - 1)) << "counts down";
+
+  Down(ButtonCentre(kPointSkill));
+  MoveTo(CanvasToScreen({1300.f, 540.f}));
+  EXPECT_FALSE(marker->isOpen) << "a dead hero aims nothing";
+  Up();
+
+  for (int frame = 0; frame < 60 * (hero.reliveTime + 3) && hero.IsDead(); ++frame) app.Frames(1);
+  ASSERT_FALSE(hero.IsDead());
+  app.Frames(1);
+  EXPECT_FALSE(veil.ActiveInHierarchy());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <string>
 
+#include "battle/AutoPlayer.h"
 #include "battle/TeleportationArray.h"
+#include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "save/S.h"
 #include "screens/GameOverView.h"
@@ -64,7 +66,8 @@ TEST_P(VictoryResult, ShowsWhatTheBattlePaidAndTheVideoDoublesItOnce) {
   const bool firstWin = !c.wonToday;
   EXPECT_TRUE(Shown(Result().winPanel));
   EXPECT_FALSE(Shown(Result().losePanel));
-  EXPECT_EQ(Label(Result().goldCntText), std::to_string(gold));
+  const std::int32_t paid = (firstWin ? 2 : 1) * gold;
+  EXPECT_EQ(Label(Result().goldCntText), std::to_string(paid)) << "the big figure is the whole payout";
   EXPECT_EQ(Label(Result().doubleGoldCntText), "+" + std::to_string(gold));
   EXPECT_EQ(Shown(Result().doubleTipObj), firstWin);
   EXPECT_EQ(Gold(), 10 + (firstWin ? 2 : 1) * gold) << "paid once, by the battle";
@@ -72,10 +75,16 @@ TEST_P(VictoryResult, ShowsWhatTheBattlePaidAndTheVideoDoublesItOnce) {
   Seconds(1.f);
   EXPECT_EQ(Result()._winAnimation->CurrentAnimation(), "winloop");
 
+  const auto continueX = [&] {
+    return static_cast<engine::RectTransform&>(Result().continueBtn->GetTransform()).AnchoredPosition().x;
+  };
+  EXPECT_GT(continueX(), 0.f) << "beside the video";
+
   Press(Result().adBtn.Get());
   Press(Result().adBtn.Get());
   EXPECT_FALSE(Shown(*Result().adBtn.Get()));
-  EXPECT_EQ(Label(Result().goldCntText), std::to_string(2 * gold));
+  EXPECT_EQ(continueX(), 0.f) << "alone in the middle once the video hides";
+  EXPECT_EQ(Label(Result().goldCntText), std::to_string(2 * paid));
   EXPECT_EQ(Label(Result().doubleGoldCntText), "+" + std::to_string(firstWin ? 2 * gold : gold));
   EXPECT_EQ(Gold(), 10 + (firstWin ? 4 : 2) * gold);
 }
@@ -107,6 +116,20 @@ TEST_F(ResultViews, ContinueLoadsTheMainSceneAtNormalSpeed) {
   EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
   EXPECT_NE(app.World().Find("StartMarker"), nullptr);
   EXPECT_EQ(app.World().GetTime().TimeScale(), 1.f);
+}
+
+TEST_F(ResultViews, TheAutomaticPlayerReadsTheResultThenPressesContinue) {
+  app.World().RegisterScene(kStartScene, [](engine::World& world) { world.CreateGameObject("StartMarker"); });
+  engine::GameObject& shell = app.World().CreateGameObject("Shell");
+  shell.AddComponent<SceneLoader>();
+  app.World().KeepAcrossLoads(shell);
+  controller->GetGameObject().AddComponent<AutoPlayer>();
+  controller->StartGameOverMode(false, true);
+  WaitForResult();
+  Seconds(1.f);
+  EXPECT_NE(app.World().ActiveScene().Name(), kStartScene) << "the result is read first";
+  Seconds(3.f);
+  EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
 }
 
 class ReliveOffer : public ResultViews, public ::testing::WithParamInterface<bool> {};

@@ -31,14 +31,15 @@ void FrameDrawer::Draw(const FrameDrawData& frame, glm::vec2 drawable) {
 
   const ListToPixels world = ListToPixels::ForWorld(frame.camera, drawable);
   if (world.unitPixels > 0.f) DrawItems(frame.world, world);
-  DrawItems(frame.screen, ListToPixels::ForCanvas(frame.canvasSize, drawable));
-
+  // The tint greys the field only: views and buttons drawn over it keep
+  // their colours, or they would look disabled.
   if (frame.overlay.a > 0.f) {
     const SDL_Color tint = ToSdlColor(frame.overlay);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRect(m_renderer, nullptr);
   }
+  DrawItems(frame.screen, ListToPixels::ForCanvas(frame.canvasSize, drawable));
 }
 
 void FrameDrawer::DrawItems(const DrawList& list, const ListToPixels& map) {

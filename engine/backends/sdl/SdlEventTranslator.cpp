@@ -44,7 +44,15 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const WindowGeometry&
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
+      // The right button is no finger: it arrives as a key, for cancelling.
+      if (event.button.button == SDL_BUTTON_RIGHT) {
+        out.push_back(PlatformEvent::KeyEvent(
+            event.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp,
+            std::string(kRightMouseKey)));
+        return;
+      }
+      if (event.button.button != SDL_BUTTON_LEFT) return;
       out.push_back(PlatformEvent::TouchEvent(
           event.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::TouchDown : PlatformEventKind::TouchUp, 0,
           MouseToPixels(event.button.x, event.button.y, geometry)));

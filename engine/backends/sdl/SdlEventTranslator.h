@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL_events.h>
@@ -18,7 +19,8 @@ struct WindowGeometry {
 
 // Turns SDL events into the engine's platform events.
 // - The mouse is finger 0: the left button presses and releases it, and
-//   every motion is sent, pressed or not (hover).
+//   every motion is sent, pressed or not (hover). The right button is the
+//   key kRightMouseKey; the others are dropped.
 // - Real fingers get ids from 1 up (the smallest free one), so they never
 //   meet the mouse; an id is free again once its finger lifts.
 // - SDL's stand-ins (mouse events made from touches, touch events made
@@ -29,6 +31,8 @@ struct WindowGeometry {
 //   out once per batch (closing the last window sends two).
 class SdlEventTranslator {
  public:
+  static constexpr std::string_view kRightMouseKey = "Mouse Right";
+
   // Call before each batch of events.
   void BeginBatch() { m_quitSent = false; }
   void Translate(const SDL_Event& event, const WindowGeometry& geometry, std::vector<PlatformEvent>& out);

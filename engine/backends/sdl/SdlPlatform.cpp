@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include <SDL2/SDL_image.h>
@@ -41,6 +43,12 @@ struct SdlLibraries {
 bool IsOffscreenDriver(const char* driver) {
   const std::string_view name = driver ? driver : "";
   return name == "offscreen" || name == "dummy";
+}
+
+bool IsFullscreenToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0);
 }
 
 }  // namespace
@@ -98,9 +106,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlConfig& config, std::str
   if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) return fail("cannot start SDL_image");
 
   video->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       config.width, config.height,
+                                       std::max(config.width, config.minWidth), std::max(config.height, config.minHeight),
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!video->window) return fail("cannot open a window");
+  SDL_SetWindowMinimumSize(video->window.get(), config.minWidth, config.minHeight);
   // Offscreen has nothing to accelerate, not even the window's own
   // framebuffer (SDL would load a GL driver for it); elsewhere a GPU
   // renderer is tried first.
@@ -141,6 +150,10 @@ SdlPlatform::SdlPlatform(const SdlConfig& config, std::unique_ptr<Video> video)
     LogWarning("no sound: " + why + "; the game runs silently");
     m_audio = std::make_unique<NullAudioDevice>();
   }
+  m_windowed = CurrentWindowState();
+  if (config.width < config.minWidth || config.height < config.minHeight)
+    LogInfo("window raised to the smallest size the HUD reads at, " + std::to_string(config.minWidth) + "x" +
+            std::to_string(config.minHeight));
   LogInfo(std::string("SDL window on ") + SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") +
           (m_vsync ? " with vsync" : ""));
 }
@@ -162,10 +175,58 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   m_video->translator.BeginBatch();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    if (IsFullscreenToggle(event)) {
+      if (event.type == SDL_KEYDOWN && event.key.repeat == 0) SetFullscreen(!IsFullscreen());
+      continue;
+    }
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)) {
       m_video->RefreshGeometry();
+      if (!IsFullscreen()) m_windowed = CurrentWindowState();
+    }
     m_video->translator.Translate(event, m_video->geometry, out);
   }
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+  if (fullscreen == IsFullscreen()) return;
+  if (fullscreen) m_windowed = CurrentWindowState();
+  if (SDL_SetWindowFullscreen(m_video->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    LogWarning(std::string("cannot change to ") + (fullscreen ? "fullscreen: " : "a window: ") + SDL_GetError());
+    return;
+  }
+  if (!fullscreen) {
+    SDL_SetWindowSize(m_video->window.get(), m_windowed.width, m_windowed.height);
+    SDL_SetWindowPosition(m_video->window.get(), m_windowed.x, m_windowed.y);
+  }
+  m_video->RefreshGeometry();
+}
+
+bool SdlPlatform::IsFullscreen() const {
+  return (SDL_GetWindowFlags(m_video->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+WindowState SdlPlatform::CurrentWindowState() const {
+  if (IsFullscreen()) {
+    WindowState state = m_windowed;
+    state.fullscreen = true;
+    return state;
+  }
+  WindowState state;
+  SDL_GetWindowPosition(m_video->window.get(), &state.x, &state.y);
+  SDL_GetWindowSize(m_video->window.get(), &state.width, &state.height);
+  return state;
+}
+
+void SdlPlatform::ApplyWindowState(const WindowState& state) {
+  SetFullscreen(false);
+  int minW = 0, minH = 0;
+  SDL_GetWindowMinimumSize(m_video->window.get(), &minW, &minH);
+  SDL_SetWindowSize(m_video->window.get(), std::max(state.width, minW), std::max(state.height, minH));
+  SDL_SetWindowPosition(m_video->window.get(), state.x, state.y);
+  m_video->RefreshGeometry();
+  m_windowed = CurrentWindowState();
+  SetFullscreen(state.fullscreen);
 }
 
 glm::vec2 SdlPlatform::ScreenSize() const { return m_video->geometry.pixels; }

@@ -15,10 +15,21 @@ class FontLibrary;
 class ResourceStore;
 struct FramePixels;
 
+// Where the window is and how big, as the player left it.
+struct WindowState {
+  int x = 0, y = 0;  // top left, in screen points
+  int width = 1280, height = 720;  // the windowed size, kept while fullscreen
+  bool fullscreen = false;
+  bool operator==(const WindowState&) const = default;
+};
+
 struct SdlConfig {
   std::string title = "Riftguard";
   int width = 1280;  // window size in points
   int height = 720;
+  // Below this the HUD's texts stop reading; a smaller size is raised to it.
+  int minWidth = 960;
+  int minHeight = 540;
   bool vsync = true;
   int frameCap = 60;  // frames per second without vsync; 0 runs free
   std::string language = "cn";  // "cn", "en", "tc" or "jp": which CJK face leads
@@ -59,6 +70,13 @@ class SdlPlatform final : public IPlatform {
   ITextMetrics& TextMetrics() override;
   IHaptics& Haptics() override { return m_haptics; }
 
+  // F11 and Alt+Enter toggle this themselves; those keys do not reach the game.
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  WindowState CurrentWindowState() const;
+  // Puts the window back where a saved state says (its size raised to the minimum).
+  void ApplyWindowState(const WindowState& state);
+
   // --- For tests and tools ---
   const FramePixels* LastCapture() const;
   FontLibrary& Fonts();
@@ -83,6 +101,7 @@ class SdlPlatform final : public IPlatform {
   std::uint64_t m_nextFrameTicks = 0;  // performance counter
   std::optional<std::string> m_screenshotPath;
   bool m_screenshotSaved = false;
+  WindowState m_windowed;  // the last windowed place and size
 };
 
 // The windowed platform for the program; see SdlPlatform::Open.

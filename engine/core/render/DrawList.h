@@ -73,7 +73,7 @@ struct TextCommand {
 };
 
 // What one frame draws, in order: world commands through the camera, then
-// screen commands over it, then the full-screen overlay colour.
+// screen commands over it; the full-screen overlay tint lies between the two.
 class DrawList {
  public:
   void Clear() {
@@ -121,7 +121,7 @@ struct FrameDrawData {
   DrawList world;
   DrawList screen;
   glm::vec2 canvasSize{1280.f, 720.f};  // canvas units covered by the screen list
-  Color overlay = Color::Clear();        // full-screen tint over everything
+  Color overlay = Color::Clear();        // full-screen tint over the world, under the screen list
   void Clear() {
     world.Clear();
     screen.Clear();

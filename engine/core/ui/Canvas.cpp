@@ -9,9 +9,15 @@
 
 namespace engine {
 
+float FitScale(glm::vec2 screenSize, glm::vec2 reference) {
+  if (screenSize.x <= 0.f || screenSize.y <= 0.f || reference.x <= 0.f || reference.y <= 0.f) return 1.f;
+  return std::min(screenSize.x / reference.x, screenSize.y / reference.y);
+}
+
 float Canvas::ScaleFactor(glm::vec2 screenSize) const {
   if (screenSize.x <= 0.f || screenSize.y <= 0.f || referenceResolution.x <= 0.f || referenceResolution.y <= 0.f)
     return 1.f;
+  if (matchByAspect) return FitScale(screenSize, referenceResolution);
   const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
   const float widthLog = std::log2(screenSize.x / referenceResolution.x);
   const float heightLog = std::log2(screenSize.y / referenceResolution.y);

@@ -21,10 +21,16 @@ enum class CanvasRenderMode { ScreenSpaceOverlay };
 // The default reference is the portrait phone layout the game is drawn for,
 // 1080 x 1920, matched on width: every phone shows the full width and taller
 // phones get more height.
+//
+// With `matchByAspect` the whole reference always fits: a screen narrower
+// than the reference matches its width (more height), a wider one its
+// height (more width). A camera framed by the same rule keeps the world in
+// step with the UI at every window shape.
 class Canvas : public Component {
  public:
   glm::vec2 referenceResolution{1080.f, 1920.f};
   float matchWidthOrHeight = 0.f;  // 0 = width, 1 = height
+  bool matchByAspect = false;      // when set, matchWidthOrHeight is unused
   int sortingOrder = 0;            // higher draws later, on top, and is hit first
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
 
@@ -42,6 +48,10 @@ class Canvas : public Component {
  protected:
   void OnCreate() override;
 };
+
+// Screen pixels per reference unit when the whole reference fits the screen
+// (see matchByAspect); 1 for an empty size.
+float FitScale(glm::vec2 screenSize, glm::vec2 reference);
 
 // The active top-level canvases of the world in drawing order: by sorting
 // order, ties in creation order. A canvas under another UI object is drawn

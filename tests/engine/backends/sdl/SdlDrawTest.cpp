@@ -173,14 +173,14 @@ const DrawCase kDrawCases[] = {
        return f;
      },
      {{100, 620, {0.5f, 0.5f, 0.5f, 1}}}},
-    {"overlayTintsEverything",
+    {"overlayTintsTheFieldButNotTheScreenList",
      [] {
        FrameDrawData f = Frame(Color::White());
        f.screen.Add(Quad({0, 0, 100, 100}, kRed));
        f.overlay = {0, 0, 0, 0.5f};
        return f;
      },
-     {{640, 360, {0.5f, 0.5f, 0.5f, 1}}, {100, 620, {0.5f, 0, 0, 1}}}},
+     {{640, 360, {0.5f, 0.5f, 0.5f, 1}}, {100, 620, {1, 0, 0, 1}}}},
     {"indicesPastTheVerticesAreSkipped",
      [] {
        FrameDrawData f = Frame();

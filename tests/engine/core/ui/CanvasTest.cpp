@@ -51,6 +51,38 @@ INSTANTIATE_TEST_SUITE_P(
                       // No screen yet: nothing to scale against.
                       ScaleCase{{0.f, 0.f}, 0.5f, 1.f, {1080.f, 1920.f}}));
 
+struct FitCase {
+  glm::vec2 screen;
+  float scale;
+  glm::vec2 canvasSize;
+};
+
+class CanvasFitTest : public ::testing::TestWithParam<FitCase> {};
+
+// A landscape reference: narrower screens match the width, wider the height.
+TEST_P(CanvasFitTest, MatchingByAspectAlwaysFitsTheWholeReference) {
+  const FitCase& c = GetParam();
+  UiFixture f;
+  Canvas& canvas = f.MakeCanvas("Canvas");
+  canvas.referenceResolution = {1920.f, 1080.f};
+  canvas.matchWidthOrHeight = 0.5f;  // unused
+  canvas.matchByAspect = true;
+  EXPECT_NEAR(canvas.ScaleFactor(c.screen), c.scale, 1e-4f);
+  const glm::vec2 size = canvas.CanvasSize(c.screen);
+  EXPECT_NEAR(size.x, c.canvasSize.x, 0.05f);
+  EXPECT_NEAR(size.y, c.canvasSize.y, 0.05f);
+  EXPECT_GE(size.x, 1920.f - 0.05f);
+  EXPECT_GE(size.y, 1080.f - 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, CanvasFitTest,
+                         ::testing::Values(FitCase{{1280.f, 720.f}, 2.f / 3.f, {1920.f, 1080.f}},
+                                           FitCase{{2340.f, 1080.f}, 1.f, {2340.f, 1080.f}},
+                                           FitCase{{1024.f, 768.f}, 1024.f / 1920.f, {1920.f, 1440.f}},
+                                           FitCase{{600.f, 820.f}, 600.f / 1920.f, {1920.f, 2624.f}},
+                                           FitCase{{2560.f, 1080.f}, 1.f, {2560.f, 1080.f}},
+                                           FitCase{{0.f, 0.f}, 1.f, {1920.f, 1080.f}}));
+
 TEST(CanvasTest, RootRectangleCoversTheCanvas) {
   UiFixture f;
   Canvas& canvas = f.MakeCanvas("Canvas");
