@@ -107,7 +107,9 @@ void BaseRole::SetHpValue(float f, bool isShowNum, bool isFirst) {
   if (!isFirst && m_hp <= 0.f) return;
   const float bonus = DamageBonus();
   if (f < 0.f && bonus > 0.f) f *= bonus;
+  const float before = m_hp;
   m_hp = std::min(m_hp + f, m_maxHp);
+  const float gained = m_hp - before;
   const engine::Handle<BaseRole> self(this);
   if (m_hp <= 0.f) {
     m_hp = 0.f;
@@ -120,8 +122,11 @@ void BaseRole::SetHpValue(float f, bool isShowNum, bool isFirst) {
     healthBar->Show(m_hp, m_maxHp);
     if (m_hp < m_maxHp) healthBar->SetVisible(m_hp > 0.f);
   }
-  if (f < 0.f && isShowNum)
-    if (DamageNumberView* number = dNum.Get()) number->ShowNum(-f);
+  if (isShowNum)
+    if (DamageNumberView* number = dNum.Get()) {
+      if (f < 0.f) number->ShowNum(-f);
+      if (f > 0.f && gained > 0.f && !isFirst) number->ShowHeal(gained);  // not the fill of a new unit
+    }
   if (!isOnce && m_hp < m_maxHp)
     if (auto* monster = dynamic_cast<Monster*>(this)) {
       isOnce = true;

@@ -160,6 +160,8 @@ class HealthBarView : public engine::Component {
 class DamageNumberView : public engine::Component {
  public:
   virtual void ShowNum(float amount) = 0;
+  // Health gained (regeneration, heals), shown apart from the hits.
+  virtual void ShowHeal(float amount) = 0;
   virtual void Hide() = 0;
 };
 // The overhead dial of a monster charging its teleport.

@@ -109,8 +109,6 @@ void RegisterBattleUiTemplates(engine::ResourceStore& store) {
   store.RegisterTemplate(PathUtil::GetTemplatePath("BloodBar"), BuildBloodBar);
   store.RegisterTemplate(PathUtil::GetTemplatePath("DamageNum"), BuildDamageNum);
   store.RegisterTemplate(PathUtil::GetTemplatePath("CountDown"), BuildCountDown);
-  // Heals get no number yet: the units report only damage to it.
-  DLog::L("floating numbers show damage only; heals are not reported to them", DLog::BattleTag);
 }
 
 void PlaceOverhead(engine::Transform& drawn, const engine::Transform& anchor, float lift) {

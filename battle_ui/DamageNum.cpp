@@ -25,6 +25,8 @@ DamageNum::Look DamageNum::LookOf(Kind kind) {
       return {0.8f, {1.f, 0.36f, 0.3f, 1.f}};
     case Kind::HeavyHit:
       return {1.3f, {1.f, 0.82f, 0.25f, 1.f}};
+    case Kind::Heal:
+      return {0.8f, {0.45f, 1.f, 0.5f, 1.f}};
     case Kind::MonsterHit:
       break;
   }
@@ -47,14 +49,19 @@ DamageNum::Kind DamageNum::KindOf(float amount) const {
   return Kind::MonsterHit;
 }
 
-void DamageNum::ShowText(float f) {
+void DamageNum::ShowText(float f) { Show(std::to_string(static_cast<long long>(std::ceil(f))), KindOf(f)); }
+
+void DamageNum::ShowHeal(float amount) {
+  Show("+" + std::to_string(static_cast<long long>(std::ceil(amount))), Kind::Heal);
+}
+
+void DamageNum::Show(const std::string& value, Kind shown) {
   time = 0.f;
-  kind = KindOf(f);
+  kind = shown;
   const Look look = LookOf(kind);
   // The first hit stands straight above the unit, later ones step aside.
   m_spread = m_hits == 0 ? glm::vec2(0.f) : SpreadOf(m_hits);
   ++m_hits;
-  const std::string value = std::to_string(static_cast<long long>(std::ceil(f)));
   if (engine::TextMesh* shadow = shadowTxt.Get()) {
     shadow->text = value;
     shadow->size = look.size;

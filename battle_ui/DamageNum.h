@@ -20,7 +20,8 @@ class TPosition;
 // tween and gone after `intervalTime`. A new hit restarts it a little to the
 // side of the last, so that quick hits do not stack; each hit pops in. The
 // look tells the kinds apart: the hero's own wounds, an ordinary hit on a
-// monster, and a heavy hit (a fifth of the monster's health or more).
+// monster, a heavy hit (a fifth of the monster's health or more), and health
+// gained ("+N" in green).
 class DamageNum : public DamageNumberView {
  public:
   static constexpr float kLiftOverBody = 0.9f;
@@ -28,7 +29,7 @@ class DamageNum : public DamageNumberView {
   static constexpr float kPopSeconds = 0.15f;
   static constexpr float kPopScale = 1.6f;
 
-  enum class Kind { HeroHit, MonsterHit, HeavyHit };
+  enum class Kind { HeroHit, MonsterHit, HeavyHit, Heal };
   struct Look {
     float size;
     engine::Color color;
@@ -52,6 +53,7 @@ class DamageNum : public DamageNumberView {
   void ShowText(float f);
 
   void ShowNum(float amount) override { ShowText(amount); }
+  void ShowHeal(float amount) override;
   void Hide() override;
 
  protected:
@@ -60,6 +62,7 @@ class DamageNum : public DamageNumberView {
 
  private:
   void Place();
+  void Show(const std::string& value, Kind shown);
   Kind KindOf(float amount) const;
 
   std::uint32_t m_hits = 0;

@@ -30,7 +30,7 @@ class GatheringSkillLogic : public FixedIdSkillLogic<1064> {
     const float h = heal * self->MaxHp() / 100.f;
     s->TriggerSkillEffect(self, s->additionalExtraCtrl.effectDetail, SkillEffectType::Release, nullptr, false, false,
                           [senderHandle, h](engine::GameObject*) {
-                            if (BaseRole* role = senderHandle.Get()) role->SetHpValue(h, false, false);
+                            if (BaseRole* role = senderHandle.Get()) role->SetHpValue(h, true, false);
                           });
   }
 };

@@ -45,6 +45,22 @@ TEST_F(FloatingWidgets, ADamageNumberShowsTheLastHitForHalfASecond) {
   EXPECT_GT(text.GetTransform().Position().y, monster.GetTransform().Position().y + monster.area) << "above the unit";
 }
 
+// Health gained shows as "+N" in its own colour: what was actually gained,
+// nothing at full health.
+TEST_F(FloatingWidgets, AHealShowsWhatWasGained) {
+  Hero& hero = TheHero();
+  auto* number = dynamic_cast<DamageNum*>(hero.dNum.Get());
+  ASSERT_NE(number, nullptr);
+  hero.SetHpValue(-30.f, false, false);
+  hero.SetHpValue(50.f, true, false);
+  EXPECT_EQ(number->damageTxt.Get()->text, "+30") << "only the 30 that were missing";
+  EXPECT_EQ(number->kind, DamageNum::Kind::Heal);
+  EXPECT_EQ(number->damageTxt.Get()->color, DamageNum::LookOf(DamageNum::Kind::Heal).color);
+  number->Hide();
+  hero.SetHpValue(10.f, true, false);
+  EXPECT_FALSE(number->GetGameObject().ActiveSelf()) << "nothing gained at full health";
+}
+
 TEST_F(FloatingWidgets, ADamageNumberTellsTheKindOfHitPopsAndStepsAsideFromTheLast) {
   Monster& monster = PlaceMonster({-12.f, 10.f, 0.f});
   auto* onMonster = dynamic_cast<DamageNum*>(monster.dNum.Get());
