@@ -26,6 +26,8 @@ struct Options {
   std::optional<std::int32_t> heroLevel; // --hero-level L
   TrialLoadout loadout;                  // --big-move, --passive, --equip
   std::int32_t showcase = 0;             // --showcase ID
+  std::string view;                      // --view NAME: a view of the starting scene to open
+  bool debug = false;                    // --debug: the debug switch (key 0 adds gold)
   bool help = false;
 };
 

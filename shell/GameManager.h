@@ -40,6 +40,11 @@ class GameManager : public engine::Component {
 
   bool StoreReady() const { return m_storeReady; }
 
+  // The global pop-ups, made once the first scene past loading is reached.
+  engine::Handle<engine::GameObject> adView;
+  engine::Handle<engine::GameObject> tipsView;
+  static constexpr int kDebugGold = 1000;
+
  protected:
   void OnCreate() override;
   void OnStart() override;
@@ -47,16 +52,21 @@ class GameManager : public engine::Component {
   void OnFocusChanged(bool hasFocus) override;
   void OnPause(bool paused) override;
   void OnQuit() override;
+  void Update() override;
 
  private:
   void OpenStore();
   void RunFirstFrameSteps();
   void Save();
+  engine::Routine CreateGlobalViews();
+  void OnLoadSceneStart();
+  void OnLoadSceneComplete();
 
   SceneType sceneType = SceneType::Loading;
   bool m_storeReady = false;
   bool m_started = false;
   bool m_firstFrameDone = false;
+  std::uint64_t m_loadStartToken = 0, m_loadCompleteToken = 0;
 };
 
 // Midnight at the start of the next UTC day after `utcNowSeconds`, as a
