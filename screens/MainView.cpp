@@ -86,11 +86,6 @@ void MainView::Init() {
     maxHeight = screenScaler.y * 0.5f - panel->SizeDelta().y - 10.f;
   InitHeroInfo();
   InitStage();
-  if (engine::Button* receive = receiveBtn.Get(); receive && !receive->GetGameObject().ActiveSelf())
-    if (engine::RectTransform* setting = settingBtnTran.Get()) {
-      const auto& receiveRect = static_cast<const engine::RectTransform&>(receive->GetTransform());
-      setting->SetAnchoredPosition({setting->AnchoredPosition().x, receiveRect.AnchoredPosition().y});
-    }
   const auto& stages = TableDataClassCode::StageDataTable().Records();
   const auto mine = std::find_if(stages.begin(), stages.end(), [](const StageData& s) { return s.HasGoldMine == 1; });
   firstGoldMineInx = mine == stages.end() ? static_cast<std::int32_t>(stages.size())
@@ -157,7 +152,16 @@ void MainView::InitStage() {
   // selected so that the challenge replays it.
   const std::int32_t current = std::clamp(curChapter, 1, std::max(count, 1)) - 1;
   if (current < count) OnSelectedLevelChanged(current);
-  if (engine::Button* receive = receiveBtn.Get()) receive->GetGameObject().SetActive(anyMine);
+  if (engine::Button* receive = receiveBtn.Get()) {
+    receive->GetGameObject().SetActive(anyMine);
+    // Without collect-all the settings button moves up into its place.
+    if (engine::RectTransform* setting = settingBtnTran.Get()) {
+      if (!m_settingY) m_settingY = setting->AnchoredPosition().y;
+      const auto& receiveRect = static_cast<const engine::RectTransform&>(receive->GetTransform());
+      setting->SetAnchoredPosition(
+          {setting->AnchoredPosition().x, anyMine ? *m_settingY : receiveRect.AnchoredPosition().y});
+    }
+  }
   if (curChapter != 1 && current < count)
     if (StageCell* cell = stageList[current].Get()) CentreOn(*cell);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +105,7 @@ class MainView : public BaseView {
   glm::vec2 screenScaler{0.f};
   bool m_challengeStarted = false;
   bool m_initialized = false;
+  std::optional<float> m_settingY;
   std::uint64_t m_levelToken = 0, m_selectToken = 0;
   engine::ListenerToken m_scrollToken{}, m_receiveToken{}, m_challengeToken{};
 };
