@@ -16,6 +16,7 @@
 #include "screens/ScreenTexts.h"
 #include "shell/GameHost.h"
 #include "shell/GameManager.h"
+#include "shell/GoldMath.h"
 #include "shell/GameScenes.h"
 #include "shell/SceneLoader.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -111,11 +112,12 @@ void GameOverView::OnAdBtnClick() {
     const std::int32_t gold = view->getGoldCount;
     const engine::GameObject* tip = view->doubleTipObj.Get();
     const bool firstWin = tip && tip->ActiveSelf();
-    if (engine::Text* label = view->goldCntText.Get()) label->text = std::to_string(2 * gold);
+    const std::int32_t doubled = AddGold(gold, gold);
+    if (engine::Text* label = view->goldCntText.Get()) label->text = std::to_string(doubled);
     if (firstWin)
-      if (engine::Text* label = view->doubleGoldCntText.Get()) label->text = "+" + std::to_string(2 * gold);
-    const std::int32_t extra = firstWin ? 2 * gold : gold;
-    PlayerDataClass::SetValueByKey(S::gold, PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) + extra);
+      if (engine::Text* label = view->doubleGoldCntText.Get()) label->text = "+" + std::to_string(doubled);
+    const std::int64_t extra = firstWin ? 2 * static_cast<std::int64_t>(gold) : gold;
+    PlayerDataClass::SetValueByKey(S::gold, AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), extra));
   };
   SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_RREWARD_DOUBLEGOLD));
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "battle/BattleRewards.h"
 #include "battle/GameController.h"
 #include "engine/core/input/PlatformEvent.h"
 #include "engine/core/object/World.h"
@@ -231,6 +233,14 @@ TEST_F(MainScene, ClosingTheCollectAllPromptGrantsNothing) {
   app.Frames(20);
   EXPECT_FALSE(Showing(AdView::Instance()));
   EXPECT_EQ(Gold(), 10);
+}
+
+TEST_F(MainScene, AVictoryNearTheLargestPurseStopsThere) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  PlayerDataClass::SetValueByKey(S::gold, kMax - 5);
+  const VictoryPayout payout = PayVictoryRewards(1);
+  ASSERT_GT(payout.paid, 5);
+  EXPECT_EQ(Gold(), kMax);
 }
 
 TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
