@@ -192,6 +192,8 @@ void MainView::OnSelectedLevelChanged(std::int32_t inx) {
   if (!cell || !panel) return;
   curSelectedChapter = inx + 1;
   panel->SetParent(&cell->GetTransform(), false);
+  // Its segment is drawn last, so no trail of the next one crosses the panel.
+  if (engine::Transform* segment = cell->GetTransform().Parent()) segment->SetAsLastSibling();
   panel->SetLocalPosition({0.f, 0.f, 0.f});
   const bool high = cell->GetTransform().LocalPosition().y > maxHeight;
   const glm::quat turn = high ? glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 0.f, 1.f)) : glm::quat(1.f, 0.f, 0.f, 0.f);

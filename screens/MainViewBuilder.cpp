@@ -31,10 +31,10 @@ using engine::World;
 constexpr float kSegmentWidth = 1600.f;
 constexpr float kCellSize = 128.f;
 constexpr float kMineSize = 96.f;
-const glm::vec2 kMineOffset{96.f, -104.f};
+const glm::vec2 kMineOffset{0.f, -132.f};
 // Where the seven stages of a segment lie: a path that climbs and falls.
 constexpr std::array<glm::vec2, MainView::kCellsPerSegment> kCellPositions{
-    {{-600.f, -130.f}, {-400.f, 60.f}, {-200.f, 220.f}, {0.f, 330.f}, {200.f, 150.f}, {400.f, -30.f}, {600.f, -170.f}}};
+    {{-600.f, -130.f}, {-400.f, 60.f}, {-200.f, 220.f}, {0.f, 330.f}, {200.f, 150.f}, {400.f, -30.f}, {600.f, -140.f}}};
 
 const engine::Color kPathDim{0.32f, 0.36f, 0.46f, 1.f};
 const engine::Color kPathLit{1.f, 0.8f, 0.28f, 1.f};
@@ -133,8 +133,6 @@ GameObject& BuildSegment(World& world, engine::Transform* parent) {
       ui::Box(world, "Segment", *parent, {0.5f, 0.5f}, {0.f, 0.f}, {kSegmentWidth, 1080.f});
   // The content is anchored left: place by local position from there.
   segment.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
-  RectTransform& ground = ui::Box(world, "Ground", segment, {0.5f, 0.5f}, {0.f, 60.f}, {kSegmentWidth - 60.f, 720.f});
-  screen::Rounded(ground, {0.16f, 0.2f, 0.17f, 0.55f}, 260.f);
   const float nextSegment = kSegmentWidth - MainView::kSegmentOverlap;
   for (int k = 0; k < MainView::kCellsPerSegment; ++k) {
     const glm::vec2 next = k + 1 < MainView::kCellsPerSegment
@@ -188,6 +186,12 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   RectTransform& map = ui::Fill(world, "StageMap", root);
   ui::Panel(map, {0.f, 0.f, 0.f, 0.f}).raycastTarget = true;  // drags anywhere scroll the map
   RectTransform& content = ui::Box(world, "Content", map, {0.f, 0.5f}, {0.f, 0.f}, {kSegmentWidth, 1080.f});
+  // One band of ground under the whole path; it stretches with the content.
+  RectTransform& ground = ui::Fill(world, "Ground", content);
+  ground.SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
+  ground.SetSizeDelta({-40.f, 720.f});
+  ground.SetAnchoredPosition({0.f, 70.f});
+  screen::Rounded(ground, {0.16f, 0.2f, 0.17f, 0.55f}, 300.f);
   auto& scroll = map.GetGameObject().AddComponent<engine::ScrollRect>();
   scroll.vertical = false;
   scroll.SetContent(&content);

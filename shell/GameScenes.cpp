@@ -108,6 +108,9 @@ class StartViewOpener : public engine::Component {
 // the canvas exists from the start so the shell's prompt finds it.
 class StartSceneBuilder : public engine::Component {
  protected:
+  void OnCreate() override {
+    if (GameManager::Instance) GameManager::Instance->SetSceneType(SceneType::Main);
+  }
   void OnStart() override { StartRoutine(Build()); }
 
  private:
