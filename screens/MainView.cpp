@@ -192,7 +192,8 @@ void MainView::OnSelectedLevelChanged(std::int32_t inx) {
   if (!cell || !panel) return;
   curSelectedChapter = inx + 1;
   panel->SetParent(&cell->GetTransform(), false);
-  // Its segment is drawn last, so no trail of the next one crosses the panel.
+  // The cell and its segment are drawn last, so nothing on the map covers the panel.
+  cell->GetTransform().SetAsLastSibling();
   if (engine::Transform* segment = cell->GetTransform().Parent()) segment->SetAsLastSibling();
   panel->SetLocalPosition({0.f, 0.f, 0.f});
   const bool high = cell->GetTransform().LocalPosition().y > maxHeight;

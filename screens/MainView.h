@@ -25,6 +25,7 @@ class World;
 
 namespace riftguard {
 
+class CharacterView;
 class StageCell;
 
 // The home screen "MainUI": the hero's portrait and level, the scrolling
@@ -61,6 +62,7 @@ class MainView : public BaseView {
   engine::Handle<engine::GameObject> upgradeTipObj;
   engine::Handle<engine::GameObject> collegeBtnObj;
   engine::Handle<engine::GameObject> collegeTipObj;
+  engine::Handle<CharacterView> heroView;  // opened by upgradeBtnObj
 
   const std::vector<engine::Handle<StageCell>>& Cells() const { return stageList; }
   std::int32_t CurChapter() const { return curChapter; }

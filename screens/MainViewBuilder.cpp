@@ -260,6 +260,7 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   object.SetActive(true);
   CharacterView& heroView = BuildCharacterView(world, canvas);
   const engine::Handle<CharacterView> heroHandle(&heroView);
+  view.heroView = heroHandle;
   heroDoor.AddListener([heroHandle, self = engine::Handle<MainView>(&view)] {
     CharacterView* target = heroHandle.Get();
     MainView* home = self.Get();

@@ -89,7 +89,7 @@ class StartViewOpener : public engine::Component {
         continue;
       }
       if (name == CharacterView::kObjectName) {
-        auto* view = GetWorld().FindObjectOfType<CharacterView>();
+        CharacterView* view = home->heroView.Get();
         auto* center = view ? screen::FindControlCenter(*view) : nullptr;
         if (view && center) center->ShowTargetView(*view, false);
         co_return;
