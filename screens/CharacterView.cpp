@@ -94,14 +94,14 @@ HeroPanel::SkillIcon SkillSlot(engine::World& world, engine::Transform& parent, 
 
 HeroPanel::Figure FigureRow(engine::World& world, engine::Transform& parent, const std::string& name, float y,
                             std::int32_t captionId) {
-  engine::RectTransform& row = ui::Box(world, name, parent, {0.5f, 1.f}, {0.f, y}, {620.f, 76.f});
+  engine::RectTransform& row = ui::Box(world, name, parent, {0.5f, 1.f}, {0.f, y}, {580.f, 76.f});
   screen::Rounded(row, {1.f, 1.f, 1.f, 0.05f}, 16.f);
   screen::LabelBox(world, "Caption", row, {0.f, 0.5f}, {24.f, 0.f}, {270.f, 60.f}, screen::LocalText(captionId), 34,
                    screen::kMutedInk, engine::TextAlignment::MiddleLeft)
       .bestFit = true;
   HeroPanel::Figure figure;
   figure.value = engine::Handle<engine::Text>(&screen::LabelBox(
-      world, "Value", row, {0.f, 0.5f}, {300.f, 0.f}, {180.f, 60.f}, "", 40, screen::kInk,
+      world, "Value", row, {0.f, 0.5f}, {280.f, 0.f}, {170.f, 60.f}, "", 40, screen::kInk,
       engine::TextAlignment::MiddleLeft));
   figure.gain = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "Gain", row, {1.f, 0.5f}, {-20.f, 0.f}, {130.f, 60.f}, "", 36, screen::kXp,
@@ -162,7 +162,7 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   panel.upgradeBtn = engine::Handle<engine::Button>(&upgrade);
 
   // Middle column: the six figures with what the next level adds.
-  engine::RectTransform& figures = ui::Box(world, "Figures", sheet, {0.5f, 0.5f}, {0.f, 10.f}, {620.f, 600.f});
+  engine::RectTransform& figures = ui::Box(world, "Figures", sheet, {0.5f, 0.5f}, {40.f, 10.f}, {580.f, 600.f});
   panel.hp = FigureRow(world, figures, "Health", 0.f, text::kHealth);
   panel.mp = FigureRow(world, figures, "Energy", -96.f, text::kEnergy);
   panel.hpRecovery = FigureRow(world, figures, "HealthRegen", -192.f, text::kHealthRegen);
