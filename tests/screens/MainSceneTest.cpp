@@ -36,8 +36,9 @@ namespace {
 // The main scene "Start" as the program opens it, driven by touches.
 class MainScene : public ::testing::Test {
  protected:
-  MainScene() : app("assets", "main-scene", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
-    RegisterModuleTemplate(app.App().Resources(), ShellSettings{});
+  explicit MainScene(ShellSettings settings = {})
+      : app("assets", "main-scene", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
+    RegisterModuleTemplate(app.App().Resources(), settings);
     RegisterGameScenes(app.World());
     app.World().LoadSceneAsync(kStartScene);
     for (int frame = 0; frame < 30 && !(Home() && Home()->Ready()); ++frame) app.Frames(1);
@@ -250,6 +251,36 @@ TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
     Tap(*ButtonIn(*Home(), name));
     EXPECT_FALSE(TipsView::LastText().empty());
   }
+}
+
+TEST_F(MainScene, TheGoldKeyDoesNothingOutsideDebugMode) {
+  const std::int32_t before = Gold();
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyDown, "0"));
+  app.Frames(2);
+  EXPECT_EQ(Gold(), before);
+}
+
+class DebugMainScene : public MainScene {
+ protected:
+  DebugMainScene() : MainScene(Debug()) {}
+  static ShellSettings Debug() {
+    ShellSettings settings;
+    settings.isDebugModel = true;
+    return settings;
+  }
+};
+
+TEST_F(DebugMainScene, TheGoldKeyAddsAThousandInDebugMode) {
+  const std::int32_t before = Gold();
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyDown, "0"));
+  app.Frames(1);
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyUp, "0"));
+  app.Frames(1);
+  EXPECT_EQ(Gold(), before + GameManager::kDebugGold);
+  EXPECT_EQ(app.World().Find("BarCoin")->GetTransform().FindDescendant("Amount")->GetGameObject()
+                .GetComponent<engine::Text>()->text,
+            std::to_string(before + GameManager::kDebugGold))
+      << "the gold counter hears of it";
 }
 
 // The hero screen opened from the home screen's hero door.
