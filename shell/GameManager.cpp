@@ -1,6 +1,11 @@
 #include "shell/GameManager.h"
 
+#include "audio/AudioController.h"
+#include "audio/SoundType.h"
+#include "audio/VibrateManager.h"
 #include "engine/core/input/Input.h"
+#include "engine/core/ui/EventSystem.h"
+#include "engine/core/ui/Selectable.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/RectTransform.h"
 #include "save/DateText.h"
@@ -96,10 +101,25 @@ void GameManager::OnLoadSceneComplete() {
 }
 
 void GameManager::Update() {
-  if (!isDebugModel || !m_storeReady) return;
   const engine::Input* input = GetWorld().Service<engine::Input>();
-  if (input && input->GetKeyDown("0"))
+  if (!input) return;
+  if (isDebugModel && m_storeReady && input->GetKeyDown("0"))
     PlayerDataClass::SetValueByKey(S::gold, AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), kDebugGold));
+  GiveTouchFeedback(*input);
+}
+
+void GameManager::GiveTouchFeedback(const engine::Input& input) {
+  const engine::EventSystem* events = GetWorld().Service<engine::EventSystem>();
+  if (!events || input.TouchCount() == 0) return;
+  const engine::Touch& touch = input.GetTouch(0);
+  if (touch.phase != engine::TouchPhase::Began || !events->IsPointerOverGameObject(touch.fingerId)) return;
+  const engine::GameObject* pressed = events->CurrentSelected();
+  if (!pressed) return;
+  // A greyed-out button (a maxed level, a locked slot) gives no feedback.
+  if (const auto* widget = pressed->GetComponent<engine::Selectable>(); widget && !widget->IsInteractable()) return;
+  ++m_touchFeedbackCount;
+  AudioController::PlaySoundFX(SoundType::Click);
+  if (VibrateManager::Instance && VibrateManager::Instance->Shock()) VibrateManager::Instance->Virate();
 }
 
 void GameManager::OpenStore() {

@@ -260,6 +260,24 @@ TEST_F(MainScene, TheGoldKeyDoesNothingOutsideDebugMode) {
   EXPECT_EQ(Gold(), before);
 }
 
+TEST_F(MainScene, OnlyPressesOnLiveWidgetsClick) {
+  const int before = GameManager::Instance->TouchFeedbackCount();
+  engine::Button& door = *ButtonIn(*Home(), "SkillButton");
+  Tap(door);
+  EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1);
+  door.interactable = false;
+  Tap(door);
+  EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1) << "a greyed-out button";
+  // Below the map, left of the doors: only the map's drag surface.
+  const engine::Canvas* canvas = door.GetGameObject().GetComponentInParent<engine::Canvas>();
+  const glm::vec2 ground = glm::vec2(960.f, 160.f) * canvas->ScaleFactor(app.Platform().ScreenSize());
+  app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchDown, 0, ground));
+  app.Frames(1);
+  app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchUp, 0, ground));
+  app.Frames(1);
+  EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1) << "outside every widget";
+}
+
 class DebugMainScene : public MainScene {
  protected:
   DebugMainScene() : MainScene(Debug()) {}
