@@ -260,6 +260,28 @@ TEST_F(MainScene, TheGoldKeyDoesNothingOutsideDebugMode) {
   EXPECT_EQ(Gold(), before);
 }
 
+TEST_F(MainScene, TheUpgradeDotLightsOnlyForSkillsAScreenCanRaise) {
+  // 1002 is a talent, 1001 an active skill; both are common (rank 0).
+  const std::int32_t lastLevel = TableDataClassCode::SkillDataTable().At(1001).UpgradeLevelMax;
+  struct Case {
+    const char* name;
+    std::int32_t skill, level, pieces;
+    bool dot;
+  };
+  for (const Case& c : {Case{"a talent with pieces to spare", 1002, 1, 999, false},
+                        Case{"a skill at its last level", 1001, lastLevel, 99999, false},
+                        Case{"a skill with the pieces for its next level", 1001, 1, 999, true},
+                        Case{"a skill short of pieces", 1001, 1, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    for (SkillsData& owned : PlayerDataClass::GetAllSkillsData()) owned.piece_count = 0;
+    if (PlayerDataClass::IfContainsSkillData(c.skill))
+      PlayerDataClass::ChangeSkillsData({c.skill, c.level, c.pieces});
+    else
+      PlayerDataClass::AddSkillsData({c.skill, c.level, c.pieces});
+    EXPECT_EQ(Home()->upgradeTipObj.Get()->ActiveSelf(), c.dot);
+  }
+}
+
 TEST_F(MainScene, OnlyPressesOnLiveWidgetsClick) {
   const int before = GameManager::Instance->TouchFeedbackCount();
   engine::Button& door = *ButtonIn(*Home(), "SkillButton");
