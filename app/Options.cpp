@@ -29,6 +29,9 @@ std::string UsageText() {
          "  --seed N            seed of the game's random generator, for reproducible runs\n"
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
+         "  --view NAME         open a view of the starting scene once it has loaded: MainUI, HeroUI or\n"
+         "                      AdUI (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
+         "  --debug             debug mode: the 0 key adds 1000 gold\n"
          "  --window WxH        window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
          "  --auto              the automatic player plays one stage; with --headless as fast as possible,\n"
@@ -69,6 +72,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          return "";
        }},
       {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+      {"--view", [&](const std::string& v) { o.view = v; return std::string(); }},
       {"--stage",
        [&](const std::string& v) -> std::string {
          std::int32_t n = 0;
@@ -152,7 +156,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--help", &o.help}, {"-h", &o.help}, {"--validate", &o.validate},
-        {"--auto", &o.autoPlay}};
+        {"--auto", &o.autoPlay}, {"--debug", &o.debug}};
     if (auto flag = flags.find(arg); flag != flags.end()) {
       if (hasValue) {
         result.error = arg + " takes no value";

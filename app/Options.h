@@ -27,6 +27,8 @@ struct Options {
   TrialLoadout loadout;                  // --big-move, --passive, --equip
   std::int32_t showcase = 0;             // --showcase ID
   std::int32_t galleryPage = 0;          // --page N (1-based; 0: none)
+  std::string view;                      // --view NAME: a view of the starting scene to open
+  bool debug = false;                    // --debug: the debug switch (key 0 adds gold)
   bool help = false;
 };
 

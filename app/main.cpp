@@ -128,6 +128,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (!options.view.empty() && !riftguard::IsStartView(options.view)) {
+    std::fprintf(stderr, "riftguard: unknown view '%s' (MainUI, HeroUI or AdUI)\n", options.view.c_str());
+    return 2;
+  }
+  riftguard::SetStartView(options.view);
+
   InstallQuitSignals();
   engine::ApplicationConfig config;
   config.dataDirectory = options.dataDir;
@@ -148,6 +154,7 @@ int main(int argc, char** argv) {
   if (options.seed) riftguard::Util::SetSeed(*options.seed);
 
   riftguard::ShellSettings settings;
+  settings.isDebugModel = options.debug;
   if (!options.language.empty()) settings.languageType = *riftguard::LanguageFromCode(options.language);
   riftguard::RegisterModuleTemplate(app.Resources(), settings);
 

@@ -4,6 +4,7 @@
 #include "save/S.h"
 #include "shell/Config.h"
 #include "shell/DLog.h"
+#include "shell/GoldMath.h"
 #include "tables/TableDataClassCode.h"
 
 namespace riftguard {
@@ -13,7 +14,7 @@ VictoryPayout PayVictoryRewards(std::int32_t stageId) {
   std::int32_t gold = stage ? stage->GoldBonus : 0;
   const auto chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
   if (stageId < chapter) {
-    gold = gold * Config::RepeatLevelGoldPercent / 100;
+    gold = static_cast<std::int32_t>(static_cast<std::int64_t>(gold) * Config::RepeatLevelGoldPercent / 100);
   } else {
     PlayerDataClass::SetValueByKey(S::chapter, chapter + 1);
     // The platform's analytics learn the new stage.
@@ -21,8 +22,8 @@ VictoryPayout PayVictoryRewards(std::int32_t stageId) {
   }
   const bool firstWinPaid = PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count);
   if (!firstWinPaid) PlayerDataClass::SetValueByKey(S::today_firstwin_count, true);
-  const VictoryPayout payout{gold, !firstWinPaid, firstWinPaid ? gold : gold * 2};
-  PlayerDataClass::SetValueByKey(S::gold, PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) + payout.paid);
+  const VictoryPayout payout{gold, !firstWinPaid, firstWinPaid ? gold : AddGold(gold, gold)};
+  PlayerDataClass::SetValueByKey(S::gold, AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), payout.paid));
   return payout;
 }
 

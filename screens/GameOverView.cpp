@@ -16,6 +16,7 @@
 #include "screens/ScreenTexts.h"
 #include "shell/GameHost.h"
 #include "shell/GameManager.h"
+#include "shell/GoldMath.h"
 #include "shell/GameScenes.h"
 #include "shell/SceneLoader.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -123,8 +124,8 @@ void GameOverView::OnAdBtnClick() {
     const bool firstWin = tip && tip->ActiveSelf();
     // The video doubles everything the battle paid, first-win share included.
     const std::int32_t extra = view->m_paid;
-    view->ShowGold(2 * extra, firstWin ? 2 * gold : gold);
-    PlayerDataClass::SetValueByKey(S::gold, PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) + extra);
+    view->ShowGold(AddGold(extra, extra), firstWin ? AddGold(gold, gold) : gold);
+    PlayerDataClass::SetValueByKey(S::gold, AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), extra));
   };
   SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_RREWARD_DOUBLEGOLD));
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "screens/ScreenKit.h"
 
 #include "engine/core/object/GameObject.h"
@@ -20,6 +21,12 @@ namespace riftguard::screen {
 
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
 
+std::string FirstCharacter(const std::string& text) {
+  if (text.empty()) return "";
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  return text.substr(0, std::min(length, text.size()));
+}
 
 std::string LanguageFont() {
   if (LanguageManager::Instance) return LanguageManager::FontPathOf(LanguageManager::Instance->languageType);

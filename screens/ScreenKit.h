@@ -41,6 +41,8 @@ const engine::Color kXp{0.45f, 0.85f, 1.f, 1.f};
 
 // The text of a text-table id in the current language.
 std::string LocalText(std::int32_t id);
+// The first character of a UTF-8 text (a portrait's or an icon's glyph).
+std::string FirstCharacter(const std::string& text);
 // The font resource of the current language.
 std::string LanguageFont();
 

@@ -1,10 +1,28 @@
 #pragma once
 #include <cstdint>
 
-// Text-table ids of the battle screens' labels.
+// Text-table ids of the screens' labels.
 namespace riftguard::text {
 
+inline constexpr std::int32_t kLevel = 124;  // {0}: the level
+inline constexpr std::int32_t kChallenge = 400;
+inline constexpr std::int32_t kHero = 401;
+inline constexpr std::int32_t kSkills = 402;
+inline constexpr std::int32_t kCollege = 403;
+inline constexpr std::int32_t kSettings = 404;
+inline constexpr std::int32_t kUpgrade = 405;
 inline constexpr std::int32_t kContinue = 409;
+inline constexpr std::int32_t kClose = 413;
+inline constexpr std::int32_t kCollect = 414;
+inline constexpr std::int32_t kHealth = 415;
+inline constexpr std::int32_t kEnergy = 416;
+inline constexpr std::int32_t kAttack = 417;
+inline constexpr std::int32_t kReviveTime = 419;
+inline constexpr std::int32_t kHealthRegen = 420;
+inline constexpr std::int32_t kEnergyRegen = 421;
+inline constexpr std::int32_t kBigMove = 422;
+inline constexpr std::int32_t kPassive = 423;
+inline constexpr std::int32_t kStage = 427;
 inline constexpr std::int32_t kVictory = 410;
 inline constexpr std::int32_t kDefeat = 411;
 inline constexpr std::int32_t kRefresh = 412;
@@ -19,6 +37,13 @@ inline constexpr std::int32_t kFirstWinTip = 474;
 inline constexpr std::int32_t kArrayFallen = 476;
 inline constexpr std::int32_t kWatchVideo = 477;
 inline constexpr std::int32_t kNotEnoughXp = 850;
+inline constexpr std::int32_t kNotEnoughGold = 851;
+inline constexpr std::int32_t kMaxLevel = 852;
+inline constexpr std::int32_t kComingSoon = 856;  // a screen not opened yet
+inline constexpr std::int32_t kAddGoldTitle = 860;
+inline constexpr std::int32_t kAddGoldDetail = 861;
+inline constexpr std::int32_t kRecoverGoldTitle = 862;
+inline constexpr std::int32_t kRecoverGoldDetail = 863;
 inline constexpr std::int32_t kReliveTitle = 864;
 inline constexpr std::int32_t kReliveDetail = 865;
 

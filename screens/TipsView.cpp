@@ -58,6 +58,11 @@ const std::string& TipsView::LastText() { return Last(); }
 
 TipsView* TipsView::Instance() { return Live().Get(); }
 
+TipsView& TipsView::EnsureCreated(engine::World& world) {
+  if (TipsView* view = Instance()) return *view;
+  return Create(world);
+}
+
 TipsView& TipsView::Create(engine::World& world) {
   engine::GameObject& canvasObject = world.CreateGameObjectWith<engine::RectTransform>("TipsCanvas");
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();

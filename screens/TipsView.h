@@ -34,6 +34,8 @@ class TipsView : public BaseView {
   static TipsView* Instance();
 
   void ShowTips(const std::string& content);
+  // The live view, made (hidden) when there is none yet.
+  static TipsView& EnsureCreated(engine::World& world);
 
  private:
   static TipsView& Create(engine::World& world);

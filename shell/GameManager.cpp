@@ -1,6 +1,19 @@
 #include "shell/GameManager.h"
 
+#include "audio/AudioController.h"
+#include "audio/SoundType.h"
+#include "audio/VibrateManager.h"
+#include "engine/core/input/Input.h"
+#include "engine/core/ui/EventSystem.h"
+#include "engine/core/ui/Selectable.h"
+#include "engine/core/object/World.h"
+#include "engine/core/ui/RectTransform.h"
 #include "save/DateText.h"
+#include "save/S.h"
+#include "screens/AdView.h"
+#include "screens/TipsView.h"
+#include "shell/GoldMath.h"
+#include "shell/SceneLoader.h"
 #include "save/LocalDBCtrl.h"
 #include "save/PlayerDataClass.h"
 #include "shell/GameHost.h"
@@ -11,6 +24,7 @@ namespace riftguard {
 namespace {
 
 constexpr const char* kSaveFileName = "PLAYER_DATA.txt";
+constexpr const char* kCanvasName = "UICanvas";
 
 // Resets a daily counter when its stored reset moment has passed.
 void ApplyDailyReset(std::string_view dateKey, std::string_view counterKey, PlayerValue resetValue,
@@ -52,7 +66,60 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnDestroy() {
+  SceneLoader::OnLoadSceneStart.Remove(m_loadStartToken);
+  SceneLoader::OnLoadSceneComplete.Remove(m_loadCompleteToken);
   if (Instance == this) Instance = nullptr;
+}
+
+engine::Routine GameManager::CreateGlobalViews() {
+  while (sceneType == SceneType::Loading) co_await engine::NextFrame{};
+  engine::GameObject* canvas = GetWorld().Find(kCanvasName);
+  AdView& prompt = BuildAdView(GetWorld(), canvas ? &canvas->GetTransform() : nullptr);
+  adView = engine::Handle<engine::GameObject>(&prompt.GetGameObject());
+  if (!canvas) GetWorld().KeepAcrossLoads(prompt.GetGameObject());
+  // The toast keeps its own canvas above every scene's, so it is made here
+  // and carried by that canvas.
+  TipsView& toast = TipsView::EnsureCreated(GetWorld());
+  tipsView = engine::Handle<engine::GameObject>(&toast.GetGameObject());
+}
+
+void GameManager::OnLoadSceneStart() {
+  // Hung under the module root, the prompt outlives the old scene.
+  if (engine::GameObject* view = adView.Get()) view->GetTransform().SetParent(&GetTransform(), false);
+}
+
+void GameManager::OnLoadSceneComplete() {
+  engine::GameObject* view = adView.Get();
+  if (!view) return;
+  engine::GameObject* canvas = GetWorld().Find(kCanvasName);
+  view->GetTransform().SetParent(canvas ? &canvas->GetTransform() : nullptr, false);
+  if (!canvas) GetWorld().KeepAcrossLoads(*view);
+  auto& rect = static_cast<engine::RectTransform&>(view->GetTransform());
+  rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  rect.SetSizeDelta({0.f, 0.f});
+  rect.SetAnchoredPosition({0.f, 0.f});
+}
+
+void GameManager::Update() {
+  const engine::Input* input = GetWorld().Service<engine::Input>();
+  if (!input) return;
+  if (isDebugModel && m_storeReady && input->GetKeyDown("0"))
+    PlayerDataClass::SetValueByKey(S::gold, AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), kDebugGold));
+  GiveTouchFeedback(*input);
+}
+
+void GameManager::GiveTouchFeedback(const engine::Input& input) {
+  const engine::EventSystem* events = GetWorld().Service<engine::EventSystem>();
+  if (!events || input.TouchCount() == 0) return;
+  const engine::Touch& touch = input.GetTouch(0);
+  if (touch.phase != engine::TouchPhase::Began || !events->IsPointerOverGameObject(touch.fingerId)) return;
+  const engine::GameObject* pressed = events->CurrentSelected();
+  if (!pressed) return;
+  // A greyed-out button (a maxed level, a locked slot) gives no feedback.
+  if (const auto* widget = pressed->GetComponent<engine::Selectable>(); widget && !widget->IsInteractable()) return;
+  ++m_touchFeedbackCount;
+  AudioController::PlaySoundFX(SoundType::Click);
+  if (VibrateManager::Instance && VibrateManager::Instance->Shock()) VibrateManager::Instance->Virate();
 }
 
 void GameManager::OpenStore() {
@@ -78,6 +145,9 @@ engine::Routine GameManager::CreatePersistentDataData(std::string fileName) {
 
 void GameManager::OnStart() {
   m_started = true;
+  StartRoutine(CreateGlobalViews());
+  m_loadStartToken = SceneLoader::OnLoadSceneStart.Add([this] { OnLoadSceneStart(); });
+  m_loadCompleteToken = SceneLoader::OnLoadSceneComplete.Add([this] { OnLoadSceneComplete(); });
   if (m_storeReady) RunFirstFrameSteps();
 }
 

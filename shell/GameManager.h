@@ -8,6 +8,10 @@
 #include "shell/DLog.h"
 #include "shell/Multicast.h"
 
+namespace engine {
+class Input;
+}
+
 namespace riftguard {
 
 enum class SceneType : std::int32_t { Loading = 0, Main = 1, Battle = 2 };
@@ -40,6 +44,13 @@ class GameManager : public engine::Component {
 
   bool StoreReady() const { return m_storeReady; }
 
+  // The global pop-ups, made once the first scene past loading is reached.
+  engine::Handle<engine::GameObject> adView;
+  engine::Handle<engine::GameObject> tipsView;
+  static constexpr int kDebugGold = 1000;
+  // Clicks given (sound and vibration) for presses on live widgets.
+  int TouchFeedbackCount() const { return m_touchFeedbackCount; }
+
  protected:
   void OnCreate() override;
   void OnStart() override;
@@ -47,16 +58,23 @@ class GameManager : public engine::Component {
   void OnFocusChanged(bool hasFocus) override;
   void OnPause(bool paused) override;
   void OnQuit() override;
+  void Update() override;
 
  private:
   void OpenStore();
   void RunFirstFrameSteps();
   void Save();
+  engine::Routine CreateGlobalViews();
+  void OnLoadSceneStart();
+  void OnLoadSceneComplete();
+  void GiveTouchFeedback(const engine::Input& input);
 
   SceneType sceneType = SceneType::Loading;
   bool m_storeReady = false;
   bool m_started = false;
   bool m_firstFrameDone = false;
+  int m_touchFeedbackCount = 0;
+  std::uint64_t m_loadStartToken = 0, m_loadCompleteToken = 0;
 };
 
 // Midnight at the start of the next UTC day after `utcNowSeconds`, as a

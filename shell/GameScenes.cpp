@@ -16,6 +16,14 @@
 #include "shell/SceneLoader.h"
 #include "shell/UiLayout.h"
 #include "ui/widget/UiFactory.h"
+#include "ads/AdPositionID.h"
+#include "screens/AdView.h"
+#include "screens/CharacterView.h"
+#include "screens/MainView.h"
+#include "screens/MainViewBuilder.h"
+#include "screens/ScreenKit.h"
+#include "shell/DLog.h"
+#include "ui/view/BaseViewControlCenter.h"
 
 namespace riftguard {
 namespace {
@@ -47,20 +55,6 @@ engine::Text& Title(World& world, engine::Transform& canvas, const char* text) {
   return label;
 }
 
-// A square button with a symbol on it.
-engine::Button& SymbolButton(World& world, engine::Transform& canvas, const char* name, glm::vec2 anchor,
-                             glm::vec2 offset, const char* symbol) {
-  auto& rect = ui::Box(world, name, canvas, anchor, offset, {220.f, 220.f});
-  rect.GetGameObject().AddComponent<engine::Image>().color = {0.2f, 0.5f, 0.35f, 1.f};
-  auto& button = rect.GetGameObject().AddComponent<engine::Button>();
-  auto& label = ui::Fill(world, "Symbol", rect).GetGameObject().AddComponent<engine::Text>();
-  label.text = symbol;
-  label.fontSize = 120;
-  label.alignment = engine::TextAlignment::MiddleCenter;
-  label.raycastTarget = false;
-  return button;
-}
-
 void BuildLoadingScene(World& world) {
   engine::Transform& canvas = MakeCanvas(world, {0.06f, 0.07f, 0.1f, 1.f});
   Title(world, canvas, "Riftguard");
@@ -78,29 +72,76 @@ void BuildLoadingScene(World& world) {
   loader.AddComponent<LoadingManager>().loadingSlider = engine::Handle<engine::Slider>(&slider);
 }
 
-// Stands in for the main view until the meta screens exist: the play
-// button starts a battle on the selected stage.
-class StartPlaceholder : public engine::Component {
+// Opens the view asked for on the command line once the scene has come up
+// (the shell's prompt a few frames later, when it exists).
+class StartViewOpener : public engine::Component {
+ protected:
+  void OnStart() override { StartRoutine(Open()); }
+
+ private:
+  engine::Routine Open() {
+    const std::string name = StartViewName();
+    if (name.empty() || name == MainView::kObjectName) co_return;
+    for (int frame = 0; frame < 120; ++frame) {
+      const MainView* home = GetWorld().FindObjectOfType<MainView>();
+      if (!home || !home->Ready()) {
+        co_await engine::NextFrame{};
+        continue;
+      }
+      if (name == CharacterView::kObjectName) {
+        CharacterView* view = home->heroView.Get();
+        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+        if (view && center) center->ShowTargetView(*view, false);
+        co_return;
+      }
+      if (name == kAdViewName && AdView::Instance()) {
+        AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
+        co_return;
+      }
+      co_await engine::NextFrame{};
+    }
+    DLog::Error("the view " + name + " did not come up");
+  }
+};
+
+// Builds the home screen once the shell has read the tables and the save;
+// the canvas exists from the start so the shell's prompt finds it.
+class StartSceneBuilder : public engine::Component {
  protected:
   void OnCreate() override {
-    if (ModuleRoot* root = ModuleRoot::Singleton()) root->GetGameObject().SetActive(true);
     if (GameManager::Instance) GameManager::Instance->SetSceneType(SceneType::Main);
+  }
+  void OnStart() override { StartRoutine(Build()); }
+
+ private:
+  engine::Routine Build() {
+    co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
+    if (GameObject* canvas = GetWorld().Find("UICanvas")) BuildMainView(GetWorld(), canvas->GetTransform());
+    GetGameObject().AddComponent<StartViewOpener>();
   }
 };
 
 void BuildStartScene(World& world) {
-  world.CreateGameObject("StartScene").AddComponent<StartPlaceholder>();
-  engine::Transform& canvas = MakeCanvas(world, {0.08f, 0.1f, 0.16f, 1.f});
-  Title(world, canvas, "Riftguard");
-  auto& play = SymbolButton(world, canvas, "ChallengeButton", {0.5f, 0.f}, {0.f, 140.f}, "▶");
-  play.AddListener([] {
-    if (!SceneLoader::Instance) return;
-    if (GameManager::Instance) GameManager::Instance->curSelectedLevel = 1;
-    SceneLoader::Instance->LoadSceneAsync(kGameScene, LoadSceneMode::Single);
-  });
+  if (ModuleRoot* root = ModuleRoot::Singleton()) root->GetGameObject().SetActive(true);
+  engine::Transform& canvas = MakeCanvas(world, {0.07f, 0.09f, 0.13f, 1.f});
+  canvas.GetGameObject().AddComponent<BaseViewControlCenter>();
+  world.CreateGameObject("StartScene").AddComponent<StartSceneBuilder>();
+}
+
+std::string& PendingView() {
+  static std::string name;
+  return name;
 }
 
 }  // namespace
+
+bool IsStartView(const std::string& name) {
+  return name == MainView::kObjectName || name == CharacterView::kObjectName || name == kAdViewName;
+}
+
+void SetStartView(std::string name) { PendingView() = std::move(name); }
+
+std::string StartViewName() { return PendingView(); }
 
 void RegisterGameScenes(World& world) {
   world.RegisterScene(kLoadingScene, BuildLoadingScene);

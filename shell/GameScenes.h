@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class World;
@@ -9,6 +10,14 @@ namespace riftguard {
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kStartScene = "Start";
 inline constexpr const char* kGameScene = "Game";
+
+inline constexpr const char* kAdViewName = "AdUI";
+
+// The views of the main scene that --view may open right after it loads:
+// "MainUI" (the home screen, open anyway), "HeroUI" and "AdUI".
+bool IsStartView(const std::string& name);
+void SetStartView(std::string name);
+std::string StartViewName();
 
 // Registers the loading scene, the main scene "Start" and the battle scene
 // "Game" with the world.

@@ -2,7 +2,6 @@
 
 #include "audio/AudioController.h"
 #include "audio/BGMController.h"
-#include "audio/ClickFeedback.h"
 #include "audio/GameSounds.h"
 #include "audio/VibrateManager.h"
 #include "engine/core/object/World.h"
@@ -36,7 +35,6 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         module.AddComponent<AudioController>();
         module.AddComponent<BGMController>();
         module.AddComponent<VibrateManager>();
-        module.AddComponent<ClickFeedback>();
         return module;
       });
 }

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "battle/BattleRewards.h"
+#include "battle/GameController.h"
+#include "engine/core/input/PlatformEvent.h"
+#include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "save/DateText.h"
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "screens/AdView.h"
+#include "screens/CharacterView.h"
+#include "screens/GameOverView.h"
+#include "screens/HeroPanel.h"
+#include "screens/MainView.h"
+#include "screens/StageCell.h"
+#include "screens/TipsView.h"
+#include "shell/GameManager.h"
+#include "shell/GameScenes.h"
+#include "shell/ModuleTemplate.h"
+#include "shell/SceneLoader.h"
+#include "localization/LanguageManager.h"
+#include "tables/TableDataClassCode.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace riftguard {
+namespace {
+
+// The main scene "Start" as the program opens it, driven by touches.
+class MainScene : public ::testing::Test {
+ protected:
+  explicit MainScene(ShellSettings settings = {})
+      : app("assets", "main-scene", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
+    RegisterModuleTemplate(app.App().Resources(), settings);
+    RegisterGameScenes(app.World());
+    app.World().LoadSceneAsync(kStartScene);
+    for (int frame = 0; frame < 30 && !(Home() && Home()->Ready()); ++frame) app.Frames(1);
+    app.Frames(2);
+  }
+
+  MainView* Home() { return app.World().FindObjectOfType<MainView>(); }
+  StageCell& Cell(int index) { return *Home()->Cells().at(index).Get(); }
+
+  // Chapter and mines as a test needs them, shown as the screen would.
+  void Reach(std::int32_t chapter) {
+    PlayerDataClass::SetValueByKey(S::chapter, chapter);
+    Home()->InitStage();
+  }
+  std::string SecondsAgo(std::int64_t seconds) {
+    return ToDateText(engine::ToCalendar(app.World().GetTime().UtcNowSeconds() - seconds));
+  }
+  void SetMine(std::int32_t stage, const std::string& date) {
+    if (GoldMineData* mine = PlayerDataClass::GetOneGoldMineData(stage))
+      mine->record_date = date;
+    else
+      PlayerDataClass::AddGoldMineData({stage, date});
+  }
+  static std::int32_t Gold() { return PlayerDataClass::GetValueByKey<std::int32_t>(S::gold); }
+
+  void Tap(const engine::Button& button) {
+    const auto& rect = static_cast<const engine::RectTransform&>(button.GetTransform());
+    const engine::Canvas* canvas = button.GetGameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Rect r = rect.WorldRect();
+    const glm::vec2 screen =
+        glm::vec2(r.x + r.width / 2.f, r.y + r.height / 2.f) * canvas->ScaleFactor(app.Platform().ScreenSize());
+    app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchDown, 0, screen));
+    app.Frames(1);
+    app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchUp, 0, screen));
+    app.Frames(1);
+  }
+  static engine::Button* ButtonIn(engine::Component& view, const char* name) {
+    engine::Transform* at = view.GetTransform().FindDescendant(name);
+    return at ? at->GetGameObject().GetComponent<engine::Button>() : nullptr;
+  }
+  static bool Showing(const engine::Component* view) { return view && view->GetGameObject().ActiveInHierarchy(); }
+
+  testing::HeadlessApp app;
+};
+
+TEST_F(MainScene, OneCellPerStageOfEveryFullSegment) {
+  ASSERT_NE(Home(), nullptr);
+  const auto full = TableDataClassCode::StageDataTable().Count() / MainView::kCellsPerSegment * MainView::kCellsPerSegment;
+  EXPECT_EQ(Home()->Cells().size(), full);
+  EXPECT_EQ(Home()->CurChapter(), 1);
+  EXPECT_EQ(Home()->CurSelectedChapter(), 1);
+}
+
+TEST_F(MainScene, AReachedStageIsSelectedAndAnUnreachedOneIgnored) {
+  Reach(3);
+  Tap(*Cell(1).iconBtn.Get());
+  EXPECT_EQ(Home()->CurSelectedChapter(), 2);
+  EXPECT_EQ(Home()->challengePanel.Get()->Parent(), &Cell(1).GetTransform());
+  Tap(*Cell(4).iconBtn.Get());
+  EXPECT_EQ(Home()->CurSelectedChapter(), 2) << "stage 5 is not reached at chapter 3";
+  EXPECT_EQ(Home()->challengePanel.Get()->Parent(), &Cell(1).GetTransform());
+}
+
+TEST_F(MainScene, AHighStageTurnsTheChallengePanelAndALowOneTurnsItBack) {
+  Reach(5);
+  const auto turned = [&] { return Home()->challengePanel.Get()->LocalRotation().z != 0.f; };
+  ASSERT_GT(Cell(3).GetTransform().LocalPosition().y, Home()->MaxHeight());
+  Tap(*Cell(3).iconBtn.Get());
+  EXPECT_TRUE(turned());
+  EXPECT_NE(Home()->challengeBtn.Get()->GetTransform().LocalRotation().z, 0.f);
+  Tap(*Cell(0).iconBtn.Get());
+  EXPECT_FALSE(turned());
+}
+
+TEST_F(MainScene, ChallengeLoadsTheBattleOnceAndAVictoryComesBackWithTheNextStage) {
+  Reach(2);
+  int loads = 0;
+  const auto token = SceneLoader::OnLoadSceneStart.Add([&] { ++loads; });
+  engine::Button& challenge = *Home()->challengeBtn.Get();
+  Home()->OnChallengeBtnClick();
+  Tap(challenge);  // a second tap while the battle loads
+  SceneLoader::OnLoadSceneStart.Remove(token);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(GameManager::Instance->curSelectedLevel, 2);
+  for (int frame = 0; frame < 60 && !GameController::Instance(); ++frame) app.Frames(1);
+  ASSERT_NE(GameController::Instance(), nullptr);
+  EXPECT_EQ(app.World().ActiveScene().Name(), kGameScene);
+
+  const std::int32_t before = Gold();
+  GameController::Instance()->StartGameOverMode(true, false);
+  GameOverView* result = nullptr;
+  for (int frame = 0; frame < 600 && !Showing(result); ++frame) {
+    app.Frames(1);
+    result = app.World().FindObjectOfType<GameOverView>();
+  }
+  ASSERT_TRUE(Showing(result));
+  app.Frames(30);
+  Tap(*ButtonIn(*result, "ContinueButton"));
+  for (int frame = 0; frame < 60 && !(Home() && Home()->Ready()); ++frame) app.Frames(1);
+  ASSERT_NE(Home(), nullptr);
+  EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
+  EXPECT_EQ(Home()->CurChapter(), 3);
+  EXPECT_EQ(Home()->CurSelectedChapter(), 3);
+  EXPECT_GT(Gold(), before);
+  // The shell's prompt followed the player to the new scene's canvas.
+  ASSERT_NE(AdView::Instance(), nullptr);
+  EXPECT_EQ(AdView::Instance()->GetTransform().Parent(), &app.World().Find("UICanvas")->GetTransform());
+}
+
+TEST_F(MainScene, AfterTheLastStageTheLastStageIsSelected) {
+  const auto cells = static_cast<std::int32_t>(Home()->Cells().size());
+  Reach(cells + 1);
+  EXPECT_EQ(Home()->CurSelectedChapter(), cells);
+  Home()->OnChallengeBtnClick();
+  EXPECT_EQ(GameManager::Instance->curSelectedLevel, cells);
+}
+
+TEST_F(MainScene, MinesCountFromTheirRecordDate) {
+  const StageData& three = *TableDataClassCode::StageDataTable().Find(3);
+  const StageData& six = *TableDataClassCode::StageDataTable().Find(6);
+  const std::int64_t full = static_cast<std::int64_t>(three.GoldCycle) * (three.GoldLimit / three.GoldOutput);
+  SetMine(3, SecondsAgo(full + 10));
+  SetMine(6, SecondsAgo(six.GoldCycle / 2));
+  Reach(7);
+  EXPECT_EQ(Cell(2).curGoldCount, three.GoldLimit);
+  EXPECT_EQ(Cell(2).goldCount.Get()->text, std::to_string(three.GoldLimit));
+  EXPECT_EQ(Cell(5).curGoldCount, 0);
+  EXPECT_NEAR(Cell(5).countDown.Get()->FillAmount(), 0.5f, 0.02f);
+
+  // A full mine stands still; the other one pays GoldOutput per cycle.
+  app.Frames(static_cast<int>(six.GoldCycle * 60 / 2) + 30);
+  EXPECT_EQ(Cell(2).curGoldCount, three.GoldLimit);
+  EXPECT_EQ(Cell(5).curGoldCount, six.GoldOutput);
+}
+
+TEST_F(MainScene, AMineDatedInTheFutureCountsFromNow) {
+  SetMine(3, "9999/12/30 11:28:00");
+  Reach(4);
+  EXPECT_EQ(Cell(2).curGoldCount, 0);
+  const auto date = ParseDateText(PlayerDataClass::GetOneGoldMineData(3)->record_date);
+  ASSERT_TRUE(date);
+  EXPECT_LE(engine::FromCalendar(*date), app.World().GetTime().UtcNowSeconds());
+}
+
+TEST_F(MainScene, AMineCollectedTwiceDuringTheFlightPaysOnce) {
+  const StageData& three = *TableDataClassCode::StageDataTable().Find(3);
+  SetMine(3, SecondsAgo(three.GoldCycle * 7 + 1));
+  Reach(4);
+  const std::int32_t before = Gold();
+  Cell(2).OnGoldGetClick();
+  Cell(2).OnGoldGetClick();
+  app.Frames(static_cast<int>(StageCell::kCoinFlightSeconds * 60) + 10);
+  Cell(2).OnGoldGetClick();  // empty now
+  app.Frames(40);
+  EXPECT_EQ(Gold(), before + three.GoldOutput * 7);
+  EXPECT_EQ(Cell(2).curGoldCount, 0);
+  EXPECT_FALSE(Cell(2).coinAnimation.Get()->ActiveSelf());
+}
+
+TEST_F(MainScene, CollectAllPaysTheMinesWithTheHarvestBonusThroughTheVideo) {
+  struct Case {
+    const char* name;
+    std::int32_t first, second, paid;
+  };
+  for (const Case& c : {Case{"7 and 3", 7, 3, 12}, Case{"empty", 0, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    Reach(7);
+    Cell(2).curGoldCount = c.first;
+    Cell(5).curGoldCount = c.second;
+    PlayerDataClass::SetValueByKey(S::gold, 100);
+    const std::string dateBefore = PlayerDataClass::GetOneGoldMineData(3)->record_date;
+    app.Frames(60);  // a second passes, so a harvest would move the date
+    Tap(*Home()->receiveBtn.Get());
+    app.Frames(20);
+    ASSERT_TRUE(AdView::Instance() && AdView::Instance()->IsOpen());
+    EXPECT_EQ(AdView::Instance()->Space(), "RecoverGold");
+    Tap(*AdView::Instance()->watchBtn.Get());
+    EXPECT_FALSE(AdView::Instance()->IsOpen());
+    EXPECT_EQ(Gold(), 100 + c.paid);
+    EXPECT_EQ(PlayerDataClass::GetOneGoldMineData(3)->record_date == dateBefore, c.paid == 0);
+    app.Frames(20);
+  }
+}
+
+TEST_F(MainScene, ClosingTheCollectAllPromptGrantsNothing) {
+  Reach(7);
+  Cell(2).curGoldCount = 50;
+  PlayerDataClass::SetValueByKey(S::gold, 10);
+  Tap(*Home()->receiveBtn.Get());
+  app.Frames(20);
+  Tap(*AdView::Instance()->closeBtn.Get());
+  app.Frames(20);
+  EXPECT_FALSE(Showing(AdView::Instance()));
+  EXPECT_EQ(Gold(), 10);
+}
+
+TEST_F(MainScene, AVictoryNearTheLargestPurseStopsThere) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  PlayerDataClass::SetValueByKey(S::gold, kMax - 5);
+  const VictoryPayout payout = PayVictoryRewards(1);
+  ASSERT_GT(payout.paid, 5);
+  EXPECT_EQ(Gold(), kMax);
+}
+
+TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
+  for (const char* name : {"SkillButton", "CollegeButton", "SettingButton"}) {
+    SCOPED_TRACE(name);
+    TipsView::ShowTipsView("");
+    Tap(*ButtonIn(*Home(), name));
+    EXPECT_FALSE(TipsView::LastText().empty());
+  }
+}
+
+TEST_F(MainScene, TheGoldKeyDoesNothingOutsideDebugMode) {
+  const std::int32_t before = Gold();
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyDown, "0"));
+  app.Frames(2);
+  EXPECT_EQ(Gold(), before);
+}
+
+TEST_F(MainScene, TheUpgradeDotLightsOnlyForSkillsAScreenCanRaise) {
+  // 1002 is a talent, 1001 an active skill; both are common (rank 0).
+  const std::int32_t lastLevel = TableDataClassCode::SkillDataTable().At(1001).UpgradeLevelMax;
+  struct Case {
+    const char* name;
+    std::int32_t skill, level, pieces;
+    bool dot;
+  };
+  for (const Case& c : {Case{"a talent with pieces to spare", 1002, 1, 999, false},
+                        Case{"a skill at its last level", 1001, lastLevel, 99999, false},
+                        Case{"a skill with the pieces for its next level", 1001, 1, 999, true},
+                        Case{"a skill short of pieces", 1001, 1, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    for (SkillsData& owned : PlayerDataClass::GetAllSkillsData()) owned.piece_count = 0;
+    if (PlayerDataClass::IfContainsSkillData(c.skill))
+      PlayerDataClass::ChangeSkillsData({c.skill, c.level, c.pieces});
+    else
+      PlayerDataClass::AddSkillsData({c.skill, c.level, c.pieces});
+    EXPECT_EQ(Home()->upgradeTipObj.Get()->ActiveSelf(), c.dot);
+  }
+}
+
+TEST_F(MainScene, OnlyPressesOnLiveWidgetsClick) {
+  const int before = GameManager::Instance->TouchFeedbackCount();
+  engine::Button& door = *ButtonIn(*Home(), "SkillButton");
+  Tap(door);
+  EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1);
+  door.interactable = false;
+  Tap(door);
+  EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1) << "a greyed-out button";
+  // Below the map, left of the doors: only the map's drag surface.
+  const engine::Canvas* canvas = door.GetGameObject().GetComponentInParent<engine::Canvas>();
+  const glm::vec2 ground = glm::vec2(960.f, 160.f) * canvas->ScaleFactor(app.Platform().ScreenSize());
+  app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchDown, 0, ground));
+  app.Frames(1);
+  app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchUp, 0, ground));
+  app.Frames(1);
+  EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1) << "outside every widget";
+}
+
+class DebugMainScene : public MainScene {
+ protected:
+  DebugMainScene() : MainScene(Debug()) {}
+  static ShellSettings Debug() {
+    ShellSettings settings;
+    settings.isDebugModel = true;
+    return settings;
+  }
+};
+
+TEST_F(DebugMainScene, TheGoldKeyAddsAThousandInDebugMode) {
+  const std::int32_t before = Gold();
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyDown, "0"));
+  app.Frames(1);
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyUp, "0"));
+  app.Frames(1);
+  EXPECT_EQ(Gold(), before + GameManager::kDebugGold);
+  EXPECT_EQ(app.World().Find("BarCoin")->GetTransform().FindDescendant("Amount")->GetGameObject()
+                .GetComponent<engine::Text>()->text,
+            std::to_string(before + GameManager::kDebugGold))
+      << "the gold counter hears of it";
+}
+
+// The hero screen opened from the home screen's hero door.
+class HeroScreen : public MainScene {
+ protected:
+  HeroScreen() {
+    Tap(*ButtonIn(*Home(), "HeroButton"));
+    app.Frames(30);
+    view = app.World().FindObjectOfType<CharacterView>();
+    panel = view ? view->heroPanel.Get() : nullptr;
+  }
+  HerosData& Hero() { return *PlayerDataClass::GetOneHerosData(1); }
+  const HeroLevel& Row(std::int32_t level) { return TableDataClassCode::HeroLevelTable().At(TableKey(1, level)); }
+  std::int32_t Price(std::int32_t level) {
+    return TableDataClassCode::HeroRankTable().At(TableKey(TableDataClassCode::HeroDataTable().At(1).Rank, level))
+        .UpgradeNeedGold;
+  }
+  void SetLevel(std::int32_t level) {
+    HerosData raised = Hero();
+    raised.hero_level = level;
+    PlayerDataClass::ChangeHerosData(raised);
+  }
+
+  CharacterView* view = nullptr;
+  HeroPanel* panel = nullptr;
+};
+
+TEST_F(HeroScreen, ALevelBoughtPaysAndRaisesTheSixFigures) {
+  ASSERT_TRUE(Showing(view));
+  const std::int32_t price = Price(1);
+  PlayerDataClass::SetValueByKey(S::gold, price + 5);
+  EXPECT_EQ(panel->hp.gain.Get()->text, "+" + std::to_string(Row(2).Hp - Row(1).Hp));
+  Tap(*panel->upgradeBtn.Get());
+  EXPECT_EQ(Hero().hero_level, 2);
+  EXPECT_EQ(Gold(), 5);
+  EXPECT_EQ(panel->hp.value.Get()->text, std::to_string(Row(2).Hp));
+  EXPECT_EQ(panel->mp.value.Get()->text, std::to_string(Row(2).Energy));
+  EXPECT_EQ(panel->basicDamage.value.Get()->text, std::to_string(Row(2).Damage));
+  EXPECT_EQ(panel->hpRecovery.value.Get()->text, std::to_string(Row(2).HpRecover));
+  EXPECT_EQ(panel->mpRecovery.value.Get()->text, std::to_string(Row(2).EnergyRecover));
+  EXPECT_EQ(panel->rebirth.value.Get()->text, std::to_string(Row(2).ReliveTime));
+  for (const HeroPanel::Figure* f : {&panel->hp, &panel->mp, &panel->hpRecovery, &panel->mpRecovery,
+                                     &panel->basicDamage, &panel->rebirth})
+    EXPECT_NE(f->gain.Get()->text, "+0");
+  EXPECT_EQ(Home()->heroLevelText.Get()->text, "2") << "the home screen hears of the new level";
+}
+
+TEST_F(HeroScreen, OneGoldShortOffersTheGoldVideoAndChangesNothing) {
+  PlayerDataClass::SetValueByKey(S::gold, Price(1) - 1);
+  Tap(*panel->upgradeBtn.Get());
+  app.Frames(20);
+  EXPECT_EQ(Hero().hero_level, 1);
+  EXPECT_EQ(Gold(), Price(1) - 1);
+  ASSERT_TRUE(AdView::Instance() && AdView::Instance()->IsOpen());
+  EXPECT_EQ(AdView::Instance()->Space(), "AddGold");
+  EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(851));
+  Tap(*AdView::Instance()->watchBtn.Get());
+  EXPECT_EQ(Gold(), Price(1) - 1 + 500);
+}
+
+TEST_F(HeroScreen, TheLastLevelCannotBeBoughtNotEvenByTheGuide) {
+  std::int32_t last = 1;
+  while (TableDataClassCode::HeroLevelTable().Contains(TableKey(1, last + 1))) ++last;
+  SetLevel(last);
+  PlayerDataClass::SetValueByKey(S::gold, 1000000);
+  EXPECT_FALSE(panel->upgradeBtn.Get()->interactable);
+  EXPECT_EQ(panel->upgradeRequiredGoldText.Get()->text, LanguageManager::GetLanguage(852));
+  EXPECT_EQ(panel->hp.gain.Get()->text, "");
+  panel->UpgradeHeroClick(/*guideClick=*/true);
+  EXPECT_EQ(Hero().hero_level, last);
+  EXPECT_EQ(Gold(), 1000000);
+}
+
+TEST_F(HeroScreen, TheGuidesPressBuysALevelWithoutGold) {
+  PlayerDataClass::SetValueByKey(S::gold, 0);
+  panel->UpgradeHeroClick(/*guideClick=*/true);
+  EXPECT_EQ(Hero().hero_level, 2);
+  EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(HeroScreen, ThePassiveUnlocksAtLevelThree) {
+  SetLevel(2);
+  EXPECT_TRUE(panel->passiveSkillLockPanel.Get()->ActiveSelf());
+  EXPECT_FALSE(panel->passiveSkillBtn.Get()->interactable);
+  SetLevel(3);
+  EXPECT_FALSE(panel->passiveSkillLockPanel.Get()->ActiveSelf());
+  EXPECT_TRUE(panel->passiveSkillBtn.Get()->interactable);
+}
+
+TEST_F(HeroScreen, TheCloseButtonGoesBackHome) {
+  Tap(*view->closeBtnObj.Get());
+  app.Frames(30);
+  EXPECT_FALSE(Showing(view));
+}
+
+}  // namespace
+}  // namespace riftguard
