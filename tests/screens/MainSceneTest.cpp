@@ -29,6 +29,7 @@
 #include "localization/LanguageManager.h"
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/Taps.h"
 
 namespace riftguard {
 namespace {
@@ -64,23 +65,9 @@ class MainScene : public ::testing::Test {
   }
   static std::int32_t Gold() { return PlayerDataClass::GetValueByKey<std::int32_t>(S::gold); }
 
-  void Tap(const engine::Button& button) {
-    const auto& rect = static_cast<const engine::RectTransform&>(button.GetTransform());
-    const engine::Canvas* canvas = button.GetGameObject().GetComponentInParent<engine::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    const engine::Rect r = rect.WorldRect();
-    const glm::vec2 screen =
-        glm::vec2(r.x + r.width / 2.f, r.y + r.height / 2.f) * canvas->ScaleFactor(app.Platform().ScreenSize());
-    app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchDown, 0, screen));
-    app.Frames(1);
-    app.Platform().Push(engine::PlatformEvent::TouchEvent(engine::PlatformEventKind::TouchUp, 0, screen));
-    app.Frames(1);
-  }
-  static engine::Button* ButtonIn(engine::Component& view, const char* name) {
-    engine::Transform* at = view.GetTransform().FindDescendant(name);
-    return at ? at->GetGameObject().GetComponent<engine::Button>() : nullptr;
-  }
-  static bool Showing(const engine::Component* view) { return view && view->GetGameObject().ActiveInHierarchy(); }
+  void Tap(const engine::Button& button) { testing::TapButton(app, button); }
+  static engine::Button* ButtonIn(engine::Component& view, const char* name) { return testing::ButtonIn(view, name); }
+  static bool Showing(const engine::Component* view) { return testing::Showing(view); }
 
   testing::HeadlessApp app;
 };
