@@ -19,6 +19,7 @@
 #include "ads/AdPositionID.h"
 #include "screens/AdView.h"
 #include "screens/CharacterView.h"
+#include "screens/CollegeView.h"
 #include "screens/MainView.h"
 #include "screens/MainViewBuilder.h"
 #include "screens/ScreenKit.h"
@@ -94,6 +95,12 @@ class StartViewOpener : public engine::Component {
         if (view && center) center->ShowTargetView(*view, false);
         co_return;
       }
+      if (name == CollegeView::kObjectName) {
+        CollegeView* view = home->collegeView.Get();
+        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+        if (view && center) center->ShowTargetView(*view, false);
+        co_return;
+      }
       if (name == kAdViewName && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
         co_return;
@@ -136,7 +143,8 @@ std::string& PendingView() {
 }  // namespace
 
 bool IsStartView(const std::string& name) {
-  return name == MainView::kObjectName || name == CharacterView::kObjectName || name == kAdViewName;
+  return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
+         name == kAdViewName;
 }
 
 void SetStartView(std::string name) { PendingView() = std::move(name); }
