@@ -52,8 +52,12 @@ void CollegeView::OnDestroy() {
 void CollegeView::RefreshFreeText() {
   const std::int32_t used = PlayerDataClass::GetValueByKey<std::int32_t>(S::today_lottery_count);
   isFree = SingleDrawFreeTimes - used > 0;
-  if (engine::Text* text = singleDrawNeedGoldText.Get())
+  if (engine::Text* text = singleDrawNeedGoldText.Get()) {
     text->text = isFree ? screen::LocalText(text::kFreeDraw) : std::to_string(SingleDrawNeedGoldCount);
+    // A free draw shows no coin.
+    if (engine::Transform* cost = text->GetTransform().Parent())
+      if (engine::Transform* coin = cost->FindDescendant("Coin")) coin->GetGameObject().SetActive(!isFree);
+  }
   if (engine::Text* text = freeTipText.Get()) {
     text->GetGameObject().SetActive(isFree);
     text->text = Util::FormatText(screen::LocalText(text::kFreeDraws),

@@ -20,6 +20,7 @@
 #include "screens/AdView.h"
 #include "screens/CharacterView.h"
 #include "screens/CollegeView.h"
+#include "screens/DrawView.h"
 #include "screens/MainView.h"
 #include "screens/MainViewBuilder.h"
 #include "screens/ScreenKit.h"
@@ -101,6 +102,20 @@ class StartViewOpener : public engine::Component {
         if (view && center) center->ShowTargetView(*view, false);
         co_return;
       }
+      if (name == DrawView::kObjectName) {
+        // A look at a ten-draw result: drawn by the stage's odds, neither paid nor granted.
+        CollegeView* college = home->collegeView.Get();
+        DrawView* view = college ? college->drawView.Get() : nullptr;
+        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+        const auto items = DrawBatch(10);
+        if (view && center && items) {
+          DLog::L("a preview of a ten-draw result: nothing is paid or granted");
+          center->ShowTargetView(*college, false);
+          center->ShowTargetView(*view, false);
+          view->Init(*items);
+        }
+        co_return;
+      }
       if (name == kAdViewName && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
         co_return;
@@ -144,6 +159,7 @@ std::string& PendingView() {
 
 bool IsStartView(const std::string& name) {
   return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
+         name == DrawView::kObjectName ||
          name == kAdViewName;
 }
 
