@@ -34,6 +34,7 @@
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/Taps.h"
+#include "ui/view/BaseViewControlCenter.h"
 
 namespace riftguard {
 namespace {
@@ -542,6 +543,50 @@ TEST_F(College, TheCountdownReachingZeroBringsTheFreeDrawsBack) {
   const auto next = ParseDateText(PlayerDataClass::GetValueByKey<std::string>(S::collect_goldmine_date));
   ASSERT_TRUE(next.has_value());
   EXPECT_GT(engine::FromCalendar(*next), app.World().GetTime().UtcNowSeconds());
+}
+
+TEST_F(College, EachNewSkillIsPresentedOnceThenTheResultCloses) {
+  BaseViewControlCenter& center = *screen::FindControlCenter(*view);
+  center.ShowTargetView(*Result(), false);
+  // 1001 twice (the second copy is pieces), 1007 new, 1013 owned.
+  Result()->Init({{1001, 0, true}, {1001, 2, true}, {1007, 0, true}, {1013, 3, false}});
+  app.Frames(3);
+  EXPECT_TRUE(Result()->IsCloseHeld());
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_TRUE(Showing(Result())) << "held during the reveal";
+  app.Frames(150);
+  ASSERT_FALSE(Result()->IsCloseHeld());
+  EXPECT_EQ(Result()->NewSkillIDs(), (std::vector<std::int32_t>{1001, 1007}));
+  EXPECT_FALSE(Result()->tenDrawSkillCells[1].Get()->newSkillImgObj.Get()->ActiveSelf());
+  EXPECT_TRUE(Result()->tenDrawSkillCells[2].Get()->newSkillImgObj.Get()->ActiveSelf());
+  EXPECT_FALSE(Result()->tenDrawSkillCells[4].Get()->GetGameObject().ActiveSelf()) << "four items, four cards";
+
+  const auto shownName = [&] { return Result()->newSkillCell.Get()->nameText.Get()->text; };
+  const auto name = [](std::int32_t id) {
+    return screen::LocalText(TableDataClassCode::SkillDataTable().At(id).Name);
+  };
+  EXPECT_TRUE(Result()->newSkillPanel.Get()->ActiveSelf());
+  EXPECT_EQ(shownName(), name(1001));
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_EQ(shownName(), name(1007));
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_FALSE(Result()->newSkillPanel.Get()->ActiveSelf());
+  EXPECT_TRUE(Showing(Result()));
+  Tap(*Result()->closeBtn.Get());
+  app.Frames(30);
+  EXPECT_FALSE(Showing(Result()));
+}
+
+TEST_F(College, AClosedResultRevealsNothingMore) {
+  BaseViewControlCenter& center = *screen::FindControlCenter(*view);
+  center.ShowTargetView(*Result(), false);
+  Result()->Init(std::vector<DrawItem>(10, DrawItem{1013, 1, false}));
+  app.Frames(2);
+  center.Back(true);
+  app.Frames(2);
+  center.ShowTargetView(*Result(), false);
+  app.Frames(150);
+  EXPECT_FALSE(Result()->tenDrawSkillCells[9].Get()->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
