@@ -26,6 +26,7 @@ class World;
 namespace riftguard {
 
 class CharacterView;
+class CollegeView;
 class StageCell;
 
 // The home screen "MainUI": the hero's portrait and level, the scrolling
@@ -63,6 +64,7 @@ class MainView : public BaseView {
   engine::Handle<engine::GameObject> collegeBtnObj;
   engine::Handle<engine::GameObject> collegeTipObj;
   engine::Handle<CharacterView> heroView;  // opened by upgradeBtnObj
+  engine::Handle<CollegeView> collegeView;  // opened by collegeBtnObj
 
   const std::vector<engine::Handle<StageCell>>& Cells() const { return stageList; }
   std::int32_t CurChapter() const { return curChapter; }

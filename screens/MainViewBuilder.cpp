@@ -11,6 +11,7 @@
 #include "engine/core/ui/ScrollRect.h"
 #include "engine/core/ui/Text.h"
 #include "screens/CharacterView.h"
+#include "screens/CollegeView.h"
 #include "screens/GoldCounter.h"
 #include "screens/GoldListener.h"
 #include "screens/MainView.h"
@@ -250,7 +251,6 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   engine::Button& college = Door(world, root, "CollegeButton", -30.f, text::kCollege, screen::kVideo, &collegeDot);
   engine::Button& skills = Door(world, root, "SkillButton", -280.f, text::kSkills, screen::kNeutral, nullptr);
   engine::Button& heroDoor = Door(world, root, "HeroButton", -530.f, text::kHero, screen::kBuy, &upgradeDot);
-  college.AddListener([] { ShowComingSoon(); });
   skills.AddListener([] { ShowComingSoon(); });
   view.collegeBtnObj = engine::Handle<GameObject>(&college.GetGameObject());
   view.collegeTipObj = engine::Handle<GameObject>(collegeDot);
@@ -263,6 +263,15 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.heroView = heroHandle;
   heroDoor.AddListener([heroHandle, self = engine::Handle<MainView>(&view)] {
     CharacterView* target = heroHandle.Get();
+    MainView* home = self.Get();
+    if (!target || !home) return;
+    if (BaseViewControlCenter* center = screen::FindControlCenter(*home)) center->ShowTargetView(*target, false);
+  });
+  CollegeView& collegeView = BuildCollegeView(world, canvas);
+  const engine::Handle<CollegeView> collegeHandle(&collegeView);
+  view.collegeView = collegeHandle;
+  college.AddListener([collegeHandle, self = engine::Handle<MainView>(&view)] {
+    CollegeView* target = collegeHandle.Get();
     MainView* home = self.Get();
     if (!target || !home) return;
     if (BaseViewControlCenter* center = screen::FindControlCenter(*home)) center->ShowTargetView(*target, false);

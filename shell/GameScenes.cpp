@@ -19,6 +19,8 @@
 #include "ads/AdPositionID.h"
 #include "screens/AdView.h"
 #include "screens/CharacterView.h"
+#include "screens/CollegeView.h"
+#include "screens/DrawView.h"
 #include "screens/MainView.h"
 #include "screens/MainViewBuilder.h"
 #include "screens/ScreenKit.h"
@@ -94,6 +96,26 @@ class StartViewOpener : public engine::Component {
         if (view && center) center->ShowTargetView(*view, false);
         co_return;
       }
+      if (name == CollegeView::kObjectName) {
+        CollegeView* view = home->collegeView.Get();
+        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+        if (view && center) center->ShowTargetView(*view, false);
+        co_return;
+      }
+      if (name == DrawView::kObjectName) {
+        // A look at a ten-draw result: drawn by the stage's odds, neither paid nor granted.
+        CollegeView* college = home->collegeView.Get();
+        DrawView* view = college ? college->drawView.Get() : nullptr;
+        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+        const auto items = DrawBatch(10);
+        if (view && center && items) {
+          DLog::L("a preview of a ten-draw result: nothing is paid or granted");
+          center->ShowTargetView(*college, false);
+          center->ShowTargetView(*view, false);
+          view->Init(*items);
+        }
+        co_return;
+      }
       if (name == kAdViewName && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
         co_return;
@@ -136,7 +158,9 @@ std::string& PendingView() {
 }  // namespace
 
 bool IsStartView(const std::string& name) {
-  return name == MainView::kObjectName || name == CharacterView::kObjectName || name == kAdViewName;
+  return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
+         name == DrawView::kObjectName ||
+         name == kAdViewName;
 }
 
 void SetStartView(std::string name) { PendingView() = std::move(name); }

@@ -57,9 +57,22 @@ struct Placeholder {
   std::size_t index = 0;
   std::int64_t width = 0;  // < 0: pad on the right
   std::size_t length = 0;  // characters it takes in the template
+  std::int64_t digits = 0;  // "{k:Dn}": a whole number shown with at least n digits
 };
 
-// Reads "{index}" or "{index,width}" at text[at] == '{'.
+// A whole number with leading zeros up to `digits` digits after its sign;
+// anything that is not a whole number is shown as it is.
+std::string ZeroPadded(const std::string& arg, std::int64_t digits) {
+  const bool negative = !arg.empty() && arg[0] == '-';
+  const std::string_view number = std::string_view(arg).substr(negative ? 1 : 0);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) return arg;
+  const auto width = static_cast<std::size_t>(digits);
+  std::string out = negative ? "-" : "";
+  if (number.size() < width) out.append(width - number.size(), '0');
+  return out += number;
+}
+
+// Reads "{index}", "{index,width}" or "{index:Ddigits}" at text[at] == '{'.
 std::optional<Placeholder> ReadPlaceholder(std::string_view text, std::size_t at) {
   std::size_t i = at + 1;
   auto readNumber = [&](std::int64_t& number) {
@@ -79,6 +92,9 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view text, std::size_t at
     if (left) ++i;
     if (!readNumber(placeholder.width) || placeholder.width > kMaxPadding) return std::nullopt;
     if (left) placeholder.width = -placeholder.width;
+  } else if (i + 1 < text.size() && text[i] == ':' && (text[i + 1] == 'D' || text[i + 1] == 'd')) {
+    i += 2;
+    if (!readNumber(placeholder.digits) || placeholder.digits > kMaxPadding) return std::nullopt;
   }
   if (i >= text.size() || text[i] != '}') return std::nullopt;
   placeholder.length = i + 1 - at;
@@ -146,7 +162,8 @@ std::string Util::FormatText(std::string_view text, const std::vector<std::strin
     if (text[i] == '{') {
       const std::optional<Placeholder> placeholder = ReadPlaceholder(text, i);
       if (placeholder && placeholder->index < args.size()) {
-        const std::string& arg = args[placeholder->index];
+        const std::string arg = placeholder->digits > 0 ? ZeroPadded(args[placeholder->index], placeholder->digits)
+                                                        : args[placeholder->index];
         const auto length = static_cast<std::int64_t>(CodePoints(arg));
         const std::int64_t width = placeholder->width < 0 ? -placeholder->width : placeholder->width;
         const auto padding = static_cast<std::size_t>(width > length ? width - length : 0);

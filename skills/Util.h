@@ -45,7 +45,8 @@ class Util {
   static std::string GetSkillDescription(const Skill& skill);
   // Fills the numbered placeholders of a template: {k} with args[k], and
   // {k,n} with args[k] padded on the left with spaces to n characters
-  // (-n pads on the right). Anything else, a stray brace or an index past
+  // (-n pads on the right), and {k:Dn} with the whole number args[k] given
+  // leading zeros up to n digits (a clock's "05"). Anything else, a stray brace or an index past
   // the arguments included, stays as it is written.
   static std::string FormatText(std::string_view text, const std::vector<std::string>& args);
 

@@ -17,9 +17,13 @@
 #include "save/S.h"
 #include "screens/AdView.h"
 #include "screens/CharacterView.h"
+#include "screens/CollegeView.h"
+#include "screens/DrawItemCell.h"
+#include "screens/DrawView.h"
 #include "screens/GameOverView.h"
 #include "screens/HeroPanel.h"
 #include "screens/MainView.h"
+#include "screens/ScreenKit.h"
 #include "screens/StageCell.h"
 #include "screens/TipsView.h"
 #include "shell/GameManager.h"
@@ -30,6 +34,7 @@
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/Taps.h"
+#include "ui/view/BaseViewControlCenter.h"
 
 namespace riftguard {
 namespace {
@@ -232,7 +237,7 @@ TEST_F(MainScene, AVictoryNearTheLargestPurseStopsThere) {
 }
 
 TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
-  for (const char* name : {"SkillButton", "CollegeButton", "SettingButton"}) {
+  for (const char* name : {"SkillButton", "SettingButton"}) {
     SCOPED_TRACE(name);
     TipsView::ShowTipsView("");
     Tap(*ButtonIn(*Home(), name));
@@ -401,6 +406,187 @@ TEST_F(HeroScreen, TheCloseButtonGoesBackHome) {
   Tap(*view->closeBtnObj.Get());
   app.Frames(30);
   EXPECT_FALSE(Showing(view));
+}
+
+// The college opened by its door on the home screen, at stage 1.
+class College : public MainScene {
+ protected:
+  College() {
+    PlayerDataClass::SetValueByKey(S::gold, 10000);
+    Tap(*ButtonIn(*Home(), "CollegeButton"));
+    app.Frames(30);
+    view = app.World().FindObjectOfType<CollegeView>();
+  }
+  static std::int32_t FreeUsed() { return PlayerDataClass::GetValueByKey<std::int32_t>(S::today_lottery_count); }
+  DrawView* Result() { return view ? view->drawView.Get() : nullptr; }
+  // Draws with `button`, lets the reveal end and closes the result again.
+  void DrawAndClose(const char* button) {
+    Tap(*ButtonIn(*view, button));
+    app.Frames(5);
+    ASSERT_TRUE(Showing(Result()));
+    app.Frames(150);
+    ASSERT_FALSE(Result()->IsCloseHeld());
+    for (int press = 0; press < 12 && Showing(Result()); ++press) {
+      Tap(*Result()->closeBtn.Get());
+      app.Frames(30);
+    }
+    ASSERT_FALSE(Showing(Result()));
+  }
+  CollegeView* view = nullptr;
+};
+
+TEST_F(College, TheSingleDrawIsFreeFiveTimesThenCosts150) {
+  ASSERT_TRUE(Showing(view));
+  PlayerDataClass::SetValueByKey(S::today_lottery_count, std::int32_t{0});
+  view->RefreshFreeText();
+  for (int k = 0; k < SingleDrawFreeTimes; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(view->freeTipText.Get()->GetGameObject().ActiveSelf());
+    DrawAndClose("SingleDrawBtn");
+    EXPECT_EQ(Gold(), 10000);
+    EXPECT_EQ(view->ContentList().size(), 1u);
+  }
+  EXPECT_EQ(FreeUsed(), SingleDrawFreeTimes);
+  EXPECT_FALSE(view->freeTipText.Get()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(view->freeTimeText.Get()->GetGameObject().ActiveInHierarchy()) << "the countdown shows";
+  DrawAndClose("SingleDrawBtn");
+  EXPECT_EQ(Gold(), 10000 - SingleDrawNeedGoldCount);
+  EXPECT_EQ(FreeUsed(), SingleDrawFreeTimes);
+
+  PlayerDataClass::SetValueByKey(S::gold, SingleDrawNeedGoldCount - 1);
+  const std::size_t owned = PlayerDataClass::GetAllSkillsData().size();
+  TipsView::ShowTipsView("");
+  Tap(*ButtonIn(*view, "SingleDrawBtn"));
+  app.Frames(5);
+  EXPECT_FALSE(Showing(Result()));
+  EXPECT_EQ(TipsView::LastText(), screen::LocalText(851));
+  EXPECT_EQ(Gold(), SingleDrawNeedGoldCount - 1);
+  EXPECT_EQ(PlayerDataClass::GetAllSkillsData().size(), owned);
+}
+
+TEST_F(College, ATenDrawGrantsTenAndLeavesTheFreeCounterAlone) {
+  PlayerDataClass::SetValueByKey(S::today_lottery_count, std::int32_t{2});
+  std::int32_t piecesBefore = 0;
+  for (const SkillsData& skill : PlayerDataClass::GetAllSkillsData()) piecesBefore += skill.piece_count;
+  const std::size_t ownedBefore = PlayerDataClass::GetAllSkillsData().size();
+  Tap(*ButtonIn(*view, "TenDrawBtn"));
+  app.Frames(5);
+  ASSERT_TRUE(Showing(Result()));
+  EXPECT_TRUE(Result()->IsCloseHeld());
+  const std::vector<DrawItem>& items = view->ContentList();
+  ASSERT_EQ(items.size(), 10u);
+  EXPECT_EQ(Gold(), 10000 - TenDrawNeedGoldCount);
+  EXPECT_EQ(FreeUsed(), 2);
+
+  // Every card is granted: new ones as records, the rest as pieces in the bracket's bounds.
+  const Turns& bracket = *TurnsForChapter(1);
+  std::size_t fresh = 0;
+  std::int32_t pieces = 0;
+  for (const DrawItem& item : items) {
+    EXPECT_TRUE(PlayerDataClass::IfContainsSkillData(item.skillID)) << item.skillID;
+    if (item.isNew) {
+      ++fresh;
+      EXPECT_EQ(item.pieceCount, 0);
+    } else {
+      EXPECT_GE(item.pieceCount, bracket.DebrisLower);
+      EXPECT_LE(item.pieceCount, bracket.DebrisUpper);
+      pieces += item.pieceCount;
+    }
+  }
+  EXPECT_EQ(PlayerDataClass::GetAllSkillsData().size(), ownedBefore + fresh);
+  std::int32_t piecesAfter = 0;
+  for (const SkillsData& skill : PlayerDataClass::GetAllSkillsData()) piecesAfter += skill.piece_count;
+  EXPECT_EQ(piecesAfter, piecesBefore + pieces);
+
+  // The close button is held until the cards are all shown.
+  Tap(*Result()->closeBtn.Get());
+  app.Frames(2);
+  EXPECT_TRUE(Showing(Result()));
+}
+
+TEST_F(College, ADuplicateShowsItsPiecesAndClosesWithoutANewSkillPanel) {
+  // Own every skill the stage's pool can give: each card is pieces.
+  const DrawPool& pool = TableDataClassCode::DrawPoolTable().At(TurnsForChapter(1)->DrawPoolId);
+  for (std::int32_t rank = 0; rank < 4; ++rank)
+    for (const auto& ids : {pool.SkillRankPool(rank), pool.SkillTalentRankPool(rank)})
+      for (std::int32_t id : ids)
+        if (!PlayerDataClass::IfContainsSkillData(id)) PlayerDataClass::AddSkillsData({id, 1, 0});
+  Tap(*ButtonIn(*view, "SingleDrawBtn"));
+  app.Frames(20);
+  ASSERT_TRUE(Showing(Result()));
+  ASSERT_EQ(view->ContentList().size(), 1u);
+  const DrawItem item = view->ContentList()[0];
+  EXPECT_FALSE(item.isNew);
+  EXPECT_GE(item.pieceCount, TurnsForChapter(1)->DebrisLower);
+  EXPECT_LE(item.pieceCount, TurnsForChapter(1)->DebrisUpper);
+  const DrawItemCell& cell = *Result()->oneDrawSkillCell.Get();
+  EXPECT_EQ(cell.pieceCountText.Get()->text, "x" + std::to_string(item.pieceCount));
+  EXPECT_FALSE(cell.newSkillImgObj.Get()->ActiveSelf());
+  EXPECT_FALSE(Result()->IsCloseHeld()) << "closable soon after a result without new skills";
+  EXPECT_FALSE(Result()->newSkillPanel.Get()->ActiveSelf());
+  Tap(*Result()->closeBtn.Get());
+  app.Frames(30);
+  EXPECT_FALSE(Showing(Result()));
+  EXPECT_TRUE(Showing(view));
+}
+
+TEST_F(College, TheCountdownReachingZeroBringsTheFreeDrawsBack) {
+  const std::int64_t now = app.World().GetTime().UtcNowSeconds();
+  PlayerDataClass::SetValueByKey(S::today_lottery_count, SingleDrawFreeTimes);
+  PlayerDataClass::SetValueByKey(S::collect_goldmine_date, ToDateText(engine::ToCalendar(now + 3)));
+  view->RefreshFreeText();
+  EXPECT_NE(view->freeTimeText.Get()->text.find("00:00:03"), std::string::npos) << view->freeTimeText.Get()->text;
+  EXPECT_EQ(view->singleDrawNeedGoldText.Get()->text, std::to_string(SingleDrawNeedGoldCount));
+  for (int frame = 0; frame < 600 && FreeUsed() != 0; ++frame) app.Frames(1);
+  EXPECT_EQ(FreeUsed(), 0);
+  EXPECT_TRUE(view->freeTipText.Get()->GetGameObject().ActiveSelf());
+  const auto next = ParseDateText(PlayerDataClass::GetValueByKey<std::string>(S::collect_goldmine_date));
+  ASSERT_TRUE(next.has_value());
+  EXPECT_GT(engine::FromCalendar(*next), app.World().GetTime().UtcNowSeconds());
+}
+
+TEST_F(College, EachNewSkillIsPresentedOnceThenTheResultCloses) {
+  BaseViewControlCenter& center = *screen::FindControlCenter(*view);
+  center.ShowTargetView(*Result(), false);
+  // 1001 twice (the second copy is pieces), 1007 new, 1013 owned.
+  Result()->Init({{1001, 0, true}, {1001, 2, true}, {1007, 0, true}, {1013, 3, false}});
+  app.Frames(3);
+  EXPECT_TRUE(Result()->IsCloseHeld());
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_TRUE(Showing(Result())) << "held during the reveal";
+  app.Frames(150);
+  ASSERT_FALSE(Result()->IsCloseHeld());
+  EXPECT_EQ(Result()->NewSkillIDs(), (std::vector<std::int32_t>{1001, 1007}));
+  EXPECT_FALSE(Result()->tenDrawSkillCells[1].Get()->newSkillImgObj.Get()->ActiveSelf());
+  EXPECT_TRUE(Result()->tenDrawSkillCells[2].Get()->newSkillImgObj.Get()->ActiveSelf());
+  EXPECT_FALSE(Result()->tenDrawSkillCells[4].Get()->GetGameObject().ActiveSelf()) << "four items, four cards";
+
+  const auto shownName = [&] { return Result()->newSkillCell.Get()->nameText.Get()->text; };
+  const auto name = [](std::int32_t id) {
+    return screen::LocalText(TableDataClassCode::SkillDataTable().At(id).Name);
+  };
+  EXPECT_TRUE(Result()->newSkillPanel.Get()->ActiveSelf());
+  EXPECT_EQ(shownName(), name(1001));
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_EQ(shownName(), name(1007));
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_FALSE(Result()->newSkillPanel.Get()->ActiveSelf());
+  EXPECT_TRUE(Showing(Result()));
+  Tap(*Result()->closeBtn.Get());
+  app.Frames(30);
+  EXPECT_FALSE(Showing(Result()));
+}
+
+TEST_F(College, AClosedResultRevealsNothingMore) {
+  BaseViewControlCenter& center = *screen::FindControlCenter(*view);
+  center.ShowTargetView(*Result(), false);
+  Result()->Init(std::vector<DrawItem>(10, DrawItem{1013, 1, false}));
+  app.Frames(2);
+  center.Back(true);
+  app.Frames(2);
+  center.ShowTargetView(*Result(), false);
+  app.Frames(150);
+  EXPECT_FALSE(Result()->tenDrawSkillCells[9].Get()->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -68,6 +69,27 @@ struct AngleCase {
   glm::vec3 target;
   float expected;
 };
+
+// The countdown's "{0:D2}:{1:D2}:{2:D2}" and the forms around it.
+TEST(UtilFormatText, ZeroPaddedWholeNumbers) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{0:D2}:{1:D2}:{2:D2}", {"3", "7", "59"}, "03:07:59"},
+      {"{0:D2}", {"123"}, "123"},     // never cut
+      {"{0:D3}", {"-7"}, "-007"},     // zeros after the sign
+      {"{0:D2}", {"0"}, "00"},
+      {"{0:D2}", {"ab"}, "ab"},       // not a number: as it is
+      {"{0:d2}", {"5"}, "05"},
+      {"{0:D}", {"5"}, "{0:D}"},      // no digit count: left as written
+      {"{0:X2}", {"5"}, "{0:X2}"},
+      {"{1:D2}", {"5"}, "{1:D2}"},    // past the arguments
+  };
+  for (const Case& c : cases) EXPECT_EQ(Util::FormatText(c.text, c.args), c.expected) << c.text;
+}
 
 TEST(UtilGetAngle, SignedFacingAngles) {
   engine::testing::WorldFixture fixture;
