@@ -115,11 +115,7 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   engine::RectTransform& root = ui::Fill(world, std::string(CharacterView::kObjectName), parent);
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);
-  screen::Dimmer(world, root, 0.8f);
-  engine::RectTransform& sheet = ui::Box(world, "Sheet", root, {0.5f, 0.5f}, {0.f, -20.f}, {1400.f, 860.f});
-  screen::AddViewTweens(object, &sheet);
-  screen::Rounded(sheet, screen::kPanelEdge, 40.f);
-  screen::Rounded(ui::Fill(world, "Body", sheet, 5.f), screen::kPanel, 36.f);
+  engine::RectTransform& sheet = screen::ModalSheet(world, root, {1400.f, 860.f});
 
   auto& view = object.AddComponent<CharacterView>();
   auto& panel = sheet.GetGameObject().AddComponent<HeroPanel>();

@@ -157,11 +157,7 @@ CollegeView& BuildCollegeView(engine::World& world, engine::Transform& parent) {
   engine::RectTransform& root = ui::Fill(world, std::string(CollegeView::kObjectName), parent);
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);
-  screen::Dimmer(world, root, 0.8f);
-  engine::RectTransform& sheet = ui::Box(world, "Sheet", root, {0.5f, 0.5f}, {0.f, -20.f}, {1400.f, 860.f});
-  screen::AddViewTweens(object, &sheet);
-  screen::Rounded(sheet, screen::kPanelEdge, 40.f);
-  screen::Rounded(ui::Fill(world, "Body", sheet, 5.f), screen::kPanel, 36.f);
+  engine::RectTransform& sheet = screen::ModalSheet(world, root, {1400.f, 860.f});
   auto& view = object.AddComponent<CollegeView>();
 
   screen::LabelBox(world, "Title", sheet, {0.f, 1.f}, {60.f, -30.f}, {400.f, 90.f}, screen::LocalText(text::kCollege),

@@ -76,6 +76,15 @@ engine::RectTransform& Dimmer(engine::World& world, engine::Transform& parent, f
   return rect;
 }
 
+engine::RectTransform& ModalSheet(engine::World& world, engine::RectTransform& root, glm::vec2 size) {
+  Dimmer(world, root, 0.8f);
+  engine::RectTransform& sheet = ui::Box(world, "Sheet", root, {0.5f, 0.5f}, {0.f, -20.f}, size);
+  AddViewTweens(root.GetGameObject(), &sheet);
+  Rounded(sheet, kPanelEdge, 40.f);
+  Rounded(ui::Fill(world, "Body", sheet, 5.f), kPanel, 36.f);
+  return sheet;
+}
+
 void AddViewTweens(engine::GameObject& object, engine::RectTransform* content, float duration) {
   object.AddComponent<engine::CanvasGroup>();
   object.AddComponent<GroupFade>();

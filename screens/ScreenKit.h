@@ -70,6 +70,9 @@ engine::RectTransform& Dimmer(engine::World& world, engine::Transform& parent, f
 // Makes `object` a view that fades in and out as a whole (its canvas group
 // takes the alpha) and whose `content` pops from 90 % to full size.
 void AddViewTweens(engine::GameObject& object, engine::RectTransform* content, float duration = 0.25f);
+// A full-screen view's look: the parent dimmed, and in its middle a framed
+// sheet of `size` that pops in with the view's fade. Returns the sheet.
+engine::RectTransform& ModalSheet(engine::World& world, engine::RectTransform& root, glm::vec2 size);
 // Gathers the view's tweens while it is still visible, then hides it, so
 // its first opening animates too.
 void PrimeHidden(BaseView& view);
