@@ -73,7 +73,7 @@ void GameController::OnStart() {
     replyMpVal = h->heroLevelTableData->EnergyRecover;
   }
   InitUI();
-  Resume();
+  ApplyPause(false);
   InitCompleted.Invoke();
   const engine::Handle<GameController> self(this);
   m_tokens.emplace_back(kRoleDead, BaseRole::onRoleDead.Add([self](BaseRole& role) {
@@ -131,17 +131,29 @@ void GameController::InitUI() {
 
 bool GameController::IsPaused() const { return GetWorld().GetTime().TimeScale() == 0.f; }
 
-void GameController::Pause() {
-  GetWorld().GetTime().SetTimeScale(0.f);
-  if (TimerMgr* timers = TimerMgr::Instance()) timers->IsPauseAllTimer(true);
-  if (Hero* h = hero.Get(); h && h->isTransformed && h->transModel) h->ifGuiding = true;
+void GameController::Pause(PauseOwner owner) {
+  const bool wasRunning = m_pauseOwners == 0;
+  m_pauseOwners |= OwnerBit(owner);
+  if (wasRunning) ApplyPause(true);
 }
 
-void GameController::Resume() {
-  if (isGameOver) return;
-  GetWorld().GetTime().SetTimeScale(timeSpeed);
-  if (TimerMgr* timers = TimerMgr::Instance()) timers->IsPauseAllTimer(false);
-  if (Hero* h = hero.Get(); h && h->isTransformed && h->transModel) h->ifGuiding = false;
+void GameController::Resume(PauseOwner owner) {
+  if (!IsPausedBy(owner)) return;
+  m_pauseOwners &= ~OwnerBit(owner);
+  if (m_pauseOwners == 0) ApplyPause(false);
+}
+
+void GameController::ReleaseAllPauses() {
+  if (m_pauseOwners == 0) return;
+  m_pauseOwners = 0;
+  ApplyPause(false);
+}
+
+void GameController::ApplyPause(bool paused) {
+  if (!paused && isGameOver) return;
+  GetWorld().GetTime().SetTimeScale(paused ? 0.f : timeSpeed);
+  if (TimerMgr* timers = TimerMgr::Instance()) timers->IsPauseAllTimer(paused);
+  if (Hero* h = hero.Get(); h && h->isTransformed && h->transModel) h->ifGuiding = paused;
 }
 
 void GameController::RoleDeathEffect() {
@@ -275,7 +287,7 @@ void GameController::FinishCurrentWaveAndStartNextWave() {
     return;
   }
   m_waveChangePending = true;
-  Pause();
+  Pause(PauseOwner::WaveChoice);
   auto closed = std::make_shared<bool>(false);
   const engine::Handle<GameController> self(this);
   CloseCallback close = [self, closed] {
@@ -283,7 +295,7 @@ void GameController::FinishCurrentWaveAndStartNextWave() {
     if (!c || *closed) return;
     *closed = true;
     c->m_waveChangePending = false;
-    c->Resume();
+    c->Resume(PauseOwner::WaveChoice);
     if (c->isGameOver) return;
     c->InitWave();
     c->StartSpawner();
@@ -462,7 +474,7 @@ void GameController::StartGameOverMode(bool ifWin, bool ifGiveUp) {
     Settle(ifWin);
     return;
   }
-  Pause();
+  Pause(PauseOwner::ReliveOffer);
   isOnceLose = true;
   m_reliveOfferPending = true;
   auto answered = std::make_shared<bool>(false);
@@ -471,7 +483,7 @@ void GameController::StartGameOverMode(bool ifWin, bool ifGiveUp) {
     if (!c || *answered) return;
     *answered = true;
     c->m_reliveOfferPending = false;
-    c->Resume();
+    c->Resume(PauseOwner::ReliveOffer);
     if (accepted)
       OnTeleportRebirthEvent.Invoke();
     else

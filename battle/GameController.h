@@ -14,6 +14,7 @@
 #include "battle/Beast.h"
 #include "battle/Hero.h"
 #include "battle/Monster.h"
+#include "battle/PauseOwner.h"
 #include "engine/core/object/Component.h"
 #include "engine/core/resources/ResourceAssets.h"
 #include "engine/core/time/Routine.h"
@@ -88,8 +89,13 @@ class GameController : public engine::Component {
   bool isVictory = false;  // how the battle was settled
 
   void SetXpValue(std::int32_t v);
-  void Pause();
-  void Resume();
+  // Pausing is owned: each view that stops the battle holds its own claim,
+  // and the battle runs again only once no claim is left.
+  void Pause(PauseOwner owner);
+  void Resume(PauseOwner owner);
+  // Drops every claim at once (galleries stepping between pages).
+  void ReleaseAllPauses();
+  bool IsPausedBy(PauseOwner owner) const { return (m_pauseOwners & OwnerBit(owner)) != 0; }
   void SetTimeSpeed(float ts);
   void OnTimeSpeedButton();
   void ShowOrHideSkillUI(bool b) { hud.skillButtonsShown = b; }
@@ -158,6 +164,9 @@ class GameController : public engine::Component {
   static inline engine::Handle<GameController> s_instance;
   std::unique_ptr<ObjectPool> m_deadFxPool;
   std::int32_t m_activeSpawners = 0;
+  static std::uint32_t OwnerBit(PauseOwner owner) { return 1u << static_cast<std::uint32_t>(owner); }
+  void ApplyPause(bool paused);
+  std::uint32_t m_pauseOwners = 0;
   bool m_reliveOfferPending = false;
   bool m_waveChangePending = false;
   std::vector<std::pair<int, std::uint64_t>> m_tokens;  // (which list, token) to undo at shutdown

@@ -109,9 +109,9 @@ void DesktopControls::SetPaused(bool paused) {
   if (!controller) return;
   m_paused = paused;
   if (paused)
-    controller->Pause();
+    controller->Pause(PauseOwner::PlayerPause);
   else
-    controller->Resume();
+    controller->Resume(PauseOwner::PlayerPause);
   if (engine::GameObject* panel = pausePanel.Get()) panel->SetActive(paused);
 }
 

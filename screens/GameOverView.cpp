@@ -63,7 +63,7 @@ void GameOverView::OnDisable() {
 
 void GameOverView::ShowDetail(bool isWin) {
   GameController* battle = GameController::Instance();
-  if (battle) battle->Pause();
+  if (battle) battle->Pause(PauseOwner::Result);
   BaseViewControlCenter* center = screen::FindControlCenter(*this);
   currentViewController = engine::Handle<BaseViewControlCenter>(center);
   if (center)
@@ -133,7 +133,7 @@ void GameOverView::OnAdBtnClick() {
 void GameOverView::OnContinueClick() {
   if (m_leaving) return;
   m_leaving = true;
-  if (GameController* battle = GameController::Instance()) battle->Resume();
+  if (GameController* battle = GameController::Instance()) battle->Resume(PauseOwner::Result);
   const engine::Handle<BaseViewControlCenter> center = currentViewController;
   auto loaded = [center] {
     if (GameHost::IsAttached()) GameHost::Time().SetTimeScale(1.f);

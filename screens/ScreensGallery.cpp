@@ -42,7 +42,7 @@ class ScreensGalleryPages : public engine::Component {
     BaseViewControlCenter* c = center.Get();
     if (!battle || !c) return;
     while (c->currentView.Get()) c->Back(true);  // one page at a time
-    battle->Resume();
+    battle->ReleaseAllPauses();
     switch (page) {
       case 0: screens.roguelike->ShowDetail([] {}); break;
       case 1: screens.relive->ShowOffer([](bool) {}); break;

@@ -68,7 +68,7 @@ class CrowdedBattle {
     engine::Transform* field = &World().Find("Field")->GetTransform();
     BuildBattlefieldLook(World(), *field);
     m_app->RunFrame();
-    controller.Pause();  // the picture stays still: nothing moves, dies or spawns
+    controller.Pause(PauseOwner::Script);  // the picture stays still: nothing moves, dies or spawns
 
     for (int i = 0; i < count + 2; ++i) {
       const bool boss = i >= count;
@@ -89,9 +89,9 @@ class CrowdedBattle {
       area->GetTransform().SetPosition({-16.f + 8.f * static_cast<float>(i), -9.f, 0.f});
       area->GetTransform().SetLocalScale(glm::vec3(3.f));
     }
-    controller.Resume();
+    controller.Resume(PauseOwner::Script);
     m_app->RunFrame();  // poses, fades and orientations settle
-    controller.Pause();
+    controller.Pause(PauseOwner::Script);
   }
   ~CrowdedBattle() {
     m_app.reset();

@@ -54,11 +54,22 @@ TEST(SkillButtonLayout, ColumnsBulgeTowardsTheMiddle) {
   EXPECT_EQ(eight[4], glm::vec2(-213.f, -300.f));
 }
 
+TEST_F(Battle, TheBattleRunsAgainOnlyWhenNoPauseClaimIsLeft) {
+  controller->Pause(PauseOwner::WaveChoice);
+  controller->Pause(PauseOwner::Settings);
+  controller->Resume(PauseOwner::Settings);
+  EXPECT_EQ(Scale(), 0.f) << "closing settings over the choice keeps the battle still";
+  controller->Resume(PauseOwner::ReliveOffer);
+  EXPECT_EQ(Scale(), 0.f) << "a view that holds no claim cannot restart the battle";
+  controller->Resume(PauseOwner::WaveChoice);
+  EXPECT_EQ(Scale(), 1.f);
+}
+
 TEST_F(Battle, SlowMotionDuringAPauseIsIgnoredAndOneMeansThePlayersSpeed) {
-  controller->Pause();
+  controller->Pause(PauseOwner::Script);
   controller->SetTimeSpeed(0.6f);
   EXPECT_EQ(Scale(), 0.f);
-  controller->Resume();
+  controller->Resume(PauseOwner::Script);
   EXPECT_EQ(Scale(), 1.f);
 
   controller->hud.musicPitch = 1.f;
