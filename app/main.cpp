@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
 
   riftguard::ShellSettings settings;
   settings.isDebugModel = options.debug;
+  settings.ads.outcome = options.ads;
+  settings.ads.account = riftguard::AdAccount::FromEnvironment();
   if (!options.language.empty()) settings.languageType = *riftguard::LanguageFromCode(options.language);
   riftguard::RegisterModuleTemplate(app.Resources(), settings);
 

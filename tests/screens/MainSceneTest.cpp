@@ -32,6 +32,7 @@
 #include "shell/SceneLoader.h"
 #include "localization/LanguageManager.h"
 #include "tables/TableDataClassCode.h"
+#include "tests/support/AdVideos.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/Taps.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -209,6 +210,8 @@ TEST_F(MainScene, CollectAllPaysTheMinesWithTheHarvestBonusThroughTheVideo) {
     ASSERT_TRUE(AdView::Instance() && AdView::Instance()->IsOpen());
     EXPECT_EQ(AdView::Instance()->Space(), "RecoverGold");
     Tap(*AdView::Instance()->watchBtn.Get());
+    EXPECT_EQ(Gold(), 100) << "nothing before the video has played";
+    testing::WatchVideo(app);
     EXPECT_FALSE(AdView::Instance()->IsOpen());
     EXPECT_EQ(Gold(), 100 + c.paid);
     EXPECT_EQ(PlayerDataClass::GetOneGoldMineData(3)->record_date == dateBefore, c.paid == 0);
@@ -370,6 +373,7 @@ TEST_F(HeroScreen, OneGoldShortOffersTheGoldVideoAndChangesNothing) {
   EXPECT_EQ(AdView::Instance()->Space(), "AddGold");
   EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(851));
   Tap(*AdView::Instance()->watchBtn.Get());
+  testing::WatchVideo(app);
   EXPECT_EQ(Gold(), Price(1) - 1 + 500);
 }
 
