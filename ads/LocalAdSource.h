@@ -36,6 +36,8 @@ class LocalAdSource : public AdNetworkSdk {
 
   // What a player does: the video's close button.
   void CloseVideo();
+  // How later loads answer (a test's or a menu's switch).
+  void SetOutcome(LocalAdOutcome outcome) { m_settings.outcome = outcome; }
 
   static constexpr std::int32_t kNoFillCode = 20001;
   static constexpr float kRewardShownSeconds = 0.8f;  // the tick stays up before the video closes
