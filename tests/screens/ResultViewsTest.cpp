@@ -1,4 +1,7 @@
+#include <fstream>
 #include <string>
+
+#include "analytics/UserEvents.h"
 
 #include "battle/AutoPlayer.h"
 #include "battle/TeleportationArray.h"
@@ -71,6 +74,13 @@ TEST_P(VictoryResult, ShowsWhatTheBattlePaidAndTheVideoDoublesItOnce) {
   EXPECT_EQ(Label(Result().doubleGoldCntText), "+" + std::to_string(gold));
   EXPECT_EQ(Shown(Result().doubleTipObj), firstWin);
   EXPECT_EQ(Gold(), 10 + (firstWin ? 2 : 1) * gold) << "paid once, by the battle";
+  std::ifstream analytics(app.DataDir() / UserEvents::kFileName);
+  std::string line;
+  std::getline(analytics, line);
+  if (c.chapter == 1)
+    EXPECT_NE(line.find("\"UpdateUser\",\"properties\":{\"CurrentStage\":2}"), std::string::npos) << line;
+  else
+    EXPECT_EQ(line, "") << "a replay raises no stage";
   EXPECT_EQ(Result()._winAnimation->CurrentAnimation(), "winappear");
   Seconds(1.f);
   EXPECT_EQ(Result()._winAnimation->CurrentAnimation(), "winloop");
