@@ -44,7 +44,7 @@ RectTransform& VideoPicture(engine::World& world, RectTransform& root) {
   RectTransform& core = ui::Box(world, "Core", root, {0.5f, 0.5f}, {0.f, 60.f}, {240.f, 240.f});
   screen::Rounded(core, screen::kPanel, 120.f);
   screen::Label(ui::Fill(world, "Play", core), "▶", 110, screen::kGold);
-  screen::LabelBox(world, "Name", root, {0.5f, 0.5f}, {0.f, -190.f}, {1000.f, 130.f}, "Riftguard", 90, screen::kGold);
+  screen::LabelBox(world, "Name", root, {0.5f, 0.5f}, {0.f, -200.f}, {1000.f, 140.f}, "Riftguard", 90, screen::kGold);
   return ring;
 }
 
@@ -76,9 +76,9 @@ LocalAdScreen& LocalAdScreen::Create(engine::World& world) {
   screen::Rounded(ui::Fill(world, "Inner", timer, 5.f), screen::kPanel, 45.f);
   engine::Text& seconds = screen::Label(ui::Fill(world, "Seconds", timer), "", 48);
   engine::Button& close = screen::Button(world, "CloseButton", video, {1.f, 1.f}, {-40.f, -30.f}, {100.f, 100.f},
-                                         "×", 64, screen::kNeutral);
+                                         "×", 52, screen::kNeutral);
   engine::Slider& progress =
-      ui::Bar(world, "Progress", video, {0.5f, 0.f}, {0.f, 60.f}, {1500.f, 16.f}, screen::kVideo);
+      ui::Bar(world, "Progress", video, {0.5f, 0.f}, {0.f, 60.f}, {1200.f, 16.f}, screen::kVideo);
 
   // The banner: a strip centred on an edge; it lets touches through.
   RectTransform& banner = ui::Box(world, "LocalBanner", root, {0.5f, 0.f}, {0.f, 0.f}, {1000.f, kBannerHeight});

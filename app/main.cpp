@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   }
 
   if (!options.view.empty() && !riftguard::IsStartView(options.view)) {
-    std::fprintf(stderr, "riftguard: unknown view '%s' (MainUI, HeroUI or AdUI)\n", options.view.c_str());
+    std::fprintf(stderr, "riftguard: unknown view '%s' (see --help)\n", options.view.c_str());
     return 2;
   }
   riftguard::SetStartView(options.view);
