@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/core/ui/RectTransform.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace riftguard {
@@ -69,6 +72,25 @@ TEST_F(Banner, AFailedBannerIsNotWaitedForAndCountsNothing) {
   Show("Banner_Setting");
   EXPECT_TRUE(BannerShowing());
   EXPECT_EQ(facade->GetBannerCount(), 2);
+}
+
+TEST_F(Banner, TheBaseLinePicksTheEdgeAndAnyOtherValueIsReportedThenShownAtTheBottom) {
+  struct Case {
+    std::int32_t baseLine;
+    float anchorY;
+    bool error;
+  };
+  for (const Case& c : {Case{0, 1.f, false}, Case{1, 0.f, false}, Case{2, 0.f, true}}) {
+    SCOPED_TRACE(c.baseLine);
+    logged.clear();
+    facade->Network().LoadBannerAd("Banner_Setting", c.baseLine, 24);
+    Seconds(0.4f);
+    ASSERT_TRUE(BannerShowing());
+    EXPECT_EQ(Screen()->Banner()->AnchorMin().y, c.anchorY);
+    EXPECT_EQ(std::abs(Screen()->Banner()->AnchoredPosition().y), 24.f) << "the offset from that edge";
+    EXPECT_EQ(LoggedError("Banner Baseline 只能设置成 0 或者 1"), c.error);
+    facade->Network().DisposeBannerAd();
+  }
 }
 
 }  // namespace
