@@ -8,10 +8,6 @@
 
 namespace riftguard {
 
-std::unique_ptr<AdNetworkSdk> MakeAdNetworkSdk(const AdSettings& settings) {
-  return std::make_unique<LocalAdSource>(settings);
-}
-
 LocalAdSource::LocalAdSource(const AdSettings& settings) : m_settings(settings) {}
 
 LocalAdSource::~LocalAdSource() {
