@@ -30,8 +30,11 @@ std::string UsageText() {
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
          "  --view NAME         open a view of the starting scene once it has loaded: MainUI, HeroUI or\n"
-         "                      AdUI (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
+         "                      AdUI, or AdVideo (the prompt with its video playing; nothing is paid)\n"
+         "                      (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
          "  --debug             debug mode: the 0 key adds 1000 gold\n"
+         "  --ads ok|fail|timeout|no-init  how the local ad source answers: videos and banners that\n"
+         "                      play (default), fail to load, never load, or a source that never starts\n"
          "  --window WxH        window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
          "  --auto              the automatic player plays one stage; with --headless as fast as possible,\n"
@@ -72,6 +75,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          return "";
        }},
       {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+      {"--ads",
+       [&](const std::string& v) -> std::string {
+         if (!ParseLocalAdOutcome(v, o.ads)) return "--ads must be ok, fail, timeout or no-init, not '" + v + "'";
+         return "";
+       }},
       {"--view", [&](const std::string& v) { o.view = v; return std::string(); }},
       {"--stage",
        [&](const std::string& v) -> std::string {

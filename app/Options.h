@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdSettings.h"
 #include "battle/TrialLoadout.h"
 
 namespace riftguard {
@@ -29,6 +30,7 @@ struct Options {
   std::int32_t galleryPage = 0;          // --page N (1-based; 0: none)
   std::string view;                      // --view NAME: a view of the starting scene to open
   bool debug = false;                    // --debug: the debug switch (key 0 adds gold)
+  LocalAdOutcome ads = LocalAdOutcome::Serve;  // --ads: how the local ad source answers
   bool help = false;
 };
 

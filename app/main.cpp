@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   }
 
   if (!options.view.empty() && !riftguard::IsStartView(options.view)) {
-    std::fprintf(stderr, "riftguard: unknown view '%s' (MainUI, HeroUI or AdUI)\n", options.view.c_str());
+    std::fprintf(stderr, "riftguard: unknown view '%s' (see --help)\n", options.view.c_str());
     return 2;
   }
   riftguard::SetStartView(options.view);
@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
 
   riftguard::ShellSettings settings;
   settings.isDebugModel = options.debug;
+  settings.ads.outcome = options.ads;
+  settings.ads.account = riftguard::AdAccount::FromEnvironment();
   if (!options.language.empty()) settings.languageType = *riftguard::LanguageFromCode(options.language);
   riftguard::RegisterModuleTemplate(app.Resources(), settings);
 

@@ -17,6 +17,7 @@
 #include "shell/UiLayout.h"
 #include "ui/widget/UiFactory.h"
 #include "ads/AdPositionID.h"
+#include "ads/SDKManager.h"
 #include "screens/AdView.h"
 #include "screens/CharacterView.h"
 #include "screens/CollegeView.h"
@@ -116,8 +117,12 @@ class StartViewOpener : public engine::Component {
         }
         co_return;
       }
-      if (name == kAdViewName && AdView::Instance()) {
+      if ((name == kAdViewName || name == kAdVideoViewName) && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
+        if (name == kAdVideoViewName) {
+          DLog::L("a preview of a rewarded video: nothing is paid");
+          SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_REWARD_ADDGOLD));
+        }
         co_return;
       }
       co_await engine::NextFrame{};
@@ -160,7 +165,7 @@ std::string& PendingView() {
 bool IsStartView(const std::string& name) {
   return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
          name == DrawView::kObjectName ||
-         name == kAdViewName;
+         name == kAdViewName || name == kAdVideoViewName;
 }
 
 void SetStartView(std::string name) { PendingView() = std::move(name); }

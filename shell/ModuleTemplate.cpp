@@ -1,5 +1,6 @@
 #include "shell/ModuleTemplate.h"
 
+#include "ads/SDKManager.h"
 #include "audio/AudioController.h"
 #include "audio/BGMController.h"
 #include "audio/GameSounds.h"
@@ -31,6 +32,8 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         shell.isClearData = settings.isClearData;
         module.AddComponent<SceneLoader>();
         module.AddComponent<TimerMgr>();
+        SDKManager::Configure(settings.ads);
+        module.AddComponent<SDKManager>();
         module.AddComponent<LanguageManager>();
         module.AddComponent<AudioController>();
         module.AddComponent<BGMController>();

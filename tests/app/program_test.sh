@@ -56,6 +56,19 @@ case "$case" in
     [[ $rc -eq 1 ]] || { echo "expected exit code 1, got $rc"; cat "$work/out"; exit 1; }
     ! grep -q victory "$work/out"
     ;;
+  user-id)
+    # The ad user id comes from the system's randomness, once per data folder:
+    # the same in the next run, another in another folder with the same seed.
+    id_of() { grep -A1 '"GetUserID"' "$1/preferences.json" | grep -o '[0-9a-f]\{32\}'; }
+    for dir in a a b; do
+      "$bin" --headless --frames 30 --seed 3 --data-dir "$work/$dir" --assets "$assets" >"$work/$dir.log" 2>&1 || exit 1
+      [[ $dir == a && -z ${first:-} ]] && first=$(id_of "$work/a")
+    done
+    [[ ${#first} -eq 32 ]] || { echo "no user id stored"; cat "$work/a/preferences.json"; exit 1; }
+    [[ $(id_of "$work/a") == "$first" ]] || { echo "the user id changed between runs"; exit 1; }
+    [[ $(id_of "$work/b") != "$first" ]] || { echo "two data folders share a user id"; exit 1; }
+    grep -q '"call":"InitUser"' "$work/a/analytics.jsonl" || { echo "no analytics user"; exit 1; }
+    ;;
   *)
     echo "unknown case $case"
     exit 1
