@@ -1,0 +1,128 @@
+#include "localization/LocalizeDictionary.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "localization/LanguageManager.h"
+#include "skills/Util.h"
+#include "tables/TableDataClassCode.h"
+
+namespace riftguard {
+namespace {
+
+constexpr std::array<LanguageType, 4> kLanguages{LanguageType::CN, LanguageType::EN, LanguageType::TR, LanguageType::JP};
+
+const std::string& Cell(const GLocalization& record, LanguageType type) {
+  switch (type) {
+    case LanguageType::CN: return record.Chinese;
+    case LanguageType::EN: return record.English;
+    case LanguageType::TR: return record.TraditionalChinese;
+    case LanguageType::JP: return record.Japanese;
+  }
+  return record.English;
+}
+
+// A pattern cut at its placeholders: literal pieces and, between them, the
+// placeholder indices.
+struct Pattern {
+  std::int32_t id = 0;
+  std::vector<std::string> literals;  // one more than indices
+  std::vector<std::size_t> indices;
+};
+
+std::optional<Pattern> Cut(std::int32_t id, const std::string& text) {
+  Pattern pattern{id, {""}, {}};
+  bool words = false;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == '{' && at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+        text[at + 2] == '}') {
+      pattern.indices.push_back(static_cast<std::size_t>(text[at + 1] - '0'));
+      pattern.literals.emplace_back();
+      at += 3;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(text[at]);
+    words = words || c >= 0x80 || std::isalpha(c);
+    pattern.literals.back() += text[at++];
+  }
+  if (pattern.indices.empty() || !words) return std::nullopt;
+  return pattern;
+}
+
+// The placeholders' values when `shown` was made from the pattern.
+std::optional<std::vector<std::string>> Match(const Pattern& pattern, const std::string& shown) {
+  const std::string& head = pattern.literals.front();
+  if (shown.compare(0, head.size(), head) != 0) return std::nullopt;
+  std::size_t at = head.size();
+  std::vector<std::string> values;
+  for (std::size_t i = 1; i < pattern.literals.size(); ++i) {
+    const std::string& next = pattern.literals[i];
+    const bool last = i + 1 == pattern.literals.size();
+    std::size_t end = std::string::npos;
+    if (last) {
+      if (shown.size() < at + next.size() || shown.compare(shown.size() - next.size(), next.size(), next) != 0)
+        return std::nullopt;
+      end = shown.size() - next.size();
+    } else {
+      end = next.empty() ? std::string::npos : shown.find(next, at + 1);
+    }
+    if (end == std::string::npos || end <= at) return std::nullopt;  // every value shows something
+    values.push_back(shown.substr(at, end - at));
+    at = end + next.size();
+  }
+  std::vector<std::string> args;
+  for (std::size_t i = 0; i < pattern.indices.size(); ++i) {
+    if (args.size() <= pattern.indices[i]) args.resize(pattern.indices[i] + 1);
+    args[pattern.indices[i]] = values[i];
+  }
+  return args;
+}
+
+// Built once per table load: the table does not change while it is loaded.
+struct Index {
+  const void* records = nullptr;
+  std::size_t count = 0;
+  std::array<std::unordered_map<std::string, std::int32_t>, 4> exact;
+  std::array<std::vector<Pattern>, 4> patterns;
+};
+
+const Index& CurrentIndex() {
+  static Index index;
+  const auto& table = TableDataClassCode::GLocalizationTable();
+  const void* records = table.Records().data();
+  if (index.records == records && index.count == table.Count()) return index;
+  index = Index{records, table.Count(), {}, {}};
+  for (const GLocalization& record : table) {
+    for (std::size_t l = 0; l < kLanguages.size(); ++l) {
+      const std::string& text = Cell(record, kLanguages[l]);
+      if (text.empty()) continue;
+      index.exact[l].emplace(text, record.Id);  // the first id of a text wins
+      if (auto pattern = Cut(record.Id, text)) index.patterns[l].push_back(std::move(*pattern));
+    }
+  }
+  return index;
+}
+
+}  // namespace
+
+std::optional<std::string> LocalizeDictionary::Translate(const std::string& shown, LanguageType from, LanguageType to) {
+  if (shown.empty()) return std::nullopt;
+  const Index& index = CurrentIndex();
+  std::array<std::size_t, 4> order{static_cast<std::size_t>(from), 0, 1, 2};
+  std::size_t n = 1;
+  for (std::size_t l = 0; l < kLanguages.size(); ++l)
+    if (l != order[0]) order[n++] = l;
+  for (const std::size_t l : order)
+    if (const auto found = index.exact[l].find(shown); found != index.exact[l].end())
+      return LanguageManager::GetLanguage(found->second, to);
+  for (const std::size_t l : order)
+    for (const Pattern& pattern : index.patterns[l])
+      if (const auto args = Match(pattern, shown))
+        return Util::FormatText(LanguageManager::GetLanguage(pattern.id, to), *args);
+  return std::nullopt;
+}
+
+}  // namespace riftguard
