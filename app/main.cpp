@@ -16,6 +16,7 @@
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
+#include "localization/LanguageChoice.h"
 #include "localization/LanguageType.h"
 #include "screens/ScreensGallery.h"
 #include "shell/DLog.h"
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
   }
 
   if (!options.view.empty() && !riftguard::IsStartView(options.view)) {
-    std::fprintf(stderr, "riftguard: unknown view '%s' (MainUI, HeroUI or AdUI)\n", options.view.c_str());
+    std::fprintf(stderr, "riftguard: unknown view '%s' (MainUI, HeroUI, CollegeUI, DrawResultUI, SettingUI or AdUI)\n", options.view.c_str());
     return 2;
   }
   riftguard::SetStartView(options.view);
@@ -155,7 +156,10 @@ int main(int argc, char** argv) {
 
   riftguard::ShellSettings settings;
   settings.isDebugModel = options.debug;
-  if (!options.language.empty()) settings.languageType = *riftguard::LanguageFromCode(options.language);
+  if (!options.language.empty())
+    settings.languageType = *riftguard::LanguageFromCode(options.language);
+  else if (const auto chosen = riftguard::StoredLanguage(app.Preferences()))
+    settings.languageType = *chosen;  // the player's choice in the settings
   riftguard::RegisterModuleTemplate(app.Resources(), settings);
 
   engine::World& world = app.GetWorld();

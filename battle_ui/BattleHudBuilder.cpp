@@ -12,6 +12,8 @@
 #include "screens/BattleScreens.h"
 #include "screens/RoundedImage.h"
 #include "screens/SelectedRogueLikeView.h"
+#include "screens/ScreenTexts.h"
+#include "screens/SettingView.h"
 #include "screens/ScreenKit.h"
 #include "skills/Skill.h"
 #include "skills/Util.h"
@@ -171,7 +173,21 @@ void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& vie
   view.rebirthParent = Handle<engine::GameObject>(&relive.GetGameObject());
 }
 
-// Over everything while Esc holds the battle.
+// Under the time speed button: opens the settings, which hold the battle.
+void BuildSettingsButton(World& world, engine::Transform& canvas, SettingView& settings) {
+  engine::Button& button = screen::Button(world, "SettingButton", canvas, {1.f, 1.f}, {-28.f, -132.f}, {170.f, 76.f},
+                                          screen::Localized(text::kSettings), 34, {0.2f, 0.32f, 0.5f, 0.95f});
+  if (engine::Text* label = screen::ButtonLabel(button)) {
+    label->bestFit = true;
+    label->minSize = 18;
+    label->maxSize = 34;
+  }
+  button.AddListener([view = Handle<SettingView>(&settings)] {
+    if (SettingView* v = view.Get()) v->Open();
+  });
+}
+
+// Over everything while the pause key holds the battle.
 engine::GameObject& BuildPausePanel(World& world, engine::Transform& canvas) {
   RectTransform& panel = ui::Fill(world, "PausePanel", canvas);
   ui::Panel(panel, {0.f, 0.f, 0.f, 0.55f}).raycastTarget = true;  // the battle under it takes no taps
@@ -248,6 +264,10 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   desk.roguelike = Handle<SelectedRogueLikeView>(screens.roguelike);
   desk.pausePanel = Handle<engine::GameObject>(&BuildPausePanel(world, root));
   desk.bigMoveKeyHint = view.bigMoveKeyHint;
+  // Last, so it opens over the choice, the offers and the pause panel.
+  SettingView& settings = BuildSettingView(world, root);
+  desk.settings = Handle<SettingView>(&settings);
+  BuildSettingsButton(world, root, settings);
   return view;
 }
 

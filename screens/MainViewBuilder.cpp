@@ -17,6 +17,7 @@
 #include "screens/MainView.h"
 #include "screens/RoundedImage.h"
 #include "screens/ScreenKit.h"
+#include "screens/SettingView.h"
 #include "screens/ScreenTexts.h"
 #include "screens/StageCell.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -242,7 +243,10 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.receiveBtn = engine::Handle<engine::Button>(&receive);
   engine::Button& settings = screen::Button(world, "SettingButton", root, {1.f, 1.f}, {-30.f, -238.f}, {280.f, 84.f},
                                             screen::LocalText(text::kSettings), 36, screen::kNeutral);
-  settings.AddListener([] { ShowComingSoon(); });
+  SettingView& settingView = BuildSettingView(world, canvas);
+  settings.AddListener([door = engine::Handle<SettingView>(&settingView)] {
+    if (SettingView* v = door.Get()) v->Open();
+  });
   view.settingBtnTran = engine::Handle<RectTransform>(&static_cast<RectTransform&>(settings.GetTransform()));
 
   // Bottom right: the doors to the other screens.

@@ -24,6 +24,7 @@
 #include "screens/MainView.h"
 #include "screens/MainViewBuilder.h"
 #include "screens/ScreenKit.h"
+#include "screens/SettingView.h"
 #include "shell/DLog.h"
 #include "ui/view/BaseViewControlCenter.h"
 
@@ -116,6 +117,10 @@ class StartViewOpener : public engine::Component {
         }
         co_return;
       }
+      if (name == SettingView::kObjectName) {
+        if (SettingView* view = GetWorld().FindObjectOfType<SettingView>(true)) view->Open();
+        co_return;
+      }
       if (name == kAdViewName && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
         co_return;
@@ -159,8 +164,7 @@ std::string& PendingView() {
 
 bool IsStartView(const std::string& name) {
   return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
-         name == DrawView::kObjectName ||
-         name == kAdViewName;
+         name == DrawView::kObjectName || name == SettingView::kObjectName || name == kAdViewName;
 }
 
 void SetStartView(std::string name) { PendingView() = std::move(name); }
