@@ -108,8 +108,28 @@ const Index& CurrentIndex() {
 
 }  // namespace
 
+namespace {
+
+// Numbers, spaces and ASCII signs around a text ("关卡 1", "⇊" aside) are
+// kept as they are; only the words between them are looked up.
+bool Affix(unsigned char c) { return c < 0x80 && !std::isalpha(c); }
+
+}  // namespace
+
 std::optional<std::string> LocalizeDictionary::Translate(const std::string& shown, LanguageType from, LanguageType to) {
   if (shown.empty()) return std::nullopt;
+  if (auto whole = TranslateWhole(shown, from, to)) return whole;
+  std::size_t begin = 0, end = shown.size();
+  while (begin < end && Affix(static_cast<unsigned char>(shown[begin]))) ++begin;
+  while (end > begin && Affix(static_cast<unsigned char>(shown[end - 1]))) --end;
+  if (begin == end || (begin == 0 && end == shown.size())) return std::nullopt;
+  auto core = TranslateWhole(shown.substr(begin, end - begin), from, to);
+  if (!core) return std::nullopt;
+  return shown.substr(0, begin) + *core + shown.substr(end);
+}
+
+std::optional<std::string> LocalizeDictionary::TranslateWhole(const std::string& shown, LanguageType from,
+                                                              LanguageType to) {
   const Index& index = CurrentIndex();
   std::array<std::size_t, 4> order{static_cast<std::size_t>(from), 0, 1, 2};
   std::size_t n = 1;

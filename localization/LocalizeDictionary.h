@@ -11,10 +11,14 @@ namespace riftguard {
 // pattern ("Lv.5" from "Lv.{0}" → "等级5"). Labels that code fills take
 // the language this way when it switches. Patterns of placeholders and
 // punctuation alone ("{0}/{1}") are never matched: they fit any number.
+// Numbers and ASCII signs around a table text stay ("关卡 1" → "Stage 1").
 class LocalizeDictionary {
  public:
   // Looks in `from` first, then in the other languages.
   static std::optional<std::string> Translate(const std::string& shown, LanguageType from, LanguageType to);
+
+ private:
+  static std::optional<std::string> TranslateWhole(const std::string& shown, LanguageType from, LanguageType to);
 };
 
 }  // namespace riftguard
