@@ -1,5 +1,7 @@
 #include "battle_ui/SkillButtonBuilder.h"
 
+#include "screens/ScreenKit.h"
+
 #include <cctype>
 
 #include "battle_ui/SkillUI.h"
@@ -31,6 +33,7 @@ const Color kCancelCross{1.f, 0.85f, 0.85f, 1.f};
 engine::Text& FontedLabel(RectTransform& rect, const std::string& text, int fontSize, Color color = Color::White()) {
   engine::Text& label = ui::Label(rect, text, fontSize, color);
   label.font = BattleFont();
+  screen::FollowLanguage(label);
   return label;
 }
 

@@ -74,7 +74,8 @@ void LanguageManager::SwitchLanguage(LanguageType type) {
 }
 
 std::string LanguageManager::GetLanguage(std::int32_t key) {
-  return GetLanguage(key, GameManager::Instance ? GameManager::Instance->languageType : LanguageType::CN);
+  if (GameManager::Instance) return GetLanguage(key, GameManager::Instance->languageType);
+  return GetLanguage(key, Instance ? Instance->languageType : LanguageType::CN);  // tools without a shell
 }
 
 std::string LanguageManager::GetLanguage(std::int32_t key, LanguageType type) {
