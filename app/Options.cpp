@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "localization/LanguageType.h"
+
 namespace riftguard {
 namespace {
 
@@ -29,8 +31,9 @@ std::string UsageText() {
          "  --seed N            seed of the game's random generator, for reproducible runs\n"
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
+         "  --switch-lang L     switch the language live a second after start (to look at labels following)\n"
          "  --view NAME         open a view of the starting scene once it has loaded: MainUI, HeroUI or\n"
-         "                      AdUI (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
+         "                      SettingUI or AdUI (e.g. --scene Start --view HeroUI); unknown: exit 2\n"
          "  --debug             debug mode: the 0 key adds 1000 gold\n"
          "  --window WxH        window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
@@ -126,6 +129,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
        [&](const std::string& v) -> std::string {
          if (v != "cn" && v != "en" && v != "tc" && v != "jp") return "--lang must be cn, en, tc or jp, not '" + v + "'";
          o.language = v;
+         return "";
+       }},
+      {"--switch-lang",
+       [&](const std::string& v) -> std::string {
+         if (!LanguageFromCode(v)) return "--switch-lang must be cn, en, tc or jp, not '" + v + "'";
+         o.switchLanguage = v;
          return "";
        }},
       {"--window",

@@ -237,7 +237,7 @@ TEST_F(MainScene, AVictoryNearTheLargestPurseStopsThere) {
 }
 
 TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
-  for (const char* name : {"SkillButton", "SettingButton"}) {
+  for (const char* name : {"SkillButton"}) {  // the settings door opens the settings
     SCOPED_TRACE(name);
     TipsView::ShowTipsView("");
     Tap(*ButtonIn(*Home(), name));
