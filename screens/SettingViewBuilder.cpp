@@ -129,6 +129,7 @@ SettingView& BuildSettingView(World& world, engine::Transform& parent) {
   engine::Button& url = screen::Button(world, "PrivacyButton", bar, {0.f, 0.5f}, {0.f, 0.f}, {360.f, 90.f},
                                        screen::Localized(text::kPrivacyPolicy), 34, {0.16f, 0.19f, 0.27f, 1.f});
   view.urlBtn = ButtonOf(url);
+  if (engine::Text* label = screen::ButtonLabel(url)) label->color = screen::kXp;  // reads as a link
   engine::Button& close = screen::Button(world, "CloseButton", bar, {1.f, 0.5f}, {0.f, 0.f}, {320.f, 96.f},
                                          screen::Localized(text::kClose), 40, screen::kNeutral);
   close.GetGameObject().AddComponent<BackButton>();
