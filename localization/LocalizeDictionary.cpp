@@ -82,19 +82,30 @@ std::optional<std::vector<std::string>> Match(const Pattern& pattern, const std:
 }
 
 // Built once per table load: the table does not change while it is loaded.
+// A reload may reuse the same storage, so the index is keyed by what the
+// table holds, not by where.
 struct Index {
-  const void* records = nullptr;
-  std::size_t count = 0;
+  std::size_t fingerprint = 0;
   std::array<std::unordered_map<std::string, std::int32_t>, 4> exact;
   std::array<std::vector<Pattern>, 4> patterns;
 };
 
+std::size_t Fingerprint(const TableOf<GLocalization>& table) {
+  std::size_t value = table.Count();
+  for (const GLocalization& record : table)
+    for (const LanguageType type : kLanguages)
+      value = value * 1099511628211ull ^ (static_cast<std::size_t>(record.Id) << 16 ^ Cell(record, type).size());
+  return value;
+}
+
 const Index& CurrentIndex() {
   static Index index;
+  static bool built = false;
   const auto& table = TableDataClassCode::GLocalizationTable();
-  const void* records = table.Records().data();
-  if (index.records == records && index.count == table.Count()) return index;
-  index = Index{records, table.Count(), {}, {}};
+  const std::size_t fingerprint = Fingerprint(table);
+  if (built && index.fingerprint == fingerprint) return index;
+  built = true;
+  index = Index{fingerprint, {}, {}};
   for (const GLocalization& record : table) {
     for (std::size_t l = 0; l < kLanguages.size(); ++l) {
       const std::string& text = Cell(record, kLanguages[l]);
