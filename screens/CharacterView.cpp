@@ -11,6 +11,7 @@
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "localization/LanguageRefresher.h"
 #include "screens/GoldCounter.h"
 #include "screens/HeroPanel.h"
 #include "screens/RoundedImage.h"
@@ -120,6 +121,10 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   auto& view = object.AddComponent<CharacterView>();
   auto& panel = sheet.GetGameObject().AddComponent<HeroPanel>();
   view.heroPanel = engine::Handle<HeroPanel>(&panel);
+  // The portrait's and skills' signs are first characters of names: redone in a new language.
+  sheet.GetGameObject().AddComponent<LanguageRefresher>().refresh = [p = engine::Handle<HeroPanel>(&panel)] {
+    if (HeroPanel* shown = p.Get()) shown->InitView();
+  };
 
   // Left column: portrait, name, level and the purchase.
   engine::RectTransform& left = ui::Box(world, "HeroColumn", sheet, {0.f, 0.5f}, {40.f, 0.f}, {420.f, 780.f});
