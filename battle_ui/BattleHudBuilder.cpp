@@ -72,7 +72,7 @@ void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view
   ui::Panel(panel, kPill);
   RectTransform& portrait = ui::Box(world, "Icon", panel, {0.f, 1.f}, {14.f, -14.f}, {130.f, 130.f});
   ui::Panel(portrait, {0.22f, 0.45f, 0.85f, 1.f});
-  view.portraitInitial = Handle<engine::Text>(&Follow(ui::Label(ui::Fill(world, "Initial", portrait), "", 80)));
+  view.portraitInitial = Handle<engine::Text>(&screen::Sign(ui::Fill(world, "Initial", portrait), 80, Color::White()));
   // Long and translated names shrink to the portrait's width.
   engine::Text& name = Follow(ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold));
   name.bestFit = true;

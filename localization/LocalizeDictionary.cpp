@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "localization/LanguageManager.h"
-#include "skills/Util.h"
 #include "tables/TableDataClassCode.h"
 
 namespace riftguard {
@@ -25,39 +24,49 @@ const std::string& Cell(const GLocalization& record, LanguageType type) {
   return record.English;
 }
 
+// A placeholder: "{0}", or a description's "{4,1}".
+std::size_t PlaceholderLength(const std::string& text, std::size_t at) {
+  if (text[at] != '{') return 0;
+  std::size_t end = at + 1;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == ',')) ++end;
+  if (end == at + 1 || end >= text.size() || text[end] != '}' || text[end - 1] == ',') return 0;
+  return end + 1 - at;
+}
+
 // A pattern cut at its placeholders: literal pieces and, between them, the
-// placeholder indices.
+// placeholders.
 struct Pattern {
   std::int32_t id = 0;
-  std::vector<std::string> literals;  // one more than indices
-  std::vector<std::size_t> indices;
+  std::vector<std::string> literals;  // one more than placeholders
+  std::vector<std::string> placeholders;
 };
 
 std::optional<Pattern> Cut(std::int32_t id, const std::string& text) {
   Pattern pattern{id, {""}, {}};
   bool words = false;
   for (std::size_t at = 0; at < text.size();) {
-    if (text[at] == '{' && at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
-        text[at + 2] == '}') {
-      pattern.indices.push_back(static_cast<std::size_t>(text[at + 1] - '0'));
+    if (const std::size_t length = PlaceholderLength(text, at)) {
+      pattern.placeholders.push_back(text.substr(at, length));
       pattern.literals.emplace_back();
-      at += 3;
+      at += length;
       continue;
     }
     const auto c = static_cast<unsigned char>(text[at]);
     words = words || c >= 0x80 || std::isalpha(c);
     pattern.literals.back() += text[at++];
   }
-  if (pattern.indices.empty() || !words) return std::nullopt;
+  if (pattern.placeholders.empty() || !words) return std::nullopt;
   return pattern;
 }
 
+using Values = std::unordered_map<std::string, std::string>;
+
 // The placeholders' values when `shown` was made from the pattern.
-std::optional<std::vector<std::string>> Match(const Pattern& pattern, const std::string& shown) {
+std::optional<Values> Match(const Pattern& pattern, const std::string& shown) {
   const std::string& head = pattern.literals.front();
   if (shown.compare(0, head.size(), head) != 0) return std::nullopt;
   std::size_t at = head.size();
-  std::vector<std::string> values;
+  Values values;
   for (std::size_t i = 1; i < pattern.literals.size(); ++i) {
     const std::string& next = pattern.literals[i];
     const bool last = i + 1 == pattern.literals.size();
@@ -70,15 +79,25 @@ std::optional<std::vector<std::string>> Match(const Pattern& pattern, const std:
       end = next.empty() ? std::string::npos : shown.find(next, at + 1);
     }
     if (end == std::string::npos || end <= at) return std::nullopt;  // every value shows something
-    values.push_back(shown.substr(at, end - at));
+    values[pattern.placeholders[i - 1]] = shown.substr(at, end - at);
     at = end + next.size();
   }
-  std::vector<std::string> args;
-  for (std::size_t i = 0; i < pattern.indices.size(); ++i) {
-    if (args.size() <= pattern.indices[i]) args.resize(pattern.indices[i] + 1);
-    args[pattern.indices[i]] = values[i];
+  return values;
+}
+
+// The pattern of another language with the values put in.
+std::string Fill(const std::string& pattern, const Values& values) {
+  std::string out;
+  for (std::size_t at = 0; at < pattern.size();) {
+    if (const std::size_t length = PlaceholderLength(pattern, at)) {
+      const auto value = values.find(pattern.substr(at, length));
+      out += value != values.end() ? value->second : pattern.substr(at, length);
+      at += length;
+      continue;
+    }
+    out += pattern[at++];
   }
-  return args;
+  return out;
 }
 
 // Built once per table load: the table does not change while it is loaded.
@@ -151,8 +170,7 @@ std::optional<std::string> LocalizeDictionary::TranslateWhole(const std::string&
       return LanguageManager::GetLanguage(found->second, to);
   for (const std::size_t l : order)
     for (const Pattern& pattern : index.patterns[l])
-      if (const auto args = Match(pattern, shown))
-        return Util::FormatText(LanguageManager::GetLanguage(pattern.id, to), *args);
+      if (const auto values = Match(pattern, shown)) return Fill(LanguageManager::GetLanguage(pattern.id, to), *values);
   return std::nullopt;
 }
 

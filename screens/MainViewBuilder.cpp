@@ -224,7 +224,7 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   screen::Rounded(hero, screen::kGold, 90.f);
   RectTransform& face = ui::Fill(world, "Face", hero, 8.f);
   screen::Rounded(face, {0.2f, 0.3f, 0.5f, 1.f}, 90.f);
-  view.icon = engine::Handle<engine::Text>(&screen::Label(face, "", 96, screen::kGold));
+  view.icon = engine::Handle<engine::Text>(&screen::Sign(face, 96, screen::kGold));
   face.GetGameObject().AddComponent<LanguageRefresher>().refresh = [home = engine::Handle<MainView>(&view)] {
     if (MainView* v = home.Get()) v->InitHeroInfo();  // the portrait shows the name's first character
   };

@@ -57,6 +57,13 @@ engine::Text& Label(engine::RectTransform& rect, const LabelText& text, int font
   return label;
 }
 
+engine::Text& Sign(engine::RectTransform& rect, int fontSize, engine::Color color) {
+  engine::Text& label = ui::Label(rect, "", fontSize, color);
+  label.font = LanguageFont();
+  label.GetGameObject().AddComponent<FontWidget>();
+  return label;
+}
+
 engine::Text& LabelBox(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
                        glm::vec2 offset, glm::vec2 size, const LabelText& text, int fontSize, engine::Color color,
                        engine::TextAlignment alignment) {

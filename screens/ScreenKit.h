@@ -61,6 +61,11 @@ struct LabelText {
 // Makes a label follow the language switch: a table id keeps its text,
 // any other label at least its font.
 void FollowLanguage(engine::Text& label, std::int32_t textId = 0);
+// A sign: a label that shows one character standing for a name (a
+// portrait's, a skill icon's). It takes the language's font; its screen
+// redoes the character, which is never looked up as a text of its own
+// ("雷" of a skill name is not the word for lightning).
+engine::Text& Sign(engine::RectTransform& rect, int fontSize, engine::Color color = kInk);
 // The first character of a UTF-8 text (a portrait's or an icon's glyph).
 std::string FirstCharacter(const std::string& text);
 // The font resource of the current language.

@@ -30,7 +30,8 @@ constexpr const char* kTexts =
     "132\t{0}/{1}\t{0}/{1}\t{0}/{1}\t{0}/{1}\n"
     "401\t英雄\tHero\t英雄\tヒーロー\n"
     "404\t设置\tSettings\t設定\t設定\n"
-    "427\t关卡\tStage\t關卡\tステージ\n";
+    "427\t关卡\tStage\t關卡\tステージ\n"
+    "21020\t拥有{4,1}%生命，最多{4,2}只\tHas {4,1}% health, up to {4,2}\t擁有{4,1}%生命，最多{4,2}隻\t{4,1}%のHP、最大{4,2}体\n";
 
 class LabelLocalization : public ::testing::Test {
  protected:
@@ -70,6 +71,7 @@ TEST_F(LabelLocalization, TheDictionaryTranslatesTableTextsAndTextsMadeFromThem)
       {"第2/5波", LanguageType::CN, LanguageType::EN, "Wave 2/5"},
       {"Lv.12", LanguageType::EN, LanguageType::CN, "等级12"},
       {"关卡 3", LanguageType::CN, LanguageType::TR, "關卡 3"},  // numbers around a text stay
+      {"Has 60% health, up to 2", LanguageType::EN, LanguageType::JP, "60%のHP、最大2体"},  // a description's values
       {"3/5", LanguageType::CN, LanguageType::EN, std::nullopt},  // a pattern of numbers alone fits anything
       {"1234", LanguageType::CN, LanguageType::EN, std::nullopt},
       {"Riftguard", LanguageType::EN, LanguageType::CN, std::nullopt},
