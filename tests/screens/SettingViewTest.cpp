@@ -17,6 +17,7 @@
 #include "screens/MainView.h"
 #include "screens/SelectedRogueLikeView.h"
 #include "screens/SettingView.h"
+#include "battle_ui/BattleGameScene.h"
 #include "shell/GameScenes.h"
 #include "shell/ModuleTemplate.h"
 #include "shell/SceneLoader.h"
@@ -233,6 +234,38 @@ TEST_F(HomeSettings, ChoosingALanguageChangesEveryVisibleLabelAtOnce) {
   const engine::Transform* title = settings->GetTransform().FindDescendant("Title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->GetGameObject().GetComponent<engine::Text>()->text, LanguageManager::GetLanguage(404, LanguageType::JP));
+}
+
+// --- Opened from the command line ---
+
+TEST(SettingsStartView, OpensInEitherScene) {
+  struct Case {
+    const char* scene;
+    bool battle;
+  };
+  for (const Case c : {Case{kStartScene, false}, Case{kGameScene, true}}) {
+    SCOPED_TRACE(c.scene);
+    testing::HeadlessApp app("assets", "settings-start-view", testing::HeadlessApp::FixedStart(), /*draw=*/false);
+    RegisterModuleTemplate(app.App().Resources(), {});
+    RegisterGameScenes(app.World());
+    SetStartView(SettingView::kObjectName);
+    if (c.battle) SetBattleLaunch({1, std::nullopt, false, {}, 0});
+    app.World().LoadSceneAsync(c.scene);
+    SettingView* settings = nullptr;
+    for (int frame = 0; frame < 120 && !(settings && settings->IsOpen()); ++frame) {
+      app.Frames(1);
+      settings = app.World().FindObjectOfType<SettingView>(true);
+    }
+    SetStartView("");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsOpen());
+    EXPECT_EQ(testing::Showing(settings->giveUpBtn.Get()), c.battle);
+    if (c.battle) {
+      ASSERT_NE(GameController::Instance(), nullptr);
+      EXPECT_TRUE(GameController::Instance()->IsPausedBy(PauseOwner::Settings));
+    }
+    testing::EndBattleTables();
+  }
 }
 
 }  // namespace
