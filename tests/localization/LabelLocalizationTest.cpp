@@ -6,7 +6,9 @@
 #include "engine/core/object/World.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "engine/core/files/PreferenceStore.h"
 #include "localization/FontWidget.h"
+#include "localization/LanguageChoice.h"
 #include "localization/LanguageManager.h"
 #include "localization/LocalizeAdditionSetter.h"
 #include "localization/LocalizeDictionary.h"
@@ -127,6 +129,16 @@ TEST_F(LabelLocalization, AFontOnlyLabelKeepsItsTextAndTakesTheFont) {
   Switch(LanguageType::TR);
   EXPECT_EQ(label.text, "1234");
   EXPECT_EQ(label.font, "Fonts/TraditionalChinese");
+}
+
+TEST_F(LabelLocalization, AChosenLanguageIsKeptForTheNextStart) {
+  engine::PreferenceStore& preferences = app.App().Preferences();
+  EXPECT_EQ(StoredLanguage(preferences), std::nullopt) << "nothing chosen yet";
+  ChooseLanguage(LanguageType::TR);
+  EXPECT_EQ(LanguageManager::Instance->languageType, LanguageType::TR);
+  EXPECT_EQ(StoredLanguage(preferences), LanguageType::TR);
+  preferences.SetString("language", "fr");
+  EXPECT_EQ(StoredLanguage(preferences), std::nullopt) << "an unknown code is no choice";
 }
 
 }  // namespace

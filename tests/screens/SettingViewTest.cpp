@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "engine/core/audio/AudioSystem.h"
 #include "audio/BGMController.h"
 #include "audio/VibrateManager.h"
 #include "battle/PauseOwner.h"
@@ -204,6 +205,21 @@ TEST_F(HomeSettings, VolumesAreKeptInThePreferences) {
   EXPECT_FLOAT_EQ(AudioController::Volume(), 0.25f);
   EXPECT_FLOAT_EQ(AudioController::instance->targetVolume, 0.25f);
   EXPECT_FLOAT_EQ(BGMController::instance->targetVolume, 0.5f);
+  EXPECT_FLOAT_EQ(app.World().Service<engine::AudioSystem>()->ListenerVolume(), 0.75f);
+}
+
+TEST_F(HomeSettings, TheFullscreenSwitchActsOnTheWindowAndShowsItsState) {
+  OpenThroughTheDoor();
+  engine::Toggle& toggle = *settings->fullscreenToggle.toggle.Get();
+  EXPECT_FALSE(toggle.IsOn());
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(app.Platform().IsFullscreen());
+  settings->OnCloseClick();
+  app.Frames(30);
+  app.Platform().SetFullscreen(false);  // left fullscreen another way (F11)
+  settings->Open();
+  app.Frames(30);
+  EXPECT_FALSE(settings->fullscreenToggle.toggle.Get()->IsOn()) << "the switch shows the window as it is";
 }
 
 TEST_F(HomeSettings, ThePrivacyLinkOpensTheConfiguredAddress) {
