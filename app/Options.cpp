@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "localization/LanguageType.h"
+
 namespace riftguard {
 namespace {
 
@@ -29,7 +31,9 @@ std::string UsageText() {
          "  --seed N            seed of the game's random generator, for reproducible runs\n"
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
+         "  --switch-lang L     switch the language live a second after start (to look at labels following)\n"
          "  --view NAME         open a view of the starting scene once it has loaded: MainUI, HeroUI or\n"
+         "                      SkillUI, UpgradeSkillUI, SelectSkillUI, CollegeUI, DrawResultUI, SettingUI,\n"
          "                      AdUI, or AdVideo (the prompt with its video playing; nothing is paid)\n"
          "                      (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
          "  --debug             debug mode: the 0 key adds 1000 gold\n"
@@ -134,6 +138,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
        [&](const std::string& v) -> std::string {
          if (v != "cn" && v != "en" && v != "tc" && v != "jp") return "--lang must be cn, en, tc or jp, not '" + v + "'";
          o.language = v;
+         return "";
+       }},
+      {"--switch-lang",
+       [&](const std::string& v) -> std::string {
+         if (!LanguageFromCode(v)) return "--switch-lang must be cn, en, tc or jp, not '" + v + "'";
+         o.switchLanguage = v;
          return "";
        }},
       {"--window",

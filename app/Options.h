@@ -19,6 +19,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string scene;                   // empty: the game's first scene
   std::string language;                // cn, en, tc or jp; empty: the build's setting
+  std::string switchLanguage;          // --switch-lang: switched to live a second after start
   std::string screenshot;              // PNG written from the last frame
   std::optional<std::pair<int, int>> windowSize;  // --window WxH, in points
   bool validate = false;               // check the shipped content and exit

@@ -16,6 +16,8 @@
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
+#include "localization/LanguageChoice.h"
+#include "localization/LanguageManager.h"
 #include "localization/LanguageType.h"
 #include "screens/ScreensGallery.h"
 #include "shell/DLog.h"
@@ -65,6 +67,23 @@ class GalleryPageOpener : public engine::Component {
     // The gallery waits for the save before it builds; half a second is plenty.
     if (++m_frames < 30) return;
     riftguard::ShowScreensGalleryPage(GetWorld(), page);
+    GetWorld().Destroy(GetGameObject());
+  }
+
+ private:
+  int m_frames = 0;
+};
+
+// --switch-lang: a live switch once the scene has settled, to look at every
+// label following it (the choice is not kept).
+class LanguageSwitchLater : public engine::Component {
+ public:
+  riftguard::LanguageType language = riftguard::LanguageType::EN;
+
+ protected:
+  void Update() override {
+    if (++m_frames < 60 || !riftguard::LanguageManager::Instance) return;
+    riftguard::LanguageManager::Instance->SwitchLanguage(language);
     GetWorld().Destroy(GetGameObject());
   }
 
@@ -157,7 +176,10 @@ int main(int argc, char** argv) {
   settings.isDebugModel = options.debug;
   settings.ads.outcome = options.ads;
   settings.ads.account = riftguard::AdAccount::FromEnvironment();
-  if (!options.language.empty()) settings.languageType = *riftguard::LanguageFromCode(options.language);
+  if (!options.language.empty())
+    settings.languageType = *riftguard::LanguageFromCode(options.language);
+  else if (const auto chosen = riftguard::StoredLanguage(app.Preferences()))
+    settings.languageType = *chosen;  // the player's choice in the settings
   riftguard::RegisterModuleTemplate(app.Resources(), settings);
 
   engine::World& world = app.GetWorld();
@@ -173,6 +195,11 @@ int main(int argc, char** argv) {
   if (!world.HasScene(scene)) {
     std::fprintf(stderr, "riftguard: unknown scene '%s'\n", scene.c_str());
     return 2;
+  }
+  if (!options.switchLanguage.empty()) {
+    engine::GameObject& later = world.CreateGameObject("LanguageSwitchLater");
+    later.AddComponent<LanguageSwitchLater>().language = *riftguard::LanguageFromCode(options.switchLanguage);
+    world.KeepAcrossLoads(later);
   }
   if (options.galleryPage > 0) {
     engine::GameObject& opener = world.CreateGameObject("GalleryPageOpener");

@@ -31,6 +31,7 @@
 #include "screens/ScreenKit.h"
 #include "save/PlayerDataClass.h"
 #include "shell/Config.h"
+#include "screens/SettingView.h"
 #include "shell/DLog.h"
 #include "ui/view/BaseViewControlCenter.h"
 
@@ -150,6 +151,10 @@ class StartViewOpener : public engine::Component {
         view->Init(false);
         co_return;
       }
+      if (name == SettingView::kObjectName) {
+        if (SettingView* view = GetWorld().FindObjectOfType<SettingView>(true)) view->Open();
+        co_return;
+      }
       if ((name == kAdViewName || name == kAdVideoViewName) && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
         if (name == kAdVideoViewName) {
@@ -198,7 +203,7 @@ std::string& PendingView() {
 bool IsStartView(const std::string& name) {
   return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
          name == DrawView::kObjectName || name == SkillCollectionView::kObjectName ||
-         name == UpgradeSkillView::kObjectName || name == SelectSkillView::kObjectName || name == kAdViewName ||
+         name == UpgradeSkillView::kObjectName || name == SelectSkillView::kObjectName || name == SettingView::kObjectName || name == kAdViewName ||
          name == kAdVideoViewName;
 }
 

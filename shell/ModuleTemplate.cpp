@@ -15,9 +15,7 @@
 namespace riftguard {
 
 void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSettings& settings) {
-  // The windowed backend maps these to the system's CJK fonts.
-  resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::CN));
-  resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::EN));
+  LanguageManager::RegisterFonts(resources);
   RegisterGameSounds(resources);
 
   resources.RegisterTemplate(

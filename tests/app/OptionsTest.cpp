@@ -7,7 +7,8 @@ namespace {
 
 TEST(OptionsTest, ParsesEveryOption) {
   const auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets=/a", "--seed", "7",
-                               "--scene", "Game", "--lang", "jp", "--screenshot", "shot.png", "--window", "1560x720"});
+                               "--scene", "Game", "--lang", "jp", "--screenshot", "shot.png", "--window", "1560x720",
+                               "--switch-lang", "tc"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 120);
@@ -18,6 +19,7 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_EQ(r.options.language, "jp");
   EXPECT_EQ(r.options.screenshot, "shot.png");
   EXPECT_EQ(r.options.windowSize, std::make_pair(1560, 720));
+  EXPECT_EQ(r.options.switchLanguage, "tc");
 }
 
 TEST(OptionsTest, ATrialLoadoutNamesItsSkills) {
@@ -34,7 +36,7 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
       {"--screenshot", "a.jpg"}, {"--bogus"}, {"--headless=yes"}, {"positional"}, {"--equip", "1058;;1064"},
       {"--equip", "1058;x"}, {"--big-move", "0"}, {"--passive", "-1"}, {"--window", "1280"},
-      {"--window", "10x10"},
+      {"--window", "10x10"}, {"--switch-lang", "fr"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

@@ -259,15 +259,6 @@ TEST_F(MainScene, AVictoryNearTheLargestPurseStopsThere) {
   EXPECT_EQ(Gold(), kMax);
 }
 
-TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
-  for (const char* name : {"SettingButton"}) {
-    SCOPED_TRACE(name);
-    TipsView::ShowTipsView("");
-    Tap(*ButtonIn(*Home(), name));
-    EXPECT_FALSE(TipsView::LastText().empty());
-  }
-}
-
 TEST_F(MainScene, TheGoldKeyDoesNothingOutsideDebugMode) {
   const std::int32_t before = Gold();
   app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyDown, "0"));

@@ -188,6 +188,12 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   }
 }
 
+bool SdlPlatform::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  LogWarning("cannot open " + url + ": " + SDL_GetError());
+  return false;
+}
+
 void SdlPlatform::SetFullscreen(bool fullscreen) {
   if (fullscreen == IsFullscreen()) return;
   if (fullscreen) m_windowed = CurrentWindowState();

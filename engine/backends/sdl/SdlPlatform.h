@@ -71,8 +71,9 @@ class SdlPlatform final : public IPlatform {
   IHaptics& Haptics() override { return m_haptics; }
 
   // F11 and Alt+Enter toggle this themselves; those keys do not reach the game.
-  void SetFullscreen(bool fullscreen);
-  bool IsFullscreen() const;
+  void SetFullscreen(bool fullscreen) override;
+  bool IsFullscreen() const override;
+  bool OpenUrl(const std::string& url) override;
   WindowState CurrentWindowState() const;
   // Puts the window back where a saved state says (its size raised to the minimum).
   void ApplyWindowState(const WindowState& state);
