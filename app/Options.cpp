@@ -62,7 +62,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.frames = n;
          return "";
        }},
-      {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
+      {"--data-dir",
+       [&](const std::string& v) -> std::string {
+         // An empty name would quietly fall back to the player's own folder.
+         if (v.empty()) return "--data-dir needs a folder, not an empty name";
+         o.dataDir = v;
+         return "";
+       }},
       {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
       {"--seed",
        [&](const std::string& v) -> std::string {

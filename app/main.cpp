@@ -1,6 +1,9 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <tuple>
 #include <memory>
 #include <string>
@@ -18,8 +21,11 @@
 #include "engine/core/files/PreferenceStore.h"
 #include "localization/LanguageType.h"
 #include "screens/ScreensGallery.h"
+#include "save/PlayerDataClass.h"
 #include "shell/DLog.h"
+#include "shell/ExitCode.h"
 #include "shell/GameHost.h"
+#include "shell/InstanceLock.h"
 #include "shell/GameScenes.h"
 #include "shell/ModuleTemplate.h"
 #include "skills/Util.h"
@@ -72,6 +78,52 @@ class GalleryPageOpener : public engine::Component {
   int m_frames = 0;
 };
 
+// The data folder this run will use, created if need be, and held for the
+// life of the process; nullopt after printing the one line of why not (the
+// exit code is in `code`).
+std::optional<riftguard::InstanceLock> LockDataFolder(const std::string& dataDir, std::filesystem::path& folder,
+                                                      int& code) {
+  engine::FileSystem probe;
+  probe.SetDataDirectory(dataDir);
+  if (dataDir.empty()) {
+    const auto env = [](const char* name) { return std::getenv(name); };
+    folder = engine::FileSystem::DefaultDataDirectory(env).value_or(std::filesystem::path("riftguard-data"));
+  } else {
+    folder = dataDir;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!std::filesystem::is_directory(folder, error)) {
+    std::fprintf(stderr, "riftguard: the data folder '%s' cannot be used: it is not a folder and cannot be made one\n",
+                 folder.c_str());
+    code = riftguard::kExitSaveFailed;
+    return std::nullopt;
+  }
+  std::string problem;
+  std::optional<riftguard::InstanceLock> lock = riftguard::InstanceLock::Acquire(folder, problem);
+  if (!lock) {
+    std::fprintf(stderr, "riftguard: %s\n", problem.c_str());
+    code = problem.find("already running") != std::string::npos ? riftguard::kExitAlreadyRunning
+                                                                 : riftguard::kExitSaveFailed;
+  }
+  return lock;
+}
+
+// The exit status of a run that went through the save: a save that could
+// not be read or written says so in one line.
+int SaveOutcome(int code) {
+  const riftguard::PlayerDataClass& store = riftguard::PlayerDataClass::Singleton();
+  if (!store.LoadProblem().empty()) {
+    std::fprintf(stderr, "riftguard: %s\n", store.LoadProblem().c_str());
+    return riftguard::kExitSaveUnreadable;
+  }
+  if (store.LastSaveFailed()) {
+    std::fprintf(stderr, "riftguard: the progress could not be saved (see the log above)\n");
+    return riftguard::kExitSaveFailed;
+  }
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +131,7 @@ int main(int argc, char** argv) {
   const riftguard::ParseResult parsed = riftguard::ParseOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "riftguard: %s\n", parsed.error.c_str());
-    return 2;
+    return riftguard::kExitBadUsage;
   }
   const riftguard::Options& options = parsed.options;
   if (options.help) {
@@ -87,6 +139,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.validate) return riftguard::ValidateContentAt(options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir);
+  std::filesystem::path dataFolder;
+  std::optional<riftguard::InstanceLock> lock;
+  // A headless battle without --data-dir plays in a folder of its own.
+  if (!(options.autoPlay && options.headless && options.dataDir.empty())) {
+    int code = 0;
+    lock = LockDataFolder(options.dataDir, dataFolder, code);
+    if (!lock) return code;
+  }
   if (options.autoPlay && options.headless) {
     riftguard::StageRunOptions run;
     run.stage = options.stage.value_or(1);
@@ -136,10 +196,12 @@ int main(int argc, char** argv) {
 
   InstallQuitSignals();
   engine::ApplicationConfig config;
-  config.dataDirectory = options.dataDir;
+  config.dataDirectory = dataFolder.string();
   config.assetRoot = options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir;
   engine::Application app(*platform, config);
-  app.SetExternalQuitCheck([] { return g_quitSignal.load(); });
+  // A save that cannot be read stops the game before anything is written.
+  app.SetExternalQuitCheck(
+      [] { return g_quitSignal.load() || !riftguard::PlayerDataClass::Singleton().LoadProblem().empty(); });
 
 #ifdef RG_HAS_SDL
   if (window) {
@@ -178,7 +240,7 @@ int main(int argc, char** argv) {
     world.KeepAcrossLoads(opener);
   }
   world.LoadSceneAsync(scene);
-  const int code = app.Run(options.frames);
+  const int code = SaveOutcome(app.Run(options.frames));
 #ifdef RG_HAS_SDL
   if (window && !options.windowSize) riftguard::SaveWindowState(app.Preferences(), window->CurrentWindowState());
 #endif

@@ -22,8 +22,10 @@
 #include "save/PlayerDataClass.h"
 #include "save/S.h"
 #include "shell/DLog.h"
+#include "shell/ExitCode.h"
 #include "shell/GameHost.h"
 #include "skills/Util.h"
+#include "tables/Table.h"
 #include "tables/TableDataClassCode.h"
 
 namespace riftguard {
@@ -63,13 +65,35 @@ void Sample(StateHash& hash, GameController& controller, const TeleportationArra
     }
 }
 
-void PrepareSave(const StageRunOptions& options) {
-  PlayerDataClass::Singleton().settings.isSaveData = !options.dataDir.empty();
-  PlayerDataClass::Singleton().InitData();
+// Why the run cannot be played as asked (a bad stage or level), or "".
+// Without a stage table there is nothing to check against: the run then
+// ends as a stage without waves.
+std::string RefusalOf(const StageRunOptions& options) {
+  const TableOf<StageData>& stages = TableDataClassCode::StageDataTable();
+  if (!stages.Empty() && !stages.Contains(options.stage))
+    return "stage " + std::to_string(options.stage) + " is not in the stage table";
+  if (options.heroLevel) {
+    const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+    if (!TableDataClassCode::HeroLevelTable().Contains(TableKey(heroId, *options.heroLevel)))
+      return "hero " + std::to_string(heroId) + " has no level " + std::to_string(*options.heroLevel);
+  }
+  return "";
+}
+
+// A trial (a tried level or loadout, or a stage not reached yet) plays on a
+// copy of the progress in memory: its outcome is never written.
+bool IsTrial(const StageRunOptions& options) {
+  return options.heroLevel || !options.loadout.Empty() ||
+         options.stage > PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
+}
+
+void PrepareTrial(const StageRunOptions& options) {
   ApplyTrialLoadout(options.loadout);
   if (!options.heroLevel) return;
   SetCurrentHeroLevel(*options.heroLevel);
-  PlayerDataClass::SetValueByKey(S::chapter, options.stage);
+  // The stages before it count as cleared for this battle only.
+  if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < options.stage)
+    PlayerDataClass::SetValueByKey(S::chapter, options.stage);
 }
 
 std::filesystem::path TemporaryDataDir() {
@@ -112,7 +136,23 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     TableDataClassCode::InitTablesData();
     if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
     RegisterBattleTemplates(app->Resources());
-    PrepareSave(options);
+    PlayerDataClass& store = PlayerDataClass::Singleton();
+    store.settings.isSaveData = !temporary;
+    if (!store.InitData()) {
+      result.loadProblem = store.LoadProblem();
+    } else if (result.refused = RefusalOf(options); result.refused.empty()) {
+      result.trial = IsTrial(options);
+      if (result.trial) store.settings.isSaveData = false;
+      PrepareTrial(options);
+    }
+    if (!result.loadProblem.empty() || !result.refused.empty()) {
+      app.reset();
+      GameHost::Attach(nullptr);
+      DLog::SetSink(nullptr);
+      engine::SetLogSink(nullptr);
+      if (temporary) std::filesystem::remove_all(dataDir);
+      return result;
+    }
 
     engine::World& world = app->GetWorld();
     GameController& built = BuildBattleScene(world);
@@ -153,7 +193,8 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     result.arrayHp = array ? array->Hp() : 0.f;
     result.simSeconds = world.GetTime().GameTime();
     result.hash = hash.Value();
-    if (!temporary) PlayerDataClass::Singleton().SaveData();
+    // A stage without waves is an error, not a battle: nothing to keep.
+    if (!temporary && !result.trial && result.maxWave > 0) result.saveFailed = !store.SaveData();
     app.reset();
     GameHost::Attach(nullptr);
   }
@@ -187,14 +228,26 @@ std::string ResultLine(const StageRunResult& r) {
 
 int RunStageHeadless(const StageRunOptions& options) {
   const StageRunResult result = PlayStage(options);
+  if (!result.loadProblem.empty()) {
+    std::fprintf(stderr, "riftguard: %s\n", result.loadProblem.c_str());
+    return kExitSaveUnreadable;
+  }
+  if (!result.refused.empty()) {
+    std::fprintf(stderr, "riftguard: %s\n", result.refused.c_str());
+    return kExitBadUsage;
+  }
   if (result.maxWave == 0) {
     std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,
                  options.assetsDir.c_str());
-    return 1;
+    return kExitFailed;
+  }
+  if (result.saveFailed) {
+    std::fprintf(stderr, "riftguard: the battle was played but its progress could not be saved\n");
+    return kExitSaveFailed;
   }
   std::printf("%s\n", ResultLine(result).c_str());
   std::fflush(stdout);
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace riftguard

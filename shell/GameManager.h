@@ -69,6 +69,9 @@ class GameManager : public engine::Component {
   void OnLoadSceneComplete();
   void GiveTouchFeedback(const engine::Input& input);
 
+  // The toast's text when the save could not be written.
+  static constexpr std::int32_t kSaveFailedLangID = 940;
+
   SceneType sceneType = SceneType::Loading;
   bool m_storeReady = false;
   bool m_started = false;

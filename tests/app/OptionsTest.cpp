@@ -34,7 +34,7 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
       {"--screenshot", "a.jpg"}, {"--bogus"}, {"--headless=yes"}, {"positional"}, {"--equip", "1058;;1064"},
       {"--equip", "1058;x"}, {"--big-move", "0"}, {"--passive", "-1"}, {"--window", "1280"},
-      {"--window", "10x10"},
+      {"--window", "10x10"}, {"--data-dir", ""}, {"--data-dir="},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);
