@@ -56,6 +56,91 @@ case "$case" in
     [[ $rc -eq 1 ]] || { echo "expected exit code 1, got $rc"; cat "$work/out"; exit 1; }
     ! grep -q victory "$work/out"
     ;;
+  second-instance)
+    # Two games on one data folder would tear the save: the second says so and exits 3.
+    "$bin" --headless --data-dir "$work/data" --assets "$assets" >"$work/first.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 50); do [[ -f "$work/data/PLAYER_DATA.txt" ]] && break; sleep 0.1; done
+    "$bin" --headless --frames 10 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err"
+    rc=$?
+    "$bin" --headless --auto --stage 1 --data-dir "$work/data" --assets "$assets" >"$work/out2" 2>"$work/err2"
+    rc2=$?
+    kill -TERM "$pid"; wait "$pid"
+    [[ $rc -eq 3 && $rc2 -eq 3 ]] || { echo "expected exit code 3 twice, got $rc and $rc2"; cat "$work/err"; exit 1; }
+    [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "expected a one-line error:"; cat "$work/err"; exit 1; }
+    grep -q "already running" "$work/err"
+    ;;
+  auto-keeps-the-save)
+    # Tried levels, unreached stages and bad numbers never change the save.
+    mkdir -p "$work/data"
+    cp "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt"
+    before=$(cat "$work/data/PLAYER_DATA.txt")
+    run() { "$bin" --headless --auto --seed 1 --data-dir "$work/data" --assets "$assets" "$@" >"$work/out" 2>"$work/err"; }
+    for args in "--stage 1 --hero-level 5" "--stage 2" "--stage 1 --equip 1058"; do
+      run $args || { echo "$args: exit $?"; cat "$work/err"; exit 1; }
+      [[ "$(cat "$work/data/PLAYER_DATA.txt")" == "$before" ]] || { echo "$args changed the save"; exit 1; }
+    done
+    for args in "--stage 999999" "--stage 15" "--stage 1 --hero-level 1000"; do
+      run $args
+      rc=$?
+      [[ $rc -eq 2 ]] || { echo "$args: expected exit code 2, got $rc"; cat "$work/out"; exit 1; }
+      [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "$args: expected a one-line error:"; cat "$work/err"; exit 1; }
+      [[ "$(cat "$work/data/PLAYER_DATA.txt")" == "$before" ]] || { echo "$args changed the save"; exit 1; }
+    done
+    ;;
+  auto-no-waves)
+    # A stage listed in the stage table but without waves: an error, and no progress.
+    cp -r "$assets" "$work/assets"
+    awk -F'\t' 'NR <= 3 || $1 != "1"' "$assets/Tables/WaveData.txt" >"$work/assets/Tables/WaveData.txt"
+    mkdir -p "$work/data"
+    cp "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt"
+    before=$(cat "$work/data/PLAYER_DATA.txt")
+    "$bin" --headless --auto --stage 1 --data-dir "$work/data" --assets "$work/assets" >"$work/out" 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 1 ]] || { echo "expected exit code 1, got $rc"; cat "$work/out"; exit 1; }
+    ! grep -q victory "$work/out" || { echo "a stage without waves was won"; exit 1; }
+    [[ "$(cat "$work/data/PLAYER_DATA.txt")" == "$before" ]] || { echo "the save changed"; exit 1; }
+    ;;
+  save-fails)
+    # A data folder that cannot take the save: one line on stderr, exit 4, never a victory.
+    : >"$work/file"
+    "$bin" --headless --auto --stage 1 --data-dir "$work/file" --assets "$assets" >"$work/out" 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 4 ]] || { echo "a file as the data folder: expected exit code 4, got $rc"; cat "$work/out" "$work/err"; exit 1; }
+    [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "expected a one-line error:"; cat "$work/err"; exit 1; }
+    ! grep -q victory "$work/out"
+    "$bin" --headless --frames 5 --data-dir "" 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 2 ]] || { echo "--data-dir \"\": expected exit code 2, got $rc"; exit 1; }
+    # An immutable folder refuses every write, even root's (skipped where chattr is not allowed).
+    mkdir -p "$work/data"
+    "$bin" --headless --frames 5 --data-dir "$work/data" --assets "$assets" >/dev/null 2>&1 || exit 1
+    if chattr +i "$work/data" 2>/dev/null; then
+      "$bin" --headless --auto --stage 1 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err"
+      rc=$?
+      "$bin" --headless --frames 5 --data-dir "$work/data" --assets "$assets" >/dev/null 2>"$work/err2"
+      rc2=$?
+      chattr -i "$work/data"
+      [[ $rc -eq 4 && $rc2 -eq 4 ]] || { echo "read-only folder: expected exit code 4 twice, got $rc and $rc2"; cat "$work/err"; exit 1; }
+      ! grep -q victory "$work/out" || { echo "a battle that could not be saved printed its result"; exit 1; }
+      [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "expected a one-line error:"; cat "$work/err"; exit 1; }
+    else
+      echo "chattr refused: the read-only folder case was not run"
+    fi
+    ;;
+  unreadable-save)
+    # A save the OS will not hand over stops the start, exit 5, and every file stays.
+    mkdir -p "$work/data/PLAYER_DATA.txt"
+    cp "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt.bak"
+    for args in "--frames 30" "--auto --stage 1"; do
+      "$bin" --headless $args --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err"
+      rc=$?
+      [[ $rc -eq 5 ]] || { echo "$args: expected exit code 5, got $rc"; cat "$work/err"; exit 1; }
+      [[ -d "$work/data/PLAYER_DATA.txt" ]] || { echo "$args: the unreadable save was moved"; exit 1; }
+      ! ls "$work/data" | grep -q corrupt || { echo "$args: something was set aside"; exit 1; }
+      cmp -s "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt.bak" || { echo "$args: the backup changed"; exit 1; }
+    done
+    ;;
   *)
     echo "unknown case $case"
     exit 1
