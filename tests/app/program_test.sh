@@ -141,6 +141,11 @@ case "$case" in
       cmp -s "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt.bak" || { echo "$args: the backup changed"; exit 1; }
     done
     ;;
+  gallery-loads-everything)
+    # Every template the screens gallery shows is registered: no load errors.
+    "$bin" --headless --scene ScreensGallery --frames 120 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
+    ! grep "资源加载内容出错" "$work/out" || { echo "the gallery failed to load templates"; exit 1; }
+    ;;
   *)
     echo "unknown case $case"
     exit 1
