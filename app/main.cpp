@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <tuple>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "app/BattleHashWatcher.h"
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "app/Validate.h"
@@ -16,6 +22,7 @@
 #include "battle/StageRun.h"
 #include "battle_ui/BattleGameScene.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/backends/headless/InputScriptFile.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
@@ -124,6 +131,37 @@ int SaveOutcome(int code) {
   return code;
 }
 
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The script of --input or --replay; nullopt after printing why not.
+std::optional<engine::ScriptFile> LoadScript(const std::string& path) {
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) {
+    std::fprintf(stderr, "riftguard: cannot read the input file '%s'\n", path.c_str());
+    return std::nullopt;
+  }
+  std::string problem;
+  std::optional<engine::ScriptFile> script = engine::ParseScriptFile(*text, problem);
+  if (!script) std::fprintf(stderr, "riftguard: %s, %s\n", path.c_str(), problem.c_str());
+  return script;
+}
+
+// Where a replay keeps the save it starts from: a folder of its own,
+// removed afterwards.
+std::filesystem::path ReplayFolder() {
+  return std::filesystem::temp_directory_path() / ("rg-replay-" + std::to_string(::getpid()));
+}
+
+void PrintBattleHash(const riftguard::WatchedBattles& watched) {
+  std::printf("{\"frames\":%lld,\"battles\":%d,\"hash\":\"%s\"}\n", static_cast<long long>(watched.frames),
+              watched.battles, riftguard::BattleHash::Hex(watched.hash.Value()).c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,21 +171,55 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "riftguard: %s\n", parsed.error.c_str());
     return riftguard::kExitBadUsage;
   }
-  const riftguard::Options& options = parsed.options;
+  riftguard::Options options = parsed.options;
   if (options.help) {
     std::fputs(riftguard::UsageText().c_str(), stdout);
     return 0;
   }
   if (options.validate) return riftguard::ValidateContentAt(options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir);
+  // A script drives a headless run; a recording also says how its run began.
+  std::optional<engine::ScriptFile> script;
+  std::filesystem::path replayFolder;
+  if (!options.inputFile.empty() || !options.replayFile.empty()) {
+    const std::string& file = options.replayFile.empty() ? options.inputFile : options.replayFile;
+    script = LoadScript(file);
+    if (!script) return riftguard::kExitBadUsage;
+    const std::uint64_t last = script->header && script->header->endFrame ? script->header->endFrame : script->script.LastFrame();
+    if (!options.frames) options.frames = static_cast<std::int64_t>(last);
+  }
+  if (!options.replayFile.empty()) {
+    if (!script->header) {
+      std::fprintf(stderr, "riftguard: %s is no recording: its first line is not a header\n", options.replayFile.c_str());
+      return riftguard::kExitBadUsage;
+    }
+    const engine::ScriptHeader& header = *script->header;
+    options.headless = true;
+    options.seed = header.seed;
+    options.scene = header.scene;
+    options.stage = header.stage;
+    options.autoPlay = header.autoPlay;
+    replayFolder = ReplayFolder();
+    std::filesystem::remove_all(replayFolder);
+    std::filesystem::create_directories(replayFolder);
+    if (!header.save.empty()) std::ofstream(replayFolder / "PLAYER_DATA.txt", std::ios::binary) << header.save;
+    options.dataDir = replayFolder.string();
+  }
+  if (!options.recordFile.empty() && (options.heroLevel || !options.loadout.Empty() || options.showcase)) {
+    std::fprintf(stderr, "riftguard: --record keeps the stage and --auto only; drop --hero-level, the skills and --showcase\n");
+    return riftguard::kExitBadUsage;
+  }
+
   std::filesystem::path dataFolder;
   std::optional<riftguard::InstanceLock> lock;
   // A headless battle without --data-dir plays in a folder of its own.
-  if (!(options.autoPlay && options.headless && options.dataDir.empty())) {
+  // (A replay plays the recorded scenes, the automatic player's included.)
+  const bool stageRun = options.autoPlay && options.headless && options.replayFile.empty();
+  if (!(stageRun && options.dataDir.empty())) {
     int code = 0;
     lock = LockDataFolder(options.dataDir, dataFolder, code);
     if (!lock) return code;
   }
-  if (options.autoPlay && options.headless) {
+  if (stageRun) {
     riftguard::StageRunOptions run;
     run.stage = options.stage.value_or(1);
     run.seed = options.seed.value_or(1);
@@ -163,12 +235,20 @@ int main(int argc, char** argv) {
   engine::SdlPlatform* window = nullptr;
 #endif
   if (options.headless) {
-    platform = std::make_unique<engine::HeadlessPlatform>();
+    engine::HeadlessConfig headlessConfig;
+    if (script && script->header) {
+      headlessConfig.screenSize = {static_cast<float>(script->header->width), static_cast<float>(script->header->height)};
+      headlessConfig.startUnixSeconds = script->header->start;
+    }
+    auto headless = std::make_unique<engine::HeadlessPlatform>(headlessConfig);
+    if (script) headless->SetScript(std::move(script->script));
+    platform = std::move(headless);
   } else {
 #ifdef RG_HAS_SDL
     engine::SdlConfig sdlConfig;
     if (!options.language.empty()) sdlConfig.language = options.language;
     if (options.windowSize) std::tie(sdlConfig.width, sdlConfig.height) = *options.windowSize;
+    if (!options.recordFile.empty()) sdlConfig.fixedFrameSeconds = 1.0 / 60.0;  // replayable frame for frame
     std::string error;
     auto sdl = engine::SdlPlatform::Open(sdlConfig, &error);
     if (!sdl) {
@@ -213,6 +293,8 @@ int main(int argc, char** argv) {
 #endif
   riftguard::GameHost::Attach(&app);
   RouteEngineLogs();
+  // A recording needs its seed; one chosen here is written into it.
+  if (!options.recordFile.empty() && !options.seed) options.seed = std::random_device{}();
   if (options.seed) riftguard::Util::SetSeed(*options.seed);
 
   riftguard::ShellSettings settings;
@@ -222,6 +304,12 @@ int main(int argc, char** argv) {
 
   engine::World& world = app.GetWorld();
   riftguard::RegisterGameScenes(world);
+  std::shared_ptr<riftguard::WatchedBattles> watched;
+  if (!options.inputFile.empty() || !options.replayFile.empty() || !options.recordFile.empty()) {
+    engine::GameObject& watcher = world.CreateGameObject("BattleHashWatcher");
+    watched = watcher.AddComponent<riftguard::BattleHashWatcher>().watched;
+    world.KeepAcrossLoads(watcher);
+  }
   world.RegisterScene(riftguard::kDemoSceneName, riftguard::BuildDemoScene);
   world.RegisterScene(riftguard::kUIGalleryScene, riftguard::BuildUIGalleryScene);
   riftguard::RegisterScreensGallery(world);
@@ -239,8 +327,41 @@ int main(int argc, char** argv) {
     opener.AddComponent<GalleryPageOpener>().page = options.galleryPage - 1;
     world.KeepAcrossLoads(opener);
   }
+  std::ofstream recording;
+#ifdef RG_HAS_SDL
+  if (window && !options.recordFile.empty()) {
+    recording.open(options.recordFile, std::ios::binary | std::ios::trunc);
+    if (!recording) {
+      std::fprintf(stderr, "riftguard: cannot write the recording '%s'\n", options.recordFile.c_str());
+      return riftguard::kExitBadUsage;
+    }
+    engine::ScriptHeader header;
+    header.seed = *options.seed;
+    const glm::vec2 size = window->ScreenSize();
+    header.width = static_cast<int>(size.x);
+    header.height = static_cast<int>(size.y);
+    header.start = window->Clock().UnixSeconds();
+    header.scene = scene;
+    header.stage = options.stage;
+    header.autoPlay = options.autoPlay;
+    header.save = ReadWholeFile(dataFolder / "PLAYER_DATA.txt").value_or("");
+    recording << engine::ScriptHeaderLine(header) << '\n';
+    window->SetEventTap([&recording](std::uint64_t frame, const engine::PlatformEvent& event) {
+      recording << engine::ScriptEventLine(frame, event) << '\n';
+    });
+  }
+#endif
   world.LoadSceneAsync(scene);
   const int code = SaveOutcome(app.Run(options.frames));
+  if (recording.is_open()) {
+    recording << engine::ScriptEndLine(static_cast<std::uint64_t>(watched->frames)) << '\n';
+    recording.close();
+  }
+  if (watched) PrintBattleHash(*watched);
+  if (!replayFolder.empty()) {
+    lock.reset();
+    std::filesystem::remove_all(replayFolder);
+  }
 #ifdef RG_HAS_SDL
   if (window && !options.windowSize) riftguard::SaveWindowState(app.Preferences(), window->CurrentWindowState());
 #endif

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "battle/AutoPlayer.h"
+#include "battle/BattleHash.h"
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
 #include "battle/TeleportationArray.h"
@@ -30,40 +31,6 @@
 
 namespace riftguard {
 namespace {
-
-// FNV-1a over whole numbers, so the hash does not depend on float printing.
-class StateHash {
- public:
-  void Add(std::int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      m_value ^= static_cast<std::uint64_t>(v >> (i * 8)) & 0xffu;
-      m_value *= 1099511628211ull;
-    }
-  }
-  void Add(float v) { Add(static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 1000.0))); }
-  void Add(const glm::vec3& p) {
-    Add(p.x);
-    Add(p.y);
-  }
-  std::uint64_t Value() const { return m_value; }
-
- private:
-  std::uint64_t m_value = 14695981039346656037ull;
-};
-
-void Sample(StateHash& hash, GameController& controller, const TeleportationArray* array) {
-  hash.Add(static_cast<std::int64_t>(controller.wave));
-  if (Hero* hero = controller.hero.Get()) {
-    hash.Add(hero->GetTransform().Position());
-    hash.Add(hero->Hp());
-  }
-  hash.Add(array ? array->Hp() : 0.f);
-  for (const auto& handle : controller.monsterPoolList)
-    if (Monster* m = handle.Get()) {
-      hash.Add(m->GetTransform().Position());
-      hash.Add(m->Hp());
-    }
-}
 
 // Why the run cannot be played as asked (a bad stage or level), or "".
 // Without a stage table there is nothing to check against: the run then
@@ -161,7 +128,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     const engine::Handle<GameController> controller(&built);
     const engine::Handle<TeleportationArray> array(world.FindObjectOfType<TeleportationArray>());
 
-    StateHash hash;
+    BattleHash hash;
     double nextSample = 1.0;
     bool started_ = false;
     while (GameController* c = controller.Get()) {
@@ -173,7 +140,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
       if (options.onFrame) options.onFrame(*c);
       const double now = world.GetTime().GameTime();
       while (now >= nextSample) {
-        Sample(hash, *c, array.Get());
+        hash.Sample(*c, array.Get());
         nextSample += 1.0;
       }
       if (c->resultShown || now >= options.maxSimSeconds) break;
@@ -207,8 +174,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
 }
 
 std::string ResultLine(const StageRunResult& r) {
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
+  const std::string hash = BattleHash::Hex(r.hash);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", r.simSeconds);
   std::ostringstream line;

@@ -93,8 +93,16 @@ bool ReadHeader(const Json& line, ScriptHeader& header, std::string& problem) {
                     Number(line, "height", 1, 16384, header.height, problem, false) &&
                     Text(line, "scene", header.scene, problem, false) &&
                     Text(line, "save", header.save, problem, false) &&
-                    Number(line, "stage", 1, 1'000'000, stage, problem, false);
+                    Number(line, "stage", 1, 1'000'000, stage, problem, false) &&
+                    Number<std::int64_t>(line, "start", 0, 1ll << 40, header.start, problem, false);
   if (read && line.contains("stage")) header.stage = stage;
+  if (read && line.contains("auto")) {
+    if (!line["auto"].is_boolean()) {
+      problem = "\"auto\" is not true or false";
+      return false;
+    }
+    header.autoPlay = line["auto"].get<bool>();
+  }
   return read;
 }
 
@@ -194,6 +202,8 @@ std::string ScriptHeaderLine(const ScriptHeader& header) {
   Json line = {{"riftguard", "input"}, {"version", 1},          {"seed", header.seed},
                {"width", header.width}, {"height", header.height}, {"scene", header.scene}};
   if (header.stage) line["stage"] = *header.stage;
+  line["auto"] = header.autoPlay;
+  line["start"] = header.start;
   line["save"] = header.save;
   return line.dump();
 }

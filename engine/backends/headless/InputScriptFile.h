@@ -17,6 +17,8 @@ struct ScriptHeader {
   int height = 720;
   std::string scene;  // the starting scene; empty: the game's first
   std::optional<std::int32_t> stage;
+  bool autoPlay = false;       // the automatic player fought
+  std::int64_t start = 1735689600;  // calendar time of the first frame (Unix seconds, UTC)
   std::string save;   // the save document at the start; empty: none yet
   std::uint64_t endFrame = 0;  // the last frame the recording ran (from its "end" line)
 };
@@ -32,7 +34,8 @@ struct ScriptHeader {
 //   {"frame":F,"type":"resize","width":W,"height":H}
 //   {"frame":F,"type":"end"}                                  the recording's last frame
 // An optional first line {"riftguard":"input","version":1,"seed":S,
-// "width":W,"height":H,"scene":"Game","stage":N,"save":"..."} describes the
+// "width":W,"height":H,"start":T,"scene":"Game","stage":N,"auto":false,
+// "save":"..."} describes the
 // run it was recorded from.
 struct ScriptFile {
   std::optional<ScriptHeader> header;

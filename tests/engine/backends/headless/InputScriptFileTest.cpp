@@ -35,6 +35,8 @@ TEST(InputScriptFileTest, RecordedEventsReadBackTheSame) {
   header.height = 720;
   header.scene = "Game";
   header.stage = 3;
+  header.autoPlay = true;
+  header.start = 1766500000;
   header.save = "{\"gold\": 5,\n \"nickname\": \"昵称\"}";
   std::vector<std::string> lines = {ScriptHeaderLine(header)};
   for (const auto& [frame, event] : events) lines.push_back(ScriptEventLine(frame, event));
@@ -48,6 +50,8 @@ TEST(InputScriptFileTest, RecordedEventsReadBackTheSame) {
   EXPECT_EQ(file->header->width, 1560);
   EXPECT_EQ(file->header->scene, "Game");
   EXPECT_EQ(file->header->stage, 3);
+  EXPECT_TRUE(file->header->autoPlay);
+  EXPECT_EQ(file->header->start, 1766500000);
   EXPECT_EQ(file->header->save, header.save);
   EXPECT_EQ(file->header->endFrame, 12u);
   std::vector<std::pair<std::uint64_t, PlatformEvent>> read;
