@@ -345,9 +345,9 @@ int main(int argc, char** argv) {
     header.stage = options.stage;
     header.autoPlay = options.autoPlay;
     header.save = ReadWholeFile(dataFolder / "PLAYER_DATA.txt").value_or("");
-    recording << engine::ScriptHeaderLine(header) << '\n';
+    recording << engine::ScriptHeaderLine(header) << '\n' << std::flush;
     window->SetEventTap([&recording](std::uint64_t frame, const engine::PlatformEvent& event) {
-      recording << engine::ScriptEventLine(frame, event) << '\n';
+      recording << engine::ScriptEventLine(frame, event) << '\n' << std::flush;  // a crash keeps what was played
     });
   }
 #endif

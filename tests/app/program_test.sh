@@ -141,6 +141,42 @@ case "$case" in
       cmp -s "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt.bak" || { echo "$args: the backup changed"; exit 1; }
     done
     ;;
+  record-replay)
+    # A battle recorded in a window (offscreen) replays headless to the same hash.
+    mkdir -p "$work/data"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --stage 1 --auto --frames 200 --seed 5 \
+      --record "$work/battle.jsonl" --data-dir "$work/data" --assets "$assets" >"$work/recorded" 2>"$work/rec.err" ||
+      { echo "the recording run failed"; tail -5 "$work/rec.err"; exit 1; }
+    "$bin" --replay "$work/battle.jsonl" --assets "$assets" >"$work/replayed" 2>"$work/rep.err" ||
+      { echo "the replay failed"; tail -5 "$work/rep.err"; exit 1; }
+    recorded=$(grep -o '"hash":"[0-9a-f]*"' "$work/recorded" | tail -1)
+    replayed=$(grep -o '"hash":"[0-9a-f]*"' "$work/replayed" | tail -1)
+    [[ -n "$recorded" && "$recorded" == "$replayed" ]] || { echo "recorded $recorded, replayed $replayed"; exit 1; }
+    # The same recording played twice gives the same hash; a damaged one is refused in one line.
+    "$bin" --replay "$work/battle.jsonl" --assets "$assets" 2>/dev/null | grep -q "$recorded" || { echo "a second replay differs"; exit 1; }
+    { head -1 "$work/battle.jsonl"; echo '{"frame":3,"type":"warp"}'; } >"$work/bad.jsonl"
+    "$bin" --replay "$work/bad.jsonl" --assets "$assets" >/dev/null 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 2 && $(wc -l <"$work/err") -eq 1 ]] || { echo "a bad recording: exit $rc"; cat "$work/err"; exit 1; }
+    grep -q "line 2" "$work/err"
+    ;;
+  input-script)
+    # A script drives a headless battle: a drag from a skill button, taps and focus changes.
+    cat >"$work/play.jsonl" <<'SCRIPT'
+{"frame":120,"type":"drag","x":1200,"y":390,"toX":700,"toY":360,"frames":20}
+{"frame":200,"type":"tap","x":640,"y":300}
+{"frame":203,"type":"tap","x":640,"y":300}
+{"frame":260,"type":"focusLost"}
+{"frame":262,"type":"focusGained"}
+{"frame":300,"type":"key","key":"Space"}
+SCRIPT
+    "$bin" --headless --stage 1 --seed 2 --input "$work/play.jsonl" --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err" ||
+      { echo "the scripted run failed"; tail -5 "$work/err"; exit 1; }
+    grep -q '"frames":300,"battles":1,"hash":"' "$work/out" || { cat "$work/out" | tail -3; exit 1; }
+    "$bin" --stage 1 --input "$work/play.jsonl" 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 2 ]] || { echo "--input without --headless: exit $rc"; exit 1; }
+    ;;
   gallery-loads-everything)
     # Every template the screens gallery shows is registered: no load errors.
     "$bin" --headless --scene ScreensGallery --frames 120 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
