@@ -481,11 +481,13 @@ void GameController::EndWithoutWaves() {
   isVictory = false;
   resultShown = true;
   DLog::Error("关卡没有波次，无法进行：" + std::to_string(levels));
-  TipsView::ShowTipsView(LocalText(kNoWavesLangID));
   StartRoutine(ReturnHomeLater());
 }
 
 engine::Routine GameController::ReturnHomeLater() {
+  // The shell makes the toast once the scene is up.
+  while (!TipsView::Instance()) co_await engine::NextFrame{};
+  TipsView::ShowTipsView(LocalText(kNoWavesLangID));
   co_await engine::WaitRealSeconds{TipsView::kShowSeconds};
   if (SceneLoader::Instance)
     SceneLoader::Instance->LoadSceneAsync(kStartScene, LoadSceneMode::Single);
