@@ -83,7 +83,8 @@ bool Text(const Json& line, const char* name, std::string& out, std::string& pro
 }
 
 bool ReadHeader(const Json& line, ScriptHeader& header, std::string& problem) {
-  if (line.value("version", 0) != 1) {
+  const auto version = line.find("version");
+  if (version == line.end() || !version->is_number_integer() || *version != 1) {
     problem = "unknown version (this game reads version 1)";
     return false;
   }
@@ -181,7 +182,8 @@ std::optional<ScriptFile> ParseScriptFile(std::string_view text, std::string& pr
     if (!line.is_object()) {
       why = "not a JSON object";
     } else if (line.contains("riftguard")) {
-      if (lineNumber != 1 || line.value("riftguard", "") != "input") {
+      const Json& mark = line["riftguard"];
+      if (lineNumber != 1 || !mark.is_string() || mark.get<std::string>() != "input") {
         why = "a header belongs on the first line, as {\"riftguard\":\"input\",...}";
       } else {
         file.header.emplace();

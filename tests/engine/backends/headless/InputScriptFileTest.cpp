@@ -112,9 +112,15 @@ TEST(InputScriptFileTest, AMalformedLineIsRefusedByNumber) {
     EXPECT_EQ(problem.rfind("line 2: ", 0), 0u) << problem;
     EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
   }
-  std::string problem;
-  EXPECT_FALSE(ParseScriptFile(R"({"riftguard":"input","version":2})", problem));
-  EXPECT_NE(problem.find("version"), std::string::npos);
+  // Headers of the wrong types are refused, never thrown over.
+  for (const char* header : {R"({"riftguard":"input","version":2})", R"({"riftguard":"input","version":"1"})",
+                             R"({"riftguard":319,"scene":"Game"})", R"({"riftguard":"input","version":1,"auto":3})",
+                             R"({"riftguard":"input","version":1,"save":5})"}) {
+    SCOPED_TRACE(header);
+    std::string problem;
+    EXPECT_FALSE(ParseScriptFile(header, problem));
+    EXPECT_EQ(problem.rfind("line 1: ", 0), 0u) << problem;
+  }
 }
 
 }  // namespace
