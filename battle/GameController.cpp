@@ -485,8 +485,9 @@ void GameController::EndWithoutWaves() {
 }
 
 engine::Routine GameController::ReturnHomeLater() {
-  // The shell makes the toast once the scene is up.
-  while (!TipsView::Instance()) co_await engine::NextFrame{};
+  // The shell makes its toast once the scene is up; without a shell the
+  // toast makes itself.
+  for (int frame = 0; frame < 30 && !TipsView::Instance(); ++frame) co_await engine::NextFrame{};
   TipsView::ShowTipsView(LocalText(kNoWavesLangID));
   co_await engine::WaitRealSeconds{TipsView::kShowSeconds};
   if (SceneLoader::Instance)
