@@ -70,6 +70,7 @@ TEST(SaveKill, ASaveKilledAtAnyMomentKeepsAWholeDocumentWithTheLastProgress) {
   fs::create_directories(folder);
   testing::WriteText(folder / "PLAYER_DATA.txt", kDefaultPlayerDataText);
   std::mt19937 random(20261224);
+  std::int32_t onDisk = 0;        // the gold the save held when the round began
   std::int32_t acknowledged = 0;  // the highest gold the children reported saved
   int killedMidRun = 0;
   for (int round = 0; round < Rounds(); ++round) {
@@ -97,8 +98,12 @@ TEST(SaveKill, ASaveKilledAtAnyMomentKeepsAWholeDocumentWithTheLastProgress) {
 
     const std::optional<PlayerData> saved = ReadSave(folder / "PLAYER_DATA.txt");
     ASSERT_TRUE(saved) << "the save is torn";
-    EXPECT_GE(saved->gold, acknowledged) << "progress reported saved was lost";
-    EXPECT_LE(saved->gold, acknowledged + 1) << "only the save under way may be ahead";
+    // The child counted on from what the save held; it may have finished one
+    // more save than it managed to report.
+    const std::int32_t known = std::max(onDisk, acknowledged);
+    EXPECT_GE(saved->gold, known) << "progress reported saved was lost";
+    EXPECT_LE(saved->gold, known + 1) << "only the save under way may be ahead";
+    onDisk = saved->gold;
     if (fs::exists(folder / "PLAYER_DATA.txt.bak")) {
       const std::optional<PlayerData> backup = ReadSave(folder / "PLAYER_DATA.txt.bak");
       ASSERT_TRUE(backup) << "the backup is torn";
