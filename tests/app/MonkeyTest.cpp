@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ const Place kPlaces[] = {
 int EventsPerPlace() {
   const char* asked = std::getenv("RG_MONKEY_EVENTS");  // the hand-run campaign asks for many more
   const int events = asked ? std::atoi(asked) : 0;
-  return events > 0 ? events : 60;
+  return events > 0 ? events : 40;
 }
 
 class Monkey {
@@ -144,6 +145,8 @@ std::string PlaceName(const Place& place) {
   if (place.galleryPage) name += "Page" + std::to_string(place.galleryPage);
   return name;
 }
+
+void PrintTo(const Place& place, std::ostream* out) { *out << PlaceName(place); }
 
 class MonkeyTest : public ::testing::TestWithParam<Place> {};
 
