@@ -299,6 +299,8 @@ int main(int argc, char** argv) {
 
   riftguard::ShellSettings settings;
   settings.isDebugModel = options.debug;
+  // Debug and test lines (a trial's unsaved document among them) are for --debug.
+  settings.logLevel = options.debug ? riftguard::LogLevel::Test : riftguard::LogLevel::Module;
   if (!options.language.empty()) settings.languageType = *riftguard::LanguageFromCode(options.language);
   riftguard::RegisterModuleTemplate(app.Resources(), settings);
 

@@ -177,6 +177,13 @@ SCRIPT
     rc=$?
     [[ $rc -eq 2 ]] || { echo "--input without --headless: exit $rc"; exit 1; }
     ;;
+  quiet-trial)
+    # A trial does not save; the document it would have written is a debug line, not console output.
+    "$bin" --headless --frames 60 --stage 1 --hero-level 3 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
+    ! grep -q '"current_heroid"' "$work/out" || { echo "the unsaved document was printed"; exit 1; }
+    "$bin" --headless --frames 60 --stage 1 --hero-level 3 --debug --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
+    grep -q '"current_heroid"' "$work/out" || { echo "--debug hides the unsaved document"; exit 1; }
+    ;;
   gallery-loads-everything)
     # Every template the screens gallery shows is registered: no load errors.
     "$bin" --headless --scene ScreensGallery --frames 120 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
