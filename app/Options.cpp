@@ -180,6 +180,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     else if (!given.recordFile.empty() && given.headless) result.error = "--record records the window; drop --headless";
     else if (!given.replayFile.empty() && (!given.inputFile.empty() || !given.recordFile.empty()))
       result.error = "--replay plays its own file; it takes neither --input nor --record";
+    else if (!given.replayFile.empty() && !given.dataDir.empty())
+      result.error = "--replay starts from the recorded save in a folder of its own; drop --data-dir";
     else if (!given.replayFile.empty() && (given.autoPlay || given.stage || given.heroLevel || !given.scene.empty()))
       result.error = "--replay starts the game as it was recorded; drop --auto, --stage, --hero-level and --scene";
     else if (given.autoPlay && given.headless && !given.inputFile.empty())
