@@ -54,6 +54,11 @@ std::string UsageText() {
          "  --page N            with --scene ScreensGallery: open that page (1 choice, 2 relive,\n"
          "                      3 victory, 4 defeat, 5 cards, 6 tip)\n"
          "  --validate          check the game's content (tables, texts, animation data) and exit\n"
+         "  --input FILE        feed a headless run the timed touches, drags and keys of a script\n"
+         "                      (JSON lines, see the README); it quits after the script's last frame\n"
+         "  --record FILE       write what is played in the window as such a script, with the seed and\n"
+         "                      the save it started from; frames then last exactly 1/60 s\n"
+         "  --replay FILE       play a recording back headless and print its battle hash\n"
          "  --help              show this text\n";
 }
 
@@ -69,7 +74,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.frames = n;
          return "";
        }},
-      {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
+      {"--data-dir",
+       [&](const std::string& v) -> std::string {
+         // An empty name would quietly fall back to the player's own folder.
+         if (v.empty()) return "--data-dir needs a folder, not an empty name";
+         o.dataDir = v;
+         return "";
+       }},
       {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
       {"--seed",
        [&](const std::string& v) -> std::string {
@@ -82,6 +93,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--ads",
        [&](const std::string& v) -> std::string {
          if (!ParseLocalAdOutcome(v, o.ads)) return "--ads must be ok, fail, timeout or no-init, not '" + v + "'";
+         return "";
+       }},
+      {"--input",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--input needs a file";
+         o.inputFile = v;
+         return "";
+       }},
+      {"--record",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--record needs a file";
+         o.recordFile = v;
+         return "";
+       }},
+      {"--replay",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--replay needs a file";
+         o.replayFile = v;
          return "";
        }},
       {"--view", [&](const std::string& v) { o.view = v; return std::string(); }},
@@ -163,6 +192,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          return "";
        }},
   };
+  const auto check = [&result]() {
+    const Options& given = result.options;
+    if (!given.inputFile.empty() && !given.headless) result.error = "--input needs --headless";
+    else if (!given.recordFile.empty() && given.headless) result.error = "--record records the window; drop --headless";
+    else if (!given.replayFile.empty() && (!given.inputFile.empty() || !given.recordFile.empty()))
+      result.error = "--replay plays its own file; it takes neither --input nor --record";
+    else if (!given.replayFile.empty() && !given.dataDir.empty())
+      result.error = "--replay starts from the recorded save in a folder of its own; drop --data-dir";
+    else if (!given.replayFile.empty() && (given.autoPlay || given.stage || given.heroLevel || !given.scene.empty()))
+      result.error = "--replay starts the game as it was recorded; drop --auto, --stage, --hero-level and --scene";
+    else if (given.autoPlay && given.headless && !given.inputFile.empty())
+      result.error = "--input drives the game's own scenes; the headless automatic player takes no input";
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
     std::string value;
@@ -200,6 +242,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return result;
     }
   }
+  check();
   return result;
 }
 

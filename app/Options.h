@@ -32,6 +32,9 @@ struct Options {
   std::string view;                      // --view NAME: a view of the starting scene to open
   bool debug = false;                    // --debug: the debug switch (key 0 adds gold)
   LocalAdOutcome ads = LocalAdOutcome::Serve;  // --ads: how the local ad source answers
+  std::string inputFile;                 // --input FILE: scripted input for a headless run
+  std::string recordFile;                // --record FILE: write the window's input as a script
+  std::string replayFile;                // --replay FILE: play a recording back headless
   bool help = false;
 };
 

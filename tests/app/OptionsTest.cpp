@@ -36,7 +36,10 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
       {"--screenshot", "a.jpg"}, {"--bogus"}, {"--headless=yes"}, {"positional"}, {"--equip", "1058;;1064"},
       {"--equip", "1058;x"}, {"--big-move", "0"}, {"--passive", "-1"}, {"--window", "1280"},
-      {"--window", "10x10"}, {"--switch-lang", "fr"},
+      {"--window", "10x10"}, {"--switch-lang", "fr"}, {"--data-dir", ""}, {"--data-dir="},
+      {"--input", "a.jsonl"}, {"--record", "a.jsonl", "--headless"}, {"--replay", "a.jsonl", "--stage", "2"},
+      {"--replay", "a.jsonl", "--data-dir", "/tmp/x"}, {"--replay", "a.jsonl", "--input", "b.jsonl"},
+      {"--headless", "--auto", "--input", "a.jsonl"}, {"--replay="},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

@@ -135,6 +135,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlConfig& config, std::str
 
 SdlPlatform::SdlPlatform(const SdlConfig& config, std::unique_ptr<Video> video)
     : m_video(std::move(video)), m_frameCap(config.frameCap) {
+  if (config.fixedFrameSeconds > 0.0) m_fixedClock.emplace(config.fixedFrameSeconds, m_clock.UnixSeconds());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(m_video->renderer.get(), &info);
   m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -171,6 +172,14 @@ void SdlPlatform::SetResources(ResourceStore* resources, const FileSystem* files
 void SdlPlatform::RequestScreenshot(std::string pngPath) { m_screenshotPath = std::move(pngPath); }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+  ++m_polls;
+  const std::size_t first = out.size();
+  PollSdlEvents(out);
+  if (m_eventTap)
+    for (std::size_t i = first; i < out.size(); ++i) m_eventTap(m_polls, out[i]);
+}
+
+void SdlPlatform::PollSdlEvents(std::vector<PlatformEvent>& out) {
   m_video->RefreshGeometry();
   m_video->translator.BeginBatch();
   SDL_Event event;
