@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Balance.h"
 #include "battle/TrialLoadout.h"
 
 namespace riftguard {
@@ -29,6 +30,10 @@ struct Options {
   std::int32_t galleryPage = 0;          // --page N (1-based; 0: none)
   std::string view;                      // --view NAME: a view of the starting scene to open
   bool debug = false;                    // --debug: the debug switch (key 0 adds gold)
+  bool balance = false;                  // --balance: play the stage, level and seed matrix
+  BalanceOptions balanceRun;             // --stages, --levels, --seeds, --jobs, --results
+  // The options every battle of a batch takes over (assets and loadout).
+  std::vector<std::string> battleArgs;
   bool help = false;
 };
 

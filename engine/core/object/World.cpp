@@ -280,6 +280,17 @@ std::size_t World::ObjectCount() const {
   return static_cast<std::size_t>(std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return o && !o->m_destroying; }));
 }
 
+bool World::CreatedBefore(const Component& a, const Component& b) {
+  const GameObject& ao = a.GetGameObject();
+  const GameObject& bo = b.GetGameObject();
+  if (&ao != &bo) return ao.m_index < bo.m_index;
+  for (const auto& c : ao.Components()) {
+    if (c.get() == &a) return &a != &b;
+    if (c.get() == &b) return false;
+  }
+  return false;
+}
+
 void World::KeepAcrossLoads(GameObject& object) {
   SetSceneRecursive(object.GetTransform().Root().GetGameObject(), m_persistentScene);
 }

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/object/ComponentRoster.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/render/DrawList.h"
 
@@ -29,6 +30,8 @@ class RenderSystem {
   Color Overlay() const { return m_overlay; }
 
   std::size_t RegisteredCount() const { return m_entries.size(); }
+  // The enabled cameras, kept by the cameras themselves.
+  ComponentRoster& Cameras() { return m_cameras; }
 
  private:
   friend class Renderer;
@@ -42,6 +45,7 @@ class RenderSystem {
   std::unordered_map<std::uint64_t, Entry> m_entries;  // by packed object id
   std::uint64_t m_nextSequence = 0;
   Color m_overlay = Color::Clear();
+  ComponentRoster m_cameras;
 };
 
 }  // namespace engine
