@@ -59,6 +59,7 @@ GameObject& World::NewObject(std::string name, std::unique_ptr<Transform> transf
   if (parent) {
     ref.m_transform->m_parent = parent;
     parent->m_children.push_back(ref.m_transform);
+    ref.m_activeInHierarchy = parent->GetGameObject().m_activeInHierarchy;
   }
   if (m_buildDepth > 0) {
     ref.m_underConstruction = true;
@@ -128,6 +129,7 @@ GameObject& World::Clone(const GameObject& original, Transform* parent) {
             std::unique_ptr<Transform> tr(static_cast<Transform*>(transformCopy.release()));
             GameObject& to = world.NewObject(from.Name(), std::move(tr), under);
             to.m_activeSelf = from.m_activeSelf;
+            to.RefreshActiveInHierarchy();
             to.m_layer = from.m_layer;
             to.m_tag = from.m_tag;
             for (std::size_t i = 1; i < from.Components().size(); ++i) {
