@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -39,10 +40,18 @@ class RenderSystem {
   void Unregister(const Renderer& renderer);
 
   struct Entry {
-    Handle<Renderer> renderer;
+    const Renderer* renderer = nullptr;
+    ObjectId id;  // the renderer is alive while its id still resolves to it
     std::uint64_t sequence = 0;
   };
+  struct Queued {
+    const Renderer* renderer;
+    int sortingOrder;
+    float z;
+    std::uint64_t sequence;
+  };
   std::unordered_map<std::uint64_t, Entry> m_entries;  // by packed object id
+  std::vector<Queued> m_queue;  // kept between frames for its capacity
   std::uint64_t m_nextSequence = 0;
   Color m_overlay = Color::Clear();
   ComponentRoster m_cameras;
