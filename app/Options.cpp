@@ -16,6 +16,13 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc{} && ptr == end;
 }
 
+std::string SetRange(const std::string& text, const std::string& option, NumberRange& out) {
+  const std::optional<NumberRange> range = ParseNumberRange(text);
+  if (!range || range->Count() > 1000) return option + " needs a range like 1-14 (from 1, first not above last), not '" + text + "'";
+  out = *range;
+  return "";
+}
+
 bool EndsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -59,6 +66,13 @@ std::string UsageText() {
          "  --record FILE       write what is played in the window as such a script, with the seed and\n"
          "                      the save it started from; frames then last exactly 1/60 s\n"
          "  --replay FILE       play a recording back headless and print its battle hash\n"
+         "  --balance           play every stage, hero level and seed below headless, on all cores, and\n"
+         "                      print the lowest level that wins each stage (per seed and the median)\n"
+         "  --stages A-B        with --balance: the stages (default 1-14)\n"
+         "  --levels A-B        ... the hero levels tried (default 1-20)\n"
+         "  --seeds A-B         ... the seeds (default 1-3)\n"
+         "  --jobs N            ... battles at once (default: one per core)\n"
+         "  --results FILE      ... where every battle's result line goes, as JSON (default balance.json)\n"
          "  --help              show this text\n";
 }
 
@@ -185,6 +199,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.windowSize = std::make_pair(w, h);
          return "";
        }},
+      {"--stages", [&](const std::string& v) { return SetRange(v, "--stages", o.balanceRun.stages); }},
+      {"--levels", [&](const std::string& v) { return SetRange(v, "--levels", o.balanceRun.levels); }},
+      {"--seeds", [&](const std::string& v) { return SetRange(v, "--seeds", o.balanceRun.seeds); }},
+      {"--jobs",
+       [&](const std::string& v) -> std::string {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 1024) return "--jobs needs a number of battles from 1, not '" + v + "'";
+         o.balanceRun.jobs = n;
+         return "";
+       }},
+      {"--results", [&](const std::string& v) { o.balanceRun.resultsPath = v; return std::string(); }},
       {"--screenshot",
        [&](const std::string& v) -> std::string {
          if (!EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
@@ -216,7 +241,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--help", &o.help}, {"-h", &o.help}, {"--validate", &o.validate},
-        {"--auto", &o.autoPlay}, {"--debug", &o.debug}};
+        {"--auto", &o.autoPlay}, {"--debug", &o.debug}, {"--balance", &o.balance}};
     if (auto flag = flags.find(arg); flag != flags.end()) {
       if (hasValue) {
         result.error = arg + " takes no value";
@@ -240,6 +265,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (std::string error = it->second(value); !error.empty()) {
       result.error = error;
       return result;
+    }
+    if (arg == "--assets" || arg == "--equip" || arg == "--big-move" || arg == "--passive") {
+      o.battleArgs.push_back(arg);
+      o.battleArgs.push_back(value);
     }
   }
   check();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AdSettings.h"
+#include "app/Balance.h"
 #include "battle/TrialLoadout.h"
 
 namespace riftguard {
@@ -35,6 +36,10 @@ struct Options {
   std::string inputFile;                 // --input FILE: scripted input for a headless run
   std::string recordFile;                // --record FILE: write the window's input as a script
   std::string replayFile;                // --replay FILE: play a recording back headless
+  bool balance = false;                  // --balance: play the stage, level and seed matrix
+  BalanceOptions balanceRun;             // --stages, --levels, --seeds, --jobs, --results
+  // The options every battle of a batch takes over (assets and loadout).
+  std::vector<std::string> battleArgs;
   bool help = false;
 };
 

@@ -57,6 +57,13 @@ void InstallQuitSignals() {
 
 std::string DefaultAssetRoot() { return "assets"; }
 
+// The running executable, so batch battles run the very same build.
+std::string ThisProgram(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(argv0) : self.string();
+}
+
 // Engine diagnostics go through the game's logger.
 void RouteEngineLogs() {
   engine::SetLogSink([](engine::LogSeverity severity, std::string_view message) {
@@ -196,6 +203,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.validate) return riftguard::ValidateContentAt(options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir);
+  if (options.balance) {
+    riftguard::BalanceOptions balance = options.balanceRun;
+    balance.program = ThisProgram(argv[0]);
+    balance.runArgs = options.battleArgs;
+    return riftguard::RunBalance(balance);
+  }
   // A script drives a headless run; a recording also says how its run began.
   std::optional<engine::ScriptFile> script;
   std::filesystem::path replayFolder;

@@ -31,6 +31,21 @@ TEST(OptionsTest, ATrialLoadoutNamesItsSkills) {
   EXPECT_EQ(ParseOptions({"--equip", ""}).options.loadout.equip, std::vector<std::int32_t>{}) << "nothing equipped";
 }
 
+TEST(OptionsTest, ABalanceRunTakesItsMatrixAndPassesTheLoadoutOn) {
+  const auto r = ParseOptions({"--balance", "--stages", "2-5", "--levels=7", "--seeds", "1-4", "--jobs", "8", "--results",
+                               "out.json", "--assets", "/a", "--equip", "1058;1064", "--passive", "0"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.balance);
+  const BalanceOptions& b = r.options.balanceRun;
+  EXPECT_EQ(std::make_pair(b.stages.first, b.stages.last), std::make_pair(2, 5));
+  EXPECT_EQ(std::make_pair(b.levels.first, b.levels.last), std::make_pair(7, 7));
+  EXPECT_EQ(std::make_pair(b.seeds.first, b.seeds.last), std::make_pair(1, 4));
+  EXPECT_EQ(b.jobs, 8);
+  EXPECT_EQ(b.resultsPath, "out.json");
+  EXPECT_EQ(r.options.battleArgs,
+            (std::vector<std::string>{"--assets", "/a", "--equip", "1058;1064", "--passive", "0"}));
+}
+
 TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
@@ -40,6 +55,8 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
       {"--input", "a.jsonl"}, {"--record", "a.jsonl", "--headless"}, {"--replay", "a.jsonl", "--stage", "2"},
       {"--replay", "a.jsonl", "--data-dir", "/tmp/x"}, {"--replay", "a.jsonl", "--input", "b.jsonl"},
       {"--headless", "--auto", "--input", "a.jsonl"}, {"--replay="},
+      {"--stages", "3-1"}, {"--stages", "0-4"}, {"--levels", "1-"}, {"--seeds", "a-b"},
+      {"--jobs", "0"}, {"--levels", "1-5000"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

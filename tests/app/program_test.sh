@@ -202,6 +202,25 @@ SCRIPT
     "$bin" --headless --scene ScreensGallery --frames 120 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
     ! grep "资源加载内容出错" "$work/out" || { echo "the gallery failed to load templates"; exit 1; }
     ;;
+  balance)
+    # The matrix gives the same table and results file however many battles run at once.
+    for jobs in 1 4; do
+      "$bin" --balance --stages 1-2 --levels 1-2 --seeds 1-2 --jobs $jobs --assets "$assets" \
+        --results "$work/results-$jobs.json" >"$work/table-$jobs" 2>"$work/err-$jobs" || { cat "$work/err-$jobs"; exit 1; }
+    done
+    cmp "$work/table-1" "$work/table-4" || { diff "$work/table-1" "$work/table-4"; exit 1; }
+    cmp "$work/results-1.json" "$work/results-4.json" || exit 1
+    [[ $(grep -c '"run":{"result":' "$work/results-1.json") -eq 8 ]] || { cat "$work/results-1.json"; exit 1; }
+    grep -q '^| median |' "$work/table-1" || { cat "$work/table-1"; exit 1; }
+    ;;
+  balance-no-content)
+    # Battles that cannot run are reported, never counted as defeats.
+    "$bin" --balance --stages 1 --levels 1-2 --seeds 1 --assets "$work/nowhere" --results "$work/r.json" >"$work/out" 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 1 ]] || { echo "expected exit code 1, got $rc"; exit 1; }
+    grep -q '^| seed 1 | ? |$' "$work/out" || { cat "$work/out"; exit 1; }
+    [[ $(grep -c '"error":' "$work/r.json") -eq 2 ]] || { cat "$work/r.json"; exit 1; }
+    ;;
   *)
     echo "unknown case $case"
     exit 1

@@ -161,6 +161,9 @@ SdlPlatform::SdlPlatform(const SdlConfig& config, std::unique_ptr<Video> video)
 
 SdlPlatform::~SdlPlatform() {
   if (m_screenshotPath && !m_screenshotSaved && m_video->capture) SaveScreenshot(*m_screenshotPath);
+  // Closing the sound waits for the audio thread's current buffer; the
+  // window goes first so quitting looks immediate.
+  if (m_video && m_video->window) SDL_HideWindow(m_video->window.get());
   m_audio.reset();  // its SDL subsystem goes before the video's
 }
 
