@@ -10,7 +10,7 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 build="$root/build/fuzz"
-CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRG_SANITIZE=ON -DRG_FUZZ=ON \
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON -DRG_SANITIZE=ON -DRG_FUZZ=ON \
   -DRG_BUILD_TESTS=OFF -DRG_BUILD_BENCH=OFF -DRG_BUILD_SDL=OFF >/dev/null
 # Only the fuzz targets (and what they link), not the program.
 targets=$(find "$root/fuzz" -name '*Fuzzer.cpp' -exec basename {} .cpp \;)
