@@ -6,6 +6,7 @@
 #include "save/BasePlayerDataListener.h"
 #include "shell/Multicast.h"
 #include "tables/HeroData.h"
+#include "guide/GuideController.h"
 
 namespace engine {
 class Button;
@@ -72,7 +73,7 @@ class HeroPanel : public BasePlayerDataListener {
   void InitView();
   void InitHeroProperty(const HerosData& record);
   void RefreshPieceHints(PlayerData& data);
-  void OnUpgradeClick() { UpgradeHeroClick(false); }
+  void OnUpgradeClick() { UpgradeHeroClick(GuideController::IsGuideClick()); }
 
   std::int32_t curHeroID = 0;
   std::int32_t upgradeNeedGold = 0;

@@ -21,6 +21,7 @@
 #include "screens/StageCell.h"
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/widget/UiFactory.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 namespace {
@@ -211,7 +212,7 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   screen::Rounded(ui::Fill(world, "Body", bubble, 4.f), screen::kPanel, 27.f);
   view.challengeStageText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "StageName", bubble, {0.5f, 1.f}, {0.f, -10.f}, {320.f, 60.f}, "", 38, screen::kGold));
-  engine::Button& challenge = screen::Button(world, "ChallengeButton", bubble, {0.5f, 0.f}, {0.f, 18.f},
+  engine::Button& challenge = screen::Button(world, "ChallengeBtn", bubble, {0.5f, 0.f}, {0.f, 18.f},
                                              {310.f, 96.f}, screen::LocalText(text::kChallenge), 46, screen::kBuy);
   view.challengePanel = engine::Handle<RectTransform>(&panel);
   view.challengeBubble = engine::Handle<RectTransform>(&bubble);
@@ -248,14 +249,15 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   // Bottom right: the doors to the other screens.
   GameObject* upgradeDot = nullptr;
   GameObject* collegeDot = nullptr;
-  engine::Button& college = Door(world, root, "CollegeButton", -30.f, text::kCollege, screen::kVideo, &collegeDot);
+  engine::Button& college = Door(world, root, "CollegeBtn", -30.f, text::kCollege, screen::kVideo, &collegeDot);
   engine::Button& skills = Door(world, root, "SkillButton", -280.f, text::kSkills, screen::kNeutral, nullptr);
-  engine::Button& heroDoor = Door(world, root, "HeroButton", -530.f, text::kHero, screen::kBuy, &upgradeDot);
+  engine::Button& heroDoor = Door(world, root, "HeroBtn", -530.f, text::kHero, screen::kBuy, &upgradeDot);
   skills.AddListener([] { ShowComingSoon(); });
   view.collegeBtnObj = engine::Handle<GameObject>(&college.GetGameObject());
   view.collegeTipObj = engine::Handle<GameObject>(collegeDot);
   view.upgradeBtnObj = engine::Handle<GameObject>(&heroDoor.GetGameObject());
   view.upgradeTipObj = engine::Handle<GameObject>(upgradeDot);
+  for (engine::Button* target : {&challenge, &college, &heroDoor}) target->GetGameObject().AddComponent<GuideSign>();
 
   object.SetActive(true);
   CharacterView& heroView = BuildCharacterView(world, canvas);

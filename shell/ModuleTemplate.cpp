@@ -5,6 +5,8 @@
 #include "audio/GameSounds.h"
 #include "audio/VibrateManager.h"
 #include "engine/core/object/World.h"
+#include "guide/GuideController.h"
+#include "guide/GuideViewBuilder.h"
 #include "localization/LanguageManager.h"
 #include "shell/GameManager.h"
 #include "shell/ModuleRoot.h"
@@ -18,6 +20,7 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
   resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::CN));
   resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::EN));
   RegisterGameSounds(resources);
+  RegisterGuideViewTemplate(resources);
 
   resources.RegisterTemplate(
       std::string(ModuleRoot::kTemplatePath), [settings](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
@@ -35,6 +38,7 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         module.AddComponent<AudioController>();
         module.AddComponent<BGMController>();
         module.AddComponent<VibrateManager>();
+        module.AddComponent<GuideController>().enabledBySettings = settings.isOpenGuide;
         return module;
       });
 }

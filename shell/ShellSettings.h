@@ -13,6 +13,7 @@ struct ShellSettings {
   bool isDebugModel = false;
   bool isSaveData = true;
   bool isClearData = false;
+  bool isOpenGuide = true;  // false: the tutorial never opens (tests of other screens)
 };
 
 }  // namespace riftguard

@@ -44,6 +44,7 @@ class MainScene : public ::testing::Test {
  protected:
   explicit MainScene(ShellSettings settings = {})
       : app("assets", "main-scene", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
+    settings.isOpenGuide = false;  // the tutorial has its own tests
     RegisterModuleTemplate(app.App().Resources(), settings);
     RegisterGameScenes(app.World());
     app.World().LoadSceneAsync(kStartScene);
@@ -129,7 +130,7 @@ TEST_F(MainScene, ChallengeLoadsTheBattleOnceAndAVictoryComesBackWithTheNextStag
   }
   ASSERT_TRUE(Showing(result));
   app.Frames(30);
-  Tap(*ButtonIn(*result, "ContinueButton"));
+  Tap(*ButtonIn(*result, "ContinueBtn"));
   for (int frame = 0; frame < 60 && !(Home() && Home()->Ready()); ++frame) app.Frames(1);
   ASSERT_NE(Home(), nullptr);
   EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
@@ -319,7 +320,7 @@ TEST_F(DebugMainScene, TheGoldKeyAddsAThousandInDebugMode) {
 class HeroScreen : public MainScene {
  protected:
   HeroScreen() {
-    Tap(*ButtonIn(*Home(), "HeroButton"));
+    Tap(*ButtonIn(*Home(), "HeroBtn"));
     app.Frames(30);
     view = app.World().FindObjectOfType<CharacterView>();
     panel = view ? view->heroPanel.Get() : nullptr;
@@ -413,7 +414,7 @@ class College : public MainScene {
  protected:
   College() {
     PlayerDataClass::SetValueByKey(S::gold, 10000);
-    Tap(*ButtonIn(*Home(), "CollegeButton"));
+    Tap(*ButtonIn(*Home(), "CollegeBtn"));
     app.Frames(30);
     view = app.World().FindObjectOfType<CollegeView>();
   }

@@ -1,0 +1,70 @@
+#include "guide/GuideRules.h"
+
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "shell/Config.h"
+#include "tables/Guide.h"
+
+namespace riftguard::guide {
+namespace {
+
+std::int32_t PartAt(const Guide& row, std::size_t index) {
+  const auto parts = row.ValueParts();
+  if (index >= parts.size()) return 0;
+  return Config::SetIntValue(parts[index]);
+}
+
+}  // namespace
+
+bool WithinDragReach(const glm::vec3& point, const glm::vec3& destination) {
+  return glm::distance(point, destination) <= kDragReach;
+}
+
+bool IsPopView(std::string_view viewName) {
+  static constexpr std::array<std::string_view, 3> kPopViews{"SettingUI", "UpgradeSkillUI", "SelectSkillUI"};
+  for (std::string_view v : kPopViews)
+    if (v == viewName) return true;
+  return false;
+}
+
+std::optional<float> DialogueYOutOfTheWay(float y, float h, float t, float screenHeight, float nextButtonHeight) {
+  if (std::abs(y - t) >= h / 2.f + 50.f) return std::nullopt;
+  if (t > y) return y - h / 2.f;
+  if (t < h + nextButtonHeight / 2.f && nextButtonHeight < h) return static_cast<float>(static_cast<int>(screenHeight) / 2);
+  return h / 2.f;
+}
+
+std::optional<Grant> GrantOf(const Guide& row) {
+  const std::size_t first = row.Type == static_cast<std::int32_t>(StepType::LevelGrant) ? 1 : 0;
+  Grant grant{PartAt(row, first), PartAt(row, first + 1)};
+  if (grant.skillId <= 0) return std::nullopt;
+  return grant;
+}
+
+std::int32_t LevelOf(const Guide& row) { return PartAt(row, 0); }
+
+bool OwnsWithPieces(const Grant& grant) {
+  const SkillsData* owned = PlayerDataClass::GetOneSkillsData(grant.skillId);
+  return owned && owned->piece_count >= grant.pieces;
+}
+
+DrawItem GrantItem(const Grant& grant) {
+  const bool owned = PlayerDataClass::IfContainsSkillData(grant.skillId);
+  const DrawItem item{grant.skillId, grant.pieces, !owned};
+  AddOrChangeSkills({item});
+  return item;
+}
+
+DrawItem CardOf(const Grant& grant) { return {grant.skillId, grant.pieces, grant.pieces == 0}; }
+
+std::int32_t CurrentHeroLevel() {
+  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+  const HerosData* hero = PlayerDataClass::GetOneHerosData(heroId);
+  return hero ? hero->hero_level : 1;
+}
+
+}  // namespace riftguard::guide

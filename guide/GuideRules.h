@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "screens/CollegeDraw.h"
+
+namespace riftguard {
+
+struct Guide;
+
+// The rules of guide steps that need no scene: kinds, the drag reach, where
+// the dialogue goes and the scripted grants.
+namespace guide {
+
+enum class StepType : std::int32_t {
+  Tap = 0,
+  FirstHit = 1,
+  Drag = 2,
+  EnemyTap = 3,
+  GrantSkill = 4,
+  ChapterAbove = 5,
+  LevelGrant = 6,
+};
+
+// A guided drag ends on its destination within this many canvas units.
+inline constexpr float kDragReach = 60.f;
+// The button over a world target, and its offset from the screen's middle.
+inline constexpr glm::vec2 kWorldTargetSize{400.f, 400.f};
+inline constexpr glm::vec2 kWorldTargetOffset{0.f, 40.f};
+// A target's button is this much larger than the target.
+inline constexpr float kTargetMargin = 15.f;
+inline constexpr float kEnemyButtonSize = 100.f;
+inline constexpr float kEnemyScreenMargin = 50.f;
+// Views that open with an animation: their steps wait this long, in real
+// seconds (the battle may be paused).
+inline constexpr float kPopViewWait = 0.5f;
+
+bool WithinDragReach(const glm::vec3& point, const glm::vec3& destination);
+bool IsPopView(std::string_view viewName);
+
+// The new y of a dialogue panel of height h whose centre is at y, when it
+// would cover the target point's y `t` (canvas units, y up); none when it
+// stays.
+std::optional<float> DialogueYOutOfTheWay(float y, float h, float t, float screenHeight, float nextButtonHeight);
+
+// The scripted item of a grant step (Value skill;pieces), or of a level step
+// (Value level;skill;pieces); none when the cell does not name a skill.
+struct Grant {
+  std::int32_t skillId = 0;
+  std::int32_t pieces = 0;
+};
+std::optional<Grant> GrantOf(const Guide& row);
+// The level of a level step (its first number).
+std::int32_t LevelOf(const Guide& row);
+
+// Owns the skill with at least that many pieces.
+bool OwnsWithPieces(const Grant& grant);
+// Grants the item by ownership: an unowned skill is added at level 1 with
+// the pieces, an owned one gets the pieces. Returns the card to show.
+DrawItem GrantItem(const Grant& grant);
+// The card of a grant already made (shown again, granting nothing).
+DrawItem CardOf(const Grant& grant);
+
+// The level of the current hero in the save (1 without one).
+std::int32_t CurrentHeroLevel();
+
+}  // namespace guide
+}  // namespace riftguard

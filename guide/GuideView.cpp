@@ -1,0 +1,554 @@
+#include "guide/GuideView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/BattleEvents.h"
+#include "battle/GameController.h"
+#include "battle/WarningMarker.h"
+#include "battle_ui/DragEvent.h"
+#include "engine/core/input/Input.h"
+#include "engine/core/object/World.h"
+#include "engine/core/render/Camera.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Text.h"
+#include "guide/GuideController.h"
+#include "guide/GuideRules.h"
+#include "localization/LanguageManager.h"
+#include "save/PlayerDataClass.h"
+#include "save/S.h"
+#include "shell/DLog.h"
+#include "tables/TableDataClassCode.h"
+#include "ui/tween/TPosition.h"
+#include "ui/tween/TScale.h"
+#include "ui/view/BaseViewControlCenter.h"
+
+namespace riftguard {
+namespace {
+
+using guide::StepType;
+
+constexpr std::string_view kGameOverView = "GameOverUI";
+constexpr std::string_view kRoguelikeView = "SelectedRogueLikeUI";
+constexpr std::string_view kBattleSkillTarget = "Skill1";
+
+bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }
+
+void Show(engine::Handle<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
+}
+void Show(engine::Button* button, bool shown) {
+  if (button && button->GetGameObject().ActiveSelf() != shown) button->GetGameObject().SetActive(shown);
+}
+
+engine::RectTransform* RectOf(engine::GameObject& object) {
+  return dynamic_cast<engine::RectTransform*>(&object.GetTransform());
+}
+
+glm::vec2 Centre(const engine::Rect& r) { return {r.x + r.width / 2.f, r.y + r.height / 2.f}; }
+
+// A UI object lies under a canvas; anything else stands in the battle world.
+bool IsUiObject(const engine::GameObject& object) {
+  return dynamic_cast<engine::RectTransform*>(&object.GetTransform()) &&
+         object.GetComponentInParent<engine::Canvas>(/*includeInactive=*/true);
+}
+
+// Puts a child of the overlay's full-screen root at a canvas point.
+void PlaceAt(engine::RectTransform& rect, glm::vec2 canvasPoint) {
+  rect.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+  rect.SetAnchoredPosition(canvasPoint);
+}
+
+}  // namespace
+
+// --- Life ---
+
+void GuideView::OnStart() {
+  const engine::Handle<GuideView> self(this);
+  if (engine::Button* b = bgBtn.Get()) b->AddListener([self] {
+      if (GuideView* v = self.Get()) v->NextAction();
+    });
+  if (engine::Button* b = nextBtn.Get()) b->AddListener([self] {
+      if (GuideView* v = self.Get()) v->NextAction();
+    });
+  m_signToken = GuideController::SignRegiserEvent.Add([self] {
+    GuideView* v = self.Get();
+    if (!v || !v->guideTableData || v->guideTableData->TargetName.empty() || v->targetObj) return;
+    v->targetObj = engine::Handle<engine::GameObject>(
+        GuideController::GetTargetObj(v->guideTableData->TargetName, v->guideTableData->ViewName));
+  });
+  m_hitToken = BattleEvents::OnFirstAttackedEnemy.Add([self](Monster&) {
+    if (GuideView* v = self.Get()) v->isFirstAtk = true;
+  });
+  m_transToken = GameController::OnHeroTransformUnit.Add([self] {
+    if (GuideView* v = self.Get()) v->isTrans = true;
+  });
+  m_resultToken = GameController::OnGameResultEvent.Add([self](bool win) {
+    if (GuideView* v = self.Get()) v->isGameWin = win;
+  });
+  if (engine::GameObject* panel = dialoguePanel.Get())
+    if (engine::RectTransform* rect = RectOf(*panel)) defaultDialoguePos = rect->AnchoredPosition();
+}
+
+void GuideView::OnDestroy() {
+  GuideController::SignRegiserEvent.Remove(m_signToken);
+  BattleEvents::OnFirstAttackedEnemy.Remove(m_hitToken);
+  GameController::OnHeroTransformUnit.Remove(m_transToken);
+  GameController::OnGameResultEvent.Remove(m_resultToken);
+  SetBattlePaused(false);
+  if (DragEvent* relay = m_relay.Get()) GetWorld().Destroy(*relay);
+}
+
+// Drawn over every view that opens after it; the finger bobs, the ring pulses.
+void GuideView::LateUpdate() {
+  if (engine::Transform* parent = GetTransform().Parent();
+      parent && GetTransform().SiblingIndex() + 1 != parent->ChildCount())
+    GetTransform().SetAsLastSibling();
+  m_clock += GetWorld().GetTime().UnscaledDeltaTime();
+  if (engine::RectTransform* finger = fingerTrans.Get(); finger && finger->ChildCount() > 0)
+    finger->GetChild(0)->SetLocalPosition({0.f, -std::abs(std::sin(m_clock * 4.f)) * 18.f, 0.f});
+  if (engine::RectTransform* ring = apertureTrans.Get())
+    ring->SetLocalScale(glm::vec3(1.f + 0.12f * std::sin(m_clock * 5.f)));
+}
+
+// --- A step ---
+
+void GuideView::Init(std::int32_t id, std::int32_t step) {
+  FinishGuide();
+  guideId = id;
+  stepId = step;
+  const Guide* row = TableDataClassCode::GuideTable().Find(TableKey(id, step));
+  if (!row) {
+    DLog::Error("引导表中未找到数据：" + TableKey(id, step));
+    return;
+  }
+  guideTableData = *row;
+  Show(maskPanel, false);
+  Show(bgBtn.Get(), false);
+  if (engine::RectTransform* finger = fingerTrans.Get())
+    if (engine::Transform* pointer = finger->Parent()) pointer->GetGameObject().SetActive(false);
+  Show(antiMaskPanel, false);
+  Show(antiMask2, false);
+  Show(dialoguePanel, false);
+  Show(tipUIPanel, false);
+  isForce = isSave = isFirstAtk = isTrans = isGameWin = false;
+  targetObj.Reset();
+  m_destination.reset();
+  m_showing = false;
+  isShowSkillPanel = stepId < 5 && guideId == 1;
+  // The first steps of the first battle keep the skill bar out of the way.
+  if (isShowSkillPanel) ApplySkillBar(false);
+  else if (GameController* battle = GameController::Instance(); battle && battle->hero && !battle->hero->isTransformed)
+    ApplySkillBar(true);
+  m_step = StartRoutine(StepRoutine());
+}
+
+void GuideView::FinishGuide() {
+  if (m_step) StopRoutine(m_step);
+  m_step = 0;
+  m_showing = false;
+  if (DragEvent* relay = m_relay.Get()) GetWorld().Destroy(*relay);
+  m_relay.Reset();
+  if (engine::Button* next = nextBtn.Get()) next->interactable = true;
+  if (engine::RectTransform* finger = fingerTrans.Get())
+    if (TPosition* glide = finger->GetGameObject().GetComponent<TPosition>()) glide->Pause();
+  SetBattlePaused(false);
+}
+
+engine::Routine GuideView::StepRoutine() {
+  const Guide row = *guideTableData;
+  targetObj = engine::Handle<engine::GameObject>(GuideController::GetTargetObj(row.TargetName, row.ViewName));
+  const std::int32_t chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
+  if (guide::IsPopView(row.ViewName)) co_await engine::WaitRealSeconds{guide::kPopViewWait};
+  co_await engine::WaitUntil{[this, chapter] { return IsReady(chapter); }};
+
+  if (guideId == 1 && chapter > 1) {
+    // A player past the first stage has no use for the first battle's guide.
+    DLog::L("the first guide is skipped past stage 1");
+    PlayerDataClass::SetValueByKey(S::guide_id, 2);
+    if (GuideController* controller = GuideController::Instance()) controller->ChangeGuideID();
+    Init(2, 1);
+    co_return;
+  }
+  if (GameController::Instance()) {
+    SetBattlePaused(true);
+    ApplySkillBar(!isShowSkillPanel && !isTrans);
+  }
+  ShowStep();
+  if (!row.TargetName.empty() || !Is(row, StepType::EnemyTap)) co_return;
+  co_await EnemyTap();
+}
+
+bool GuideView::IsReady(std::int32_t chapter) {
+  const Guide& row = *guideTableData;
+  if (!row.ViewName.empty()) {
+    BaseViewControlCenter* center = ControlCenter();
+    const BaseView* front = center ? center->currentView.Get() : nullptr;
+    if (!front || front->GetGameObject().Name() != row.ViewName) return false;
+  }
+  if (!row.TargetName.empty()) {
+    if (!targetObj)
+      targetObj = engine::Handle<engine::GameObject>(GuideController::GetTargetObj(row.TargetName, row.ViewName));
+    const engine::GameObject* target = targetObj.Get();
+    if (!target || !target->ActiveInHierarchy()) return false;
+  }
+  switch (static_cast<StepType>(row.Type)) {
+    case StepType::ChapterAbove:
+      return Config::SetIntValue(row.Value) < chapter;
+    case StepType::EnemyTap:
+      return isTrans && FirstLiveMonster().has_value();
+    case StepType::FirstHit:
+      return isFirstAtk;
+    case StepType::Drag:
+      // The battle's drag aims at a monster: there must be one.
+      return row.TargetName != kBattleSkillTarget || FirstLiveMonster().has_value();
+    default:
+      return row.ViewName != kGameOverView || isGameWin;
+  }
+}
+
+void GuideView::ShowStep() {
+  const Guide& row = *guideTableData;
+  if (engine::RectTransform* finger = fingerTrans.Get())
+    if (engine::Transform* pointer = finger->Parent()) pointer->GetGameObject().SetActive(true);
+  isForce = row.IsForce == 1;
+  isSave = row.IsSave == 1;
+  if (row.ViewName == kGameOverView) SaveProgress();
+  Show(maskPanel, isForce);
+
+  const bool talks = row.DialogueID != 0;
+  Show(dialoguePanel, talks);
+  if (engine::GameObject* panel = dialoguePanel.Get()) {
+    if (engine::RectTransform* rect = RectOf(*panel)) {
+      rect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+      rect->SetAnchoredPosition(defaultDialoguePos);
+    }
+    if (talks) {
+      if (engine::Text* text = dialogueTxt.Get()) text->text = LanguageManager::GetLanguage(row.DialogueID);
+      if (TScale* pop = panel->GetComponent<TScale>()) {
+        pop->SetPercent(0.f);
+        pop->Play(true);
+      }
+    }
+  }
+  if (engine::RectTransform* finger = fingerTrans.Get()) finger->GetGameObject().SetActive(row.Finger == 1);
+  if (engine::RectTransform* ring = apertureTrans.Get()) ring->GetGameObject().SetActive(row.Aperture == 1);
+  Show(antiMaskPanel, false);
+  Show(bgBtn.Get(), false);
+  Show(antiMask2, false);
+
+  engine::GameObject* target = targetObj.Get();
+  if (row.TargetName.empty() || !target) {
+    if (Is(row, StepType::EnemyTap)) return;  // the routine looks for an enemy on screen
+    Show(bgBtn.Get(), true);
+    FinishShow();
+    return;
+  }
+  Show(antiMaskPanel, true);
+  PlaceOverTarget(*target);
+  if (Is(row, StepType::Drag)) {
+    BeginDrag(*target);
+  } else if (!isForce) {
+    Show(bgBtn.Get(), true);
+  }
+  FinishShow();
+}
+
+void GuideView::PlaceOverTarget(engine::GameObject& target) {
+  engine::Button* next = nextBtn.Get();
+  engine::RectTransform* nextRect = next ? RectOf(next->GetGameObject()) : nullptr;
+  if (!nextRect) return;
+  glm::vec2 point{0.f};
+  glm::vec2 size{0.f};
+  if (IsUiObject(target)) {
+    const engine::Rect r = RectOf(target)->WorldRect();
+    point = Centre(r);
+    size = glm::vec2(r.width, r.height) + guide::kTargetMargin;
+  } else {
+    point = ScreenPointOnCanvas(target.GetTransform().Position()).value_or(CanvasSize() / 2.f);
+    size = guide::kWorldTargetSize;
+  }
+  const glm::vec2 buttonAt = IsUiObject(target) ? point : CanvasSize() / 2.f + guide::kWorldTargetOffset;
+  nextRect->SetSizeDelta(size);
+  PlaceAt(*nextRect, buttonAt);
+  Show(next, true);
+  PlaceHole(buttonAt, size);
+  if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, point);
+  if (engine::RectTransform* ring = apertureTrans.Get()) PlaceAt(*ring, point);
+  PlaceDialogue(point);
+}
+
+void GuideView::PlaceHole(glm::vec2 centre, glm::vec2 size) {
+  const glm::vec2 screen = CanvasSize();
+  const float left = std::clamp(centre.x - size.x / 2.f, 0.f, screen.x);
+  const float right = std::clamp(centre.x + size.x / 2.f, 0.f, screen.x);
+  const float bottom = std::clamp(centre.y - size.y / 2.f, 0.f, screen.y);
+  const float top = std::clamp(centre.y + size.y / 2.f, 0.f, screen.y);
+  const engine::Rect bars[4] = {{0.f, 0.f, screen.x, bottom},
+                                {0.f, top, screen.x, screen.y - top},
+                                {0.f, bottom, left, top - bottom},
+                                {right, bottom, screen.x - right, top - bottom}};
+  for (int i = 0; i < 4; ++i) {
+    engine::RectTransform* bar = holeBars[i].Get();
+    if (!bar) continue;
+    bar->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    bar->SetPivot({0.f, 0.f});
+    bar->SetSizeDelta({bars[i].width, bars[i].height});
+    bar->SetAnchoredPosition({bars[i].x, bars[i].y});
+  }
+}
+
+void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
+  engine::GameObject* panel = dialoguePanel.Get();
+  engine::RectTransform* rect = panel ? RectOf(*panel) : nullptr;
+  const Guide& row = *guideTableData;
+  if (!rect || !panel->ActiveSelf() || (row.Finger != 1 && row.Aperture != 1)) return;
+  const engine::Button* next = nextBtn.Get();
+  const float nextHeight = next ? RectOf(next->GetGameObject())->SizeDelta().y : 0.f;
+  const glm::vec2 screen = CanvasSize();
+  const float h = rect->SizeDelta().y;
+  const float y = Centre(rect->WorldRect()).y;
+  if (const std::optional<float> moved = guide::DialogueYOutOfTheWay(y, h, targetPoint.y, screen.y, nextHeight))
+    PlaceAt(*rect, {static_cast<float>(static_cast<int>(screen.x) / 2), *moved});
+}
+
+void GuideView::BeginDrag(engine::GameObject& target) {
+  engine::Button* next = nextBtn.Get();
+  if (!next) return;
+  next->interactable = false;
+  DragEvent& relay = next->GetGameObject().GetOrAddComponent<DragEvent>();
+  DragEvent& own = target.GetOrAddComponent<DragEvent>();
+  m_relay = engine::Handle<DragEvent>(&relay);
+  m_targetDrag = engine::Handle<DragEvent>(&own);
+  relay.dragStartAction = own.dragStartAction;
+  relay.dragAction = own.dragAction;
+  const engine::Handle<GuideView> self(this);
+  relay.dragEndAction = [self] {
+    if (GuideView* v = self.Get()) v->OnRelayDragEnd();
+  };
+  if (guideTableData->TargetName == kBattleSkillTarget) {
+    if (const std::optional<glm::vec3> monster = FirstLiveMonster()) m_destination = ScreenPointOnCanvas(*monster);
+  } else if (GuideController* controller = GuideController::Instance()) {
+    m_destination = glm::vec2(controller->skillPanel3Pos);
+  }
+  if (!m_destination) return;
+  if (engine::GameObject* hole = antiMask2.Get()) {
+    hole->SetActive(true);
+    if (engine::RectTransform* rect = RectOf(*hole)) PlaceAt(*rect, *m_destination);
+  }
+  engine::RectTransform* finger = fingerTrans.Get();
+  if (TPosition* glide = finger ? finger->GetGameObject().GetComponent<TPosition>() : nullptr) {
+    glide->useWorldPos = false;
+    glide->from = finger->LocalPosition();
+    PlaceAt(*finger, *m_destination);
+    glide->to = finger->LocalPosition();
+    finger->SetLocalPosition(glide->from);
+    glide->SetPercent(0.f);
+    glide->Play(true);
+  }
+}
+
+void GuideView::OnRelayDragEnd() {
+  DragEvent* own = m_targetDrag.Get();
+  engine::GameObject* target = targetObj.Get();
+  if (!m_destination || !target) return;
+  std::optional<glm::vec2> at;
+  if (guideTableData->TargetName == kBattleSkillTarget) {
+    if (engine::Transform* marker = WarningMarker::InitWarningObj()) at = ScreenPointOnCanvas(marker->Position());
+  } else if (engine::RectTransform* rect = RectOf(*target)) {
+    at = Centre(rect->WorldRect());
+  }
+  const bool reached = at && guide::WithinDragReach(glm::vec3(*at, 0.f), glm::vec3(*m_destination, 0.f));
+  if (!reached) {
+    if (own && own->dragGiveUpAction) own->dragGiveUpAction();
+    return;
+  }
+  targetObj.Reset();
+  if (own && own->dragEndAction) own->dragEndAction();
+  if (engine::Button* next = nextBtn.Get()) next->interactable = true;
+  if (DragEvent* relay = m_relay.Get()) GetWorld().Destroy(*relay);
+  m_relay.Reset();
+  if (engine::RectTransform* finger = fingerTrans.Get())
+    if (TPosition* glide = finger->GetGameObject().GetComponent<TPosition>()) glide->Pause();
+  NextAction();
+}
+
+engine::Routine GuideView::EnemyTap() {
+  GameController* battle = GameController::Instance();
+  if (!battle) co_return;
+  std::size_t at = battle->monsterPoolList.size();
+  SetBattlePaused(false);
+  std::optional<glm::vec2> found;
+  while (!found) {
+    co_await engine::NextFrame{};
+    battle = GameController::Instance();
+    if (!battle) co_return;
+    // Monsters die and come while it looks: wrap round the living ones.
+    const auto& list = battle->monsterPoolList;
+    if (list.empty()) continue;
+    at = at == 0 || at > list.size() ? list.size() - 1 : at - 1;
+    const Monster* monster = list[at].Get();
+    if (!monster || monster->IsDead()) continue;
+    const glm::vec3 position = monster->GetTransform().Position();
+    if (GuideController* controller = GuideController::Instance()) controller->screenClickPos = position;
+    const std::optional<glm::vec2> point = ScreenPointOnCanvas(position);
+    const glm::vec2 screen = CanvasSize();
+    if (point && point->x > 0.f && point->x < screen.x - guide::kEnemyScreenMargin && point->y > 0.f &&
+        point->y < screen.y - guide::kEnemyScreenMargin)
+      found = point;
+  }
+  SetBattlePaused(true);
+  Show(antiMaskPanel, true);
+  if (engine::Button* next = nextBtn.Get()) {
+    engine::RectTransform* rect = RectOf(next->GetGameObject());
+    rect->SetSizeDelta(glm::vec2(guide::kEnemyButtonSize));
+    PlaceAt(*rect, *found);
+    Show(next, true);
+  }
+  PlaceHole(*found, glm::vec2(guide::kEnemyButtonSize));
+  if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, *found);
+  if (engine::RectTransform* ring = apertureTrans.Get()) PlaceAt(*ring, *found);
+  FinishShow();
+}
+
+// The last part of showing a step: grants already made pass by, then the tip.
+void GuideView::FinishShow() {
+  const Guide& row = *guideTableData;
+  m_showing = true;
+  if (engine::GameObject* tips = tipUIPanel.Get()) {
+    tips->SetActive(row.GuideTipID > 0);
+    const std::string name = std::to_string(row.GuideTipID);
+    for (engine::Transform* child : tips->GetTransform().Children())
+      child->GetGameObject().SetActive(child->GetGameObject().Name() == name);
+  }
+  if (Is(row, StepType::LevelGrant) && guide::CurrentHeroLevel() >= guide::LevelOf(row)) {
+    SaveProgress();
+    SetBattlePaused(false);
+    if (GuideController* controller = GuideController::Instance()) controller->NextStep();
+    return;
+  }
+  if (Is(row, StepType::GrantSkill) && SkipsGrantAndForwards()) return;
+}
+
+// A grant made before a restart is not made again, but the step still
+// presses its target with the scripted result, so that the steps after it
+// (the draw's result) come as they would have.
+bool GuideView::SkipsGrantAndForwards() {
+  const std::optional<guide::Grant> grant = guide::GrantOf(*guideTableData);
+  if (!grant || !guide::OwnsWithPieces(*grant)) return false;
+  GuideController* controller = GuideController::Instance();
+  if (controller) controller->getValue = {guide::CardOf(*grant)};
+  ForwardClick();
+  SetBattlePaused(false);
+  SaveProgress();
+  if (controller) controller->NextStep();
+  return true;
+}
+
+// --- The player's answer ---
+
+void GuideView::NextAction() {
+  if (!m_showing || m_acting || !guideTableData) return;
+  m_acting = true;
+  m_showing = false;
+  const Guide row = *guideTableData;
+  GuideController* controller = GuideController::Instance();
+  if (const std::optional<guide::Grant> grant = guide::GrantOf(row)) {
+    const bool grants = Is(row, StepType::GrantSkill) || (Is(row, StepType::LevelGrant) && !guide::OwnsWithPieces(*grant));
+    if (grants) {
+      const DrawItem item = guide::GrantItem(*grant);
+      if (controller) controller->getValue.push_back(item);
+    }
+  }
+  ForwardClick();
+  if (row.ViewName != kRoguelikeView) SetBattlePaused(false);
+  SaveProgress();
+  m_acting = false;
+  if (controller) controller->NextStep();
+}
+
+// Presses the target's own button as the player would have; a button that
+// is not usable now stays unpressed.
+void GuideView::ForwardClick() {
+  engine::GameObject* target = targetObj.Get();
+  engine::Button* button = target ? target->GetComponent<engine::Button>() : nullptr;
+  if (!button || !button->IsInteractable()) return;
+  GuideController* controller = GuideController::Instance();
+  if (controller) controller->isGuideClick = true;
+  button->Invoke();
+  if (GuideController* still = GuideController::Instance()) still->isGuideClick = false;
+}
+
+void GuideView::SaveProgress() {
+  if (!isSave) return;
+  isSave = false;
+  guideId += 1;
+  PlayerDataClass::SetValueByKey(S::guide_id, guideId);
+  PlayerDataClass::Singleton().SaveData();
+}
+
+// --- Helpers ---
+
+void GuideView::SetBattlePaused(bool paused) {
+  GameController* battle = GameController::Instance();
+  if (!battle) return;
+  if (paused)
+    battle->Pause(PauseOwner::Guide);
+  else
+    battle->Resume(PauseOwner::Guide);
+}
+
+void GuideView::ApplySkillBar(bool show) {
+  if (GameController* battle = GameController::Instance()) battle->hud.skillPanelShown = show;
+}
+
+BaseViewControlCenter* GuideView::ControlCenter() {
+  if (BaseViewControlCenter* cached = m_center.Get(); cached && GetTransform().IsChildOf(cached->GetTransform()))
+    return cached;
+  for (engine::Transform* at = &GetTransform(); at; at = at->Parent())
+    if (auto* center = at->GetGameObject().GetComponent<BaseViewControlCenter>()) {
+      m_center = engine::Handle<BaseViewControlCenter>(center);
+      return center;
+    }
+  return nullptr;
+}
+
+glm::vec2 GuideView::CanvasSize() const {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&GetTransform());
+  return rect ? rect->Size() : glm::vec2(0.f);
+}
+
+std::optional<glm::vec2> GuideView::ScreenPointOnCanvas(const glm::vec3& world) const {
+  engine::World& w = GetWorld();
+  engine::Camera* camera = engine::Camera::Main(w);
+  const engine::Input* input = w.Service<engine::Input>();
+  const engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+  if (!camera || !input || !canvas) return std::nullopt;
+  const glm::vec2 screen = input->ScreenSize();
+  return canvas->ScreenToCanvas(camera->WorldToScreenPoint(world, screen), screen);
+}
+
+std::optional<glm::vec3> GuideView::FirstLiveMonster() const {
+  const GameController* battle = GameController::Instance();
+  if (!battle) return std::nullopt;
+  for (const auto& handle : battle->monsterPoolList)
+    if (const Monster* monster = handle.Get(); monster && !monster->IsDead()) return monster->GetTransform().Position();
+  return std::nullopt;
+}
+
+glm::vec2 GuideView::FingerPoint() const {
+  const engine::RectTransform* finger = fingerTrans.Get();
+  return finger ? Centre(finger->WorldRect()) : glm::vec2(0.f);
+}
+
+glm::vec2 GuideView::TapPoint() const {
+  const engine::Button* next = nextBtn.Get();
+  if (next && next->GetGameObject().ActiveInHierarchy())
+    return Centre(static_cast<const engine::RectTransform&>(next->GetTransform()).WorldRect());
+  return CanvasSize() / 2.f;
+}
+
+}  // namespace riftguard
