@@ -162,15 +162,21 @@ engine::Routine GuideView::StepRoutine() {
   const Guide row = *guideTableData;
   targetObj = engine::Handle<engine::GameObject>(GuideController::GetTargetObj(row.TargetName, row.ViewName));
   const std::int32_t chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
-  if (guide::IsPopView(row.ViewName)) co_await engine::WaitRealSeconds{guide::kPopViewWait};
-  co_await engine::WaitUntil{[this, chapter] { return IsReady(chapter); }};
-
+  // A player past the first stage has no use for the first battle's guide,
+  // even at a step that its battle can no longer bring.
   if (guideId == 1 && chapter > 1) {
-    // A player past the first stage has no use for the first battle's guide.
     DLog::L("the first guide is skipped past stage 1");
     PlayerDataClass::SetValueByKey(S::guide_id, 2);
     if (GuideController* controller = GuideController::Instance()) controller->ChangeGuideID();
     Init(2, 1);
+    co_return;
+  }
+  if (guide::IsPopView(row.ViewName)) co_await engine::WaitRealSeconds{guide::kPopViewWait};
+  co_await engine::WaitUntil{[this, chapter] { return IsReady(chapter) || BattleEndedUnderStep(); }};
+  if (BattleEndedUnderStep()) {
+    // The battle that this step waited for is over: on to the result's step.
+    DLog::L("guide step " + TableKey(guideId, stepId) + " passed: its battle is over");
+    if (GuideController* controller = GuideController::Instance()) controller->NextStep();
     co_return;
   }
   if (GameController::Instance()) {
@@ -180,6 +186,17 @@ engine::Routine GuideView::StepRoutine() {
   ShowStep();
   if (!row.TargetName.empty() || !Is(row, StepType::EnemyTap)) co_return;
   co_await EnemyTap();
+}
+
+// The result may have come before the step began.
+bool GuideView::BattleWon() {
+  const GameController* battle = GameController::Instance();
+  return battle && battle->isGameOver && battle->isVictory;
+}
+
+bool GuideView::BattleEndedUnderStep() const {
+  const GameController* battle = GameController::Instance();
+  return battle && battle->isGameOver && guideTableData && guideTableData->ViewName.empty();
 }
 
 bool GuideView::IsReady(std::int32_t chapter) {
@@ -206,7 +223,7 @@ bool GuideView::IsReady(std::int32_t chapter) {
       // The battle's drag aims at a monster: there must be one.
       return row.TargetName != kBattleSkillTarget || FirstLiveMonster().has_value();
     default:
-      return row.ViewName != kGameOverView || isGameWin;
+      return row.ViewName != kGameOverView || isGameWin || BattleWon();
   }
 }
 

@@ -73,6 +73,9 @@ class GuideView : public engine::Component {
   engine::Routine StepRoutine();
   engine::Routine EnemyTap();
   bool IsReady(std::int32_t chapter);
+  // A step of the battle field whose battle has ended can never come.
+  bool BattleEndedUnderStep() const;
+  static bool BattleWon();
   void ShowStep();
   void PlaceOverTarget(engine::GameObject& target);
   void BeginDrag(engine::GameObject& target);
