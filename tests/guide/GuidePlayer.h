@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -31,9 +35,19 @@ namespace riftguard::testing {
 // button lies and drags from the finger to the destination.
 class GuidePlayer {
  public:
-  explicit GuidePlayer(const std::string& name, ShellSettings settings = {})
+  using SaveEdit = std::function<void(nlohmann::json& save)>;
+
+  // `edit` changes the packaged default save before the first launch.
+  explicit GuidePlayer(const std::string& name, const SaveEdit& edit = {})
       : app("assets", name, HeadlessApp::FixedStart(), /*draw=*/false) {
-    Start(settings);
+    if (edit) {
+      std::ifstream in("assets/PLAYER_DATA.txt");
+      nlohmann::json save = nlohmann::json::parse(in);
+      edit(save);
+      std::filesystem::create_directories(app.DataDir());
+      std::ofstream(app.DataDir() / "PLAYER_DATA.txt") << save.dump(2);
+    }
+    Start();
   }
   ~GuidePlayer() { ModelController::SetAnimData(nullptr); }
 
