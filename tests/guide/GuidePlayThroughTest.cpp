@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "save/PlayerDataClass.h"
 #include "tests/guide/GuidePlayer.h"
 
 namespace riftguard {
@@ -7,13 +11,57 @@ namespace {
 
 using testing::GuidePlayer;
 
+bool Has(const std::vector<std::string>& steps, const std::string& step) {
+  return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+// What a restart finds: the save as the quitting program wrote it.
+nlohmann::json QuitAndReadSave(GuidePlayer& player) {
+  player.app.World().BroadcastQuit();
+  std::ifstream in(player.app.DataDir() / "PLAYER_DATA.txt");
+  return nlohmann::json::parse(in);
+}
+
 TEST(GuidePlayThrough, AFreshSaveFollowsTheFirstBattleAndTheFirstDraw) {
   GuidePlayer player("guide-play");
   ASSERT_NE(GuidePlayer::Controller(), nullptr);
   EXPECT_EQ(GuidePlayer::SavedGuide(), 1);
   const auto steps = player.PlayUntilSaved(2);
-  for (const auto& s : steps) std::printf("step %s\n", s.c_str());
   EXPECT_EQ(GuidePlayer::SavedGuide(), 3);
+  for (const char* step : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "2_1", "2_2", "2_3", "2_4"})
+    EXPECT_TRUE(Has(steps, step)) << step;
+  EXPECT_EQ(player.app.World().ActiveScene().Name(), kStartScene);
+  ASSERT_NE(PlayerDataClass::GetOneSkillsData(1020), nullptr) << "the first draw granted the fox";
+  EXPECT_GT(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), 1) << "the first battle was won";
+  EXPECT_TRUE(PlayerDataClass::Singleton().SaveData());
+}
+
+TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillEnds) {
+  struct Case {
+    std::int32_t guide;
+    const char* stopAt;  // a step in the middle, where the program is closed
+  };
+  nlohmann::json save;
+  {
+    std::ifstream in("assets/PLAYER_DATA.txt");
+    save = nlohmann::json::parse(in);
+  }
+  for (const Case& c : {Case{1, "1_4"}, Case{2, "2_3"}}) {
+    SCOPED_TRACE(c.stopAt);
+    {
+      GuidePlayer first("guide-restart-a", [&](nlohmann::json& s) { s = save; });
+      first.PlayUntilSaved(c.guide, 60 * 900, c.stopAt);
+      ASSERT_EQ(GuidePlayer::Showing(), c.stopAt);
+      save = QuitAndReadSave(first);
+    }
+    EXPECT_EQ(save["guide_id"], c.guide) << "nothing of the guide was saved yet";
+    GuidePlayer again("guide-restart-b", [&](nlohmann::json& s) { s = save; });
+    for (int i = 0; i < 120 && GuidePlayer::Showing().empty(); ++i) again.app.Frames(1);
+    EXPECT_EQ(GuidePlayer::Showing(), std::to_string(c.guide) + "_1");
+    again.PlayUntilSaved(c.guide);
+    EXPECT_EQ(GuidePlayer::SavedGuide(), c.guide + 1);
+    save = QuitAndReadSave(again);
+  }
 }
 
 }  // namespace

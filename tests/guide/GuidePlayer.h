@@ -109,10 +109,7 @@ class GuidePlayer {
       const std::string step = Showing();
       if (!step.empty()) {
         if (step == stopAtStep) return followed;
-        if (followed.empty() || followed.back() != step) {
-          followed.push_back(step);
-          std::printf("step %s at frame %d\n", step.c_str(), frame);
-        }
+        if (followed.empty() || followed.back() != step) followed.push_back(step);
         Follow();
         continue;
       }

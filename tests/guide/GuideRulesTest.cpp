@@ -1,1 +1,68 @@
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include "guide/GuideRules.h"
+#include "tables/Guide.h"
+
+namespace riftguard::guide {
+namespace {
+
+TEST(GuideRules, ADragReachesItsDestinationWithinSixtyUnits) {
+  struct Case {
+    glm::vec3 point;
+    bool reaches;
+  };
+  const glm::vec3 destination{500.f, 300.f, 0.f};
+  for (const Case& c : {Case{{500.f, 300.f, 0.f}, true}, Case{{559.f, 300.f, 0.f}, true},
+                        Case{{500.f, 360.f, 0.f}, true}, Case{{561.f, 300.f, 0.f}, false},
+                        Case{{500.f, 300.f, 61.f}, false}, Case{{460.f, 250.f, 0.f}, false}}) {
+    SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << "," << c.point.z);
+    EXPECT_EQ(WithinDragReach(c.point, destination), c.reaches);
+  }
+}
+
+TEST(GuideRules, TheDialogueMovesOnlyWhenItWouldCoverTheTarget) {
+  struct Case {
+    const char* name;
+    float y, t, nextHeight;
+    std::optional<float> moved;
+  };
+  // A panel 200 high on a screen 1080 high: it covers targets within 150 of its middle.
+  for (const Case& c : {Case{"far below", 600.f, 300.f, 100.f, std::nullopt},
+                        Case{"just clear above", 600.f, 750.f, 100.f, std::nullopt},
+                        Case{"target above", 250.f, 300.f, 100.f, 150.f},
+                        Case{"low target, small button", 250.f, 200.f, 100.f, 540.f},
+                        Case{"low target, tall button", 250.f, 200.f, 300.f, 100.f},
+                        Case{"target below but high", 600.f, 500.f, 100.f, 100.f}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DialogueYOutOfTheWay(c.y, 200.f, c.t, 1080.f, c.nextHeight), c.moved);
+  }
+}
+
+TEST(GuideRules, GrantStepsReadTheirSkillAndPieces) {
+  Guide grant;
+  grant.Type = 4;
+  grant.Value = "1020;3";
+  Guide level;
+  level.Type = 6;
+  level.Value = "2;1001;5";
+  Guide empty;
+  empty.Type = 4;
+  ASSERT_TRUE(GrantOf(grant));
+  EXPECT_EQ(GrantOf(grant)->skillId, 1020);
+  EXPECT_EQ(GrantOf(grant)->pieces, 3);
+  ASSERT_TRUE(GrantOf(level));
+  EXPECT_EQ(GrantOf(level)->skillId, 1001);
+  EXPECT_EQ(GrantOf(level)->pieces, 5);
+  EXPECT_EQ(LevelOf(level), 2);
+  EXPECT_FALSE(GrantOf(empty));
+}
+
+TEST(GuideRules, ViewsThatPopUpWaitBeforeTheirSteps) {
+  for (const char* name : {"SettingUI", "UpgradeSkillUI", "SelectSkillUI"}) EXPECT_TRUE(IsPopView(name)) << name;
+  for (const char* name : {"", "MainUI", "HeroUI", "Setting"}) EXPECT_FALSE(IsPopView(name)) << name;
+}
+
+}  // namespace
+}  // namespace riftguard::guide
