@@ -34,6 +34,7 @@ using guide::StepType;
 constexpr std::string_view kGameOverView = "GameOverUI";
 constexpr std::string_view kRoguelikeView = "SelectedRogueLikeUI";
 constexpr std::string_view kBattleSkillTarget = "Skill1";
+constexpr float kLowFinger = 220.f;  // canvas units above the bottom edge
 
 bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }
 
@@ -108,8 +109,16 @@ void GuideView::LateUpdate() {
       parent && GetTransform().SiblingIndex() + 1 != parent->ChildCount())
     GetTransform().SetAsLastSibling();
   m_clock += GetWorld().GetTime().UnscaledDeltaTime();
-  if (engine::RectTransform* finger = fingerTrans.Get(); finger && finger->ChildCount() > 0)
-    finger->GetChild(0)->SetLocalPosition({0.f, -std::abs(std::sin(m_clock * 4.f)) * 18.f, 0.f});
+  if (engine::RectTransform* finger = fingerTrans.Get()) {
+    // The hand shows from below, or from above near the bottom edge, and bobs towards the tip.
+    const bool low = Centre(finger->WorldRect()).y < kLowFinger;
+    for (engine::Transform* hand : finger->Children()) {
+      const bool down = hand->GetGameObject().Name() == "HandDown";
+      hand->GetGameObject().SetActive(down == low);
+      const float bob = std::abs(std::sin(m_clock * 4.f)) * 18.f;
+      hand->SetLocalPosition({0.f, down ? bob : -bob, 0.f});
+    }
+  }
   if (engine::RectTransform* ring = apertureTrans.Get())
     ring->SetLocalScale(glm::vec3(1.f + 0.12f * std::sin(m_clock * 5.f)));
 }
@@ -435,6 +444,7 @@ engine::Routine GuideView::EnemyTap() {
 void GuideView::FinishShow() {
   const Guide& row = *guideTableData;
   m_showing = true;
+  DLog::L("guide step " + TableKey(row.Id, row.Step) + " shows");
   if (engine::GameObject* tips = tipUIPanel.Get()) {
     tips->SetActive(row.GuideTipID > 0);
     const std::string name = std::to_string(row.GuideTipID);

@@ -21,7 +21,7 @@ using engine::RectTransform;
 
 const engine::Color kShade{0.02f, 0.03f, 0.06f, 0.72f};
 const engine::Color kClear{0.f, 0.f, 0.f, 0.f};
-const engine::Color kRingGold{1.f, 0.8f, 0.28f, 0.55f};
+const engine::Color kRingGold{1.f, 0.8f, 0.28f, 0.45f};
 const engine::Color kHand{0.98f, 0.86f, 0.72f, 1.f};
 const engine::Color kHandEdge{0.35f, 0.22f, 0.12f, 1.f};
 
@@ -35,18 +35,24 @@ engine::Button& ClearButton(engine::World& world, const std::string& name, engin
 
 // A pointing hand drawn from rounded pieces; the object itself is the
 // fingertip, so it can be put straight on a point.
+// Two hands: one below the tip pointing up, one above it pointing down for
+// targets near the bottom edge (the view shows one).
 RectTransform& Finger(engine::World& world, engine::Transform& parent) {
   RectTransform& tip = ui::Box(world, "Finger", parent, {0.5f, 0.5f}, {0.f, 0.f}, {2.f, 2.f});
-  RectTransform& hand = ui::Box(world, "Hand", tip, {0.5f, 0.5f}, {0.f, 0.f}, {2.f, 2.f});
-  auto piece = [&](const char* name, glm::vec2 at, glm::vec2 size, float radius) {
-    RectTransform& edge = ui::Box(world, std::string(name) + "Edge", hand, {0.5f, 0.5f}, at, size + 8.f);
-    screen::Rounded(edge, kHandEdge, radius + 4.f).raycastTarget = false;
-    RectTransform& body = ui::Fill(world, name, edge, 4.f);
-    screen::Rounded(body, kHand, radius).raycastTarget = false;
-  };
-  piece("Index", {14.f, -62.f}, {34.f, 96.f}, 17.f);
-  piece("Palm", {34.f, -136.f}, {92.f, 90.f}, 30.f);
-  piece("Thumb", {-12.f, -130.f}, {30.f, 56.f}, 15.f);
+  for (const float up : {1.f, -1.f}) {
+    RectTransform& hand = ui::Box(world, up > 0.f ? "Hand" : "HandDown", tip, {0.5f, 0.5f}, {0.f, 0.f}, {2.f, 2.f});
+    auto piece = [&](const char* name, glm::vec2 at, glm::vec2 size, float radius) {
+      RectTransform& edge =
+          ui::Box(world, std::string(name) + "Edge", hand, {0.5f, 0.5f}, {at.x, at.y * up}, size + 8.f);
+      screen::Rounded(edge, kHandEdge, radius + 4.f).raycastTarget = false;
+      RectTransform& body = ui::Fill(world, name, edge, 4.f);
+      screen::Rounded(body, kHand, radius).raycastTarget = false;
+    };
+    piece("Index", {14.f, -62.f}, {34.f, 96.f}, 17.f);
+    piece("Palm", {34.f, -136.f}, {92.f, 90.f}, 30.f);
+    piece("Thumb", {-12.f, -130.f}, {30.f, 56.f}, 15.f);
+    if (up < 0.f) hand.GetGameObject().SetActive(false);
+  }
   return tip;
 }
 
@@ -103,7 +109,6 @@ engine::GameObject& BuildGuideView(engine::World& world, engine::Transform* pare
   RectTransform& pointer = ui::Fill(world, "Pointer", rootRect);
   RectTransform& ring = ui::Box(world, "Aperture", pointer, {0.5f, 0.5f}, {0.f, 0.f}, {170.f, 170.f});
   screen::Rounded(ring, kRingGold, 85.f).raycastTarget = false;
-  screen::Rounded(ui::Fill(world, "Hole", ring, 12.f), {1.f, 0.95f, 0.8f, 0.18f}, 73.f).raycastTarget = false;
   view.apertureTrans = Handle<RectTransform>(&ring);
   RectTransform& finger = Finger(world, pointer);
   auto& glide = finger.GetGameObject().AddComponent<TPosition>();
