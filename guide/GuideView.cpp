@@ -90,8 +90,15 @@ void GuideView::OnStart() {
   m_resultToken = GameController::OnGameResultEvent.Add([self](bool win) {
     if (GuideView* v = self.Get()) v->isGameWin = win;
   });
-  if (engine::GameObject* panel = dialoguePanel.Get())
+  if (engine::GameObject* panel = dialoguePanel.Get()) {
     if (engine::RectTransform* rect = RectOf(*panel)) defaultDialoguePos = rect->AnchoredPosition();
+    // A pass ends on its last sample; after a long frame that is short of
+    // full size, so the finished pop-up is set to its end.
+    if (TScale* pop = panel->GetComponent<TScale>())
+      pop->onTweenFinished.AddListener([tween = engine::Handle<TScale>(pop)](bool forward) {
+        if (TScale* t = tween.Get(); t && forward) t->GetTransform().SetLocalScale(t->to);
+      });
+  }
 }
 
 void GuideView::OnDestroy() {
