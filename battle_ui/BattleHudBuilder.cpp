@@ -154,12 +154,9 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
 }
 
 void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& view) {
+  // The guide shows the countdown when it tells of calling the next wave.
   RectTransform& holder = ui::Box(world, "WaveCallBtn", canvas, {0.5f, 0.f}, {0.f, 40.f}, {130.f, 130.f});
-  ui::Panel(holder, kPill).raycastTarget = true;
-  // A tap on the countdown calls the next wave early, as the double tap does.
-  holder.GetGameObject().AddComponent<engine::Button>().AddListener([] {
-    if (GameController* gc = GameController::Instance()) gc->CallNextWaveEarly();
-  });
+  ui::Panel(holder, kPill);
   holder.GetGameObject().AddComponent<GuideSign>();
   RectTransform& ring = ui::Fill(world, "CountDownImg", holder, 8.f);
   engine::Image& img = ui::Panel(ring, {0.45f, 0.8f, 1.f, 1.f});

@@ -35,6 +35,7 @@ constexpr std::string_view kGameOverView = "GameOverUI";
 constexpr std::string_view kRoguelikeView = "SelectedRogueLikeUI";
 constexpr std::string_view kBattleSkillTarget = "Skill1";
 constexpr float kLowFinger = 220.f;  // canvas units above the bottom edge
+constexpr float kHandReach = 200.f;  // how far the hand reaches from its tip
 
 bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }
 
@@ -344,8 +345,14 @@ void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
   const glm::vec2 screen = CanvasSize();
   const float h = rect->SizeDelta().y;
   const float y = Centre(rect->WorldRect()).y;
+  const float middle = static_cast<float>(static_cast<int>(screen.x) / 2);
   if (const std::optional<float> moved = guide::DialogueYOutOfTheWay(y, h, targetPoint.y, screen.y, nextHeight))
-    PlaceAt(*rect, {static_cast<float>(static_cast<int>(screen.x) / 2), *moved});
+    PlaceAt(*rect, {middle, *moved});
+  // Over a low target the hand points down from above: the line goes above the hand.
+  if (row.Finger == 1 && targetPoint.y < kLowFinger) {
+    const float clear = targetPoint.y + kHandReach + h / 2.f;
+    if (Centre(rect->WorldRect()).y < clear) PlaceAt(*rect, {middle, clear});
+  }
 }
 
 void GuideView::BeginDrag(engine::GameObject& target) {
