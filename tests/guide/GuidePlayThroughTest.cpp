@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "battle/GameController.h"
+#include "engine/core/render/Camera.h"
 #include "save/PlayerDataClass.h"
 #include "tests/guide/GuidePlayer.h"
 
@@ -62,6 +64,56 @@ TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillE
     EXPECT_EQ(GuidePlayer::SavedGuide(), c.guide + 1);
     save = QuitAndReadSave(again);
   }
+}
+
+}  // namespace
+}  // namespace riftguard
+
+namespace riftguard {
+namespace {
+
+// The big move's steps come late in the first battle, often after its last
+// monster: here the anger is filled early so they are played in full.
+TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFirstGuide) {
+  GuidePlayer player("guide-bigmove");
+  auto shown = [&](const std::string& step, int frames = 600) {
+    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
+    return GuidePlayer::Showing() == step;
+  };
+  ASSERT_TRUE(shown("1_1"));
+  player.Follow();
+  ASSERT_TRUE(shown("1_2"));
+  GuideController& guide = *GuidePlayer::Controller();
+  while (guide.StepId() < 7) guide.NextStep();
+  GameController& battle = *GameController::Instance();
+  Hero& hero = *battle.hero.Get();
+  hero.SetAngerValue(static_cast<float>(hero.maxAnger));
+  ASSERT_TRUE(shown("1_7"));
+  EXPECT_TRUE(battle.IsPausedBy(PauseOwner::Guide));
+  player.Follow();
+  ASSERT_TRUE(shown("1_8")) << "the enemy tap comes once the hero has transformed";
+  EXPECT_TRUE(hero.isTransformed);
+  EXPECT_TRUE(battle.IsPausedBy(PauseOwner::Guide));
+  // The button lies on a living monster on screen.
+  const glm::vec2 tap = GuidePlayer::Overlay()->TapPoint();
+  bool onMonster = false;
+  for (const auto& handle : battle.monsterPoolList)
+    if (const Monster* m = handle.Get(); m && !m->IsDead()) {
+      const engine::Camera* camera = engine::Camera::Main(player.app.World());
+      const glm::vec2 screen = camera->WorldToScreenPoint(m->GetTransform().Position(), player.app.Platform().ScreenSize());
+      onMonster = onMonster || glm::distance(player.ToScreen(tap), screen) < 2.f;
+    }
+  EXPECT_TRUE(onMonster);
+  player.Follow();
+  EXPECT_EQ(guide.StepId(), 9);
+  EXPECT_FALSE(battle.IsPausedBy(PauseOwner::Guide));
+  EXPECT_EQ(hero.status, Status::BigMove) << "the hero charges at the tapped enemy";
+
+  battle.StartGameOverMode(true, false);
+  ASSERT_TRUE(shown("1_9"));
+  EXPECT_EQ(GuidePlayer::SavedGuide(), 2) << "the result's step saves as it shows";
+  player.Follow();
+  EXPECT_TRUE(shown("2_1")) << "continue goes home, where the second guide begins";
 }
 
 }  // namespace
