@@ -1,5 +1,6 @@
 #include "guide/GuideRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -36,6 +37,14 @@ std::optional<float> DialogueYOutOfTheWay(float y, float h, float t, float scree
   if (t > y) return y - h / 2.f;
   if (t < h + nextButtonHeight / 2.f && nextButtonHeight < h) return static_cast<float>(static_cast<int>(screenHeight) / 2);
   return h / 2.f;
+}
+
+float DialogueClearOfPointer(float y, float h, float t, bool handAbove, float reach, float gap, float screenHeight) {
+  const float low = (handAbove ? t : t - reach) - gap;
+  const float high = (handAbove ? t + reach : t) + gap;
+  if (y + h / 2.f <= low || y - h / 2.f >= high) return y;
+  if (high + h <= screenHeight) return high + h / 2.f;
+  return std::max(h / 2.f, low - h / 2.f);
 }
 
 std::optional<Grant> GrantOf(const Guide& row) {

@@ -47,6 +47,11 @@ bool IsPopView(std::string_view viewName);
 // stays.
 std::optional<float> DialogueYOutOfTheWay(float y, float h, float t, float screenHeight, float nextButtonHeight);
 
+// The dialogue's y once clear of the pointer at the target point's y `t`:
+// the hand reaches `reach` below the tip (above it when `handAbove`), and
+// the line keeps `gap` from both. Above the pointer when it fits, else below.
+float DialogueClearOfPointer(float y, float h, float t, bool handAbove, float reach, float gap, float screenHeight);
+
 // The scripted item of a grant step (Value skill;pieces), or of a level step
 // (Value level;skill;pieces); none when the cell does not name a skill.
 struct Grant {

@@ -36,6 +36,7 @@ constexpr std::string_view kRoguelikeView = "SelectedRogueLikeUI";
 constexpr std::string_view kBattleSkillTarget = "Skill1";
 constexpr float kLowFinger = 220.f;  // canvas units above the bottom edge
 constexpr float kHandReach = 200.f;  // how far the hand reaches from its tip
+constexpr float kPointerGap = 40.f;  // between the pointer and the dialogue
 
 bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }
 
@@ -111,8 +112,14 @@ void GuideView::OnDestroy() {
   if (DragEvent* relay = m_relay.Get()) GetWorld().Destroy(*relay);
 }
 
-// Drawn over every view that opens after it; the finger bobs, the ring pulses.
+// Drawn over every view that opens after it; the finger bobs, the ring pulses,
+// and the hole follows a target whose view is still sliding in.
 void GuideView::LateUpdate() {
+  if (m_showing && !m_destination && guideTableData && !guideTableData->TargetName.empty())
+    if (engine::GameObject* target = targetObj.Get(); target && IsUiObject(*target)) {
+      const engine::Rect r = RectOf(*target)->WorldRect();
+      if (Centre(r) != m_placedAt) PlaceOverTarget(*target);
+    }
   if (engine::Transform* parent = GetTransform().Parent();
       parent && GetTransform().SiblingIndex() + 1 != parent->ChildCount())
     GetTransform().SetAsLastSibling();
@@ -300,6 +307,7 @@ void GuideView::PlaceOverTarget(engine::GameObject& target) {
   if (IsUiObject(target)) {
     const engine::Rect r = RectOf(target)->WorldRect();
     point = Centre(r);
+    m_placedAt = point;
     size = glm::vec2(r.width, r.height) + guide::kTargetMargin;
   } else {
     point = ScreenPointOnCanvas(target.GetTransform().Position()).value_or(CanvasSize() / 2.f);
@@ -340,6 +348,8 @@ void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
   engine::RectTransform* rect = panel ? RectOf(*panel) : nullptr;
   const Guide& row = *guideTableData;
   if (!rect || !panel->ActiveSelf() || (row.Finger != 1 && row.Aperture != 1)) return;
+  rect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+  rect->SetAnchoredPosition(defaultDialoguePos);
   const engine::Button* next = nextBtn.Get();
   const float nextHeight = next ? RectOf(next->GetGameObject())->SizeDelta().y : 0.f;
   const glm::vec2 screen = CanvasSize();
@@ -348,10 +358,12 @@ void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
   const float middle = static_cast<float>(static_cast<int>(screen.x) / 2);
   if (const std::optional<float> moved = guide::DialogueYOutOfTheWay(y, h, targetPoint.y, screen.y, nextHeight))
     PlaceAt(*rect, {middle, *moved});
-  // Over a low target the hand points down from above: the line goes above the hand.
-  if (row.Finger == 1 && targetPoint.y < kLowFinger) {
-    const float clear = targetPoint.y + kHandReach + h / 2.f;
-    if (Centre(rect->WorldRect()).y < clear) PlaceAt(*rect, {middle, clear});
+  // The line never hides the hand or what it points at.
+  if (row.Finger == 1) {
+    const float at = Centre(rect->WorldRect()).y;
+    const float clear = guide::DialogueClearOfPointer(at, h, targetPoint.y, targetPoint.y < kLowFinger, kHandReach,
+                                                      kPointerGap, screen.y);
+    if (clear != at) PlaceAt(*rect, {middle, clear});
   }
 }
 

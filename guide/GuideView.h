@@ -109,6 +109,7 @@ class GuideView : public engine::Component {
   bool m_showing = false;
   bool m_acting = false;
   std::optional<glm::vec2> m_destination;
+  glm::vec2 m_placedAt{0.f};  // the UI target's middle when last placed
   engine::Handle<DragEvent> m_relay;
   engine::Handle<DragEvent> m_targetDrag;
   engine::RoutineId m_step = 0;
