@@ -115,11 +115,19 @@ void GuideView::OnDestroy() {
 // Drawn over every view that opens after it; the finger bobs, the ring pulses,
 // and the hole follows a target whose view is still sliding in.
 void GuideView::LateUpdate() {
-  if (m_showing && !m_destination && guideTableData && !guideTableData->TargetName.empty())
+  if (m_showing && !m_dragging && guideTableData && !guideTableData->TargetName.empty())
     if (engine::GameObject* target = targetObj.Get(); target && IsUiObject(*target)) {
       const engine::Rect r = RectOf(*target)->WorldRect();
-      if (Centre(r) != m_placedAt) PlaceOverTarget(*target);
+      if (Centre(r) != m_placedAt) {
+        PlaceOverTarget(*target);
+        if (m_destination) AimDrag(*m_destination);
+      }
     }
+  // A drag onto the collection's slot follows the slot while its view opens.
+  if (m_showing && m_destination && guideTableData && guideTableData->TargetName != kBattleSkillTarget)
+    if (const GuideController* controller = GuideController::Instance();
+        controller && glm::vec2(controller->skillPanel3Pos) != *m_destination)
+      AimDrag(glm::vec2(controller->skillPanel3Pos));
   if (engine::Transform* parent = GetTransform().Parent();
       parent && GetTransform().SiblingIndex() + 1 != parent->ChildCount())
     GetTransform().SetAsLastSibling();
@@ -161,6 +169,7 @@ void GuideView::Init(std::int32_t id, std::int32_t step) {
   isForce = isSave = isFirstAtk = isTrans = isGameWin = false;
   targetObj.Reset();
   m_destination.reset();
+  m_dragging = false;
   m_showing = false;
   isShowSkillPanel = stepId < 5 && guideId == 1;
   // The first steps of the first battle keep the skill bar out of the way.
@@ -375,9 +384,12 @@ void GuideView::BeginDrag(engine::GameObject& target) {
   DragEvent& own = target.GetOrAddComponent<DragEvent>();
   m_relay = engine::Handle<DragEvent>(&relay);
   m_targetDrag = engine::Handle<DragEvent>(&own);
-  relay.dragStartAction = own.dragStartAction;
-  relay.dragAction = own.dragAction;
   const engine::Handle<GuideView> self(this);
+  relay.dragStartAction = [self, start = own.dragStartAction] {
+    if (GuideView* v = self.Get()) v->m_dragging = true;
+    if (start) start();
+  };
+  relay.dragAction = own.dragAction;
   relay.dragEndAction = [self] {
     if (GuideView* v = self.Get()) v->OnRelayDragEnd();
   };
@@ -386,24 +398,31 @@ void GuideView::BeginDrag(engine::GameObject& target) {
   } else if (GuideController* controller = GuideController::Instance()) {
     m_destination = glm::vec2(controller->skillPanel3Pos);
   }
-  if (!m_destination) return;
+  if (m_destination) AimDrag(*m_destination);
+}
+
+// The destination's mark, and the finger gliding from the target to it.
+void GuideView::AimDrag(glm::vec2 destination) {
+  m_destination = destination;
   if (engine::GameObject* hole = antiMask2.Get()) {
     hole->SetActive(true);
-    if (engine::RectTransform* rect = RectOf(*hole)) PlaceAt(*rect, *m_destination);
+    if (engine::RectTransform* rect = RectOf(*hole)) PlaceAt(*rect, destination);
   }
   engine::RectTransform* finger = fingerTrans.Get();
-  if (TPosition* glide = finger ? finger->GetGameObject().GetComponent<TPosition>() : nullptr) {
-    glide->useWorldPos = false;
-    glide->from = finger->LocalPosition();
-    PlaceAt(*finger, *m_destination);
-    glide->to = finger->LocalPosition();
-    finger->SetLocalPosition(glide->from);
-    glide->SetPercent(0.f);
-    glide->Play(true);
-  }
+  TPosition* glide = finger ? finger->GetGameObject().GetComponent<TPosition>() : nullptr;
+  if (!glide || m_dragging) return;
+  glide->useWorldPos = false;
+  PlaceAt(*finger, m_placedAt);
+  glide->from = finger->LocalPosition();
+  PlaceAt(*finger, destination);
+  glide->to = finger->LocalPosition();
+  finger->SetLocalPosition(glide->from);
+  glide->SetPercent(0.f);
+  glide->Play(true);
 }
 
 void GuideView::OnRelayDragEnd() {
+  m_dragging = false;
   DragEvent* own = m_targetDrag.Get();
   engine::GameObject* target = targetObj.Get();
   if (!m_destination || !target) return;

@@ -80,6 +80,7 @@ class GuideView : public engine::Component {
   void PlaceOverTarget(engine::GameObject& target);
   void BeginDrag(engine::GameObject& target);
   void OnRelayDragEnd();
+  void AimDrag(glm::vec2 destination);
   void FinishShow();
   void PlaceDialogue(glm::vec2 targetPoint);
   void PlaceHole(glm::vec2 centre, glm::vec2 size);
@@ -109,7 +110,8 @@ class GuideView : public engine::Component {
   bool m_showing = false;
   bool m_acting = false;
   std::optional<glm::vec2> m_destination;
-  glm::vec2 m_placedAt{0.f};  // the UI target's middle when last placed
+  glm::vec2 m_placedAt{0.f};
+  bool m_dragging = false;  // the player holds the target  // the UI target's middle when last placed
   engine::Handle<DragEvent> m_relay;
   engine::Handle<DragEvent> m_targetDrag;
   engine::RoutineId m_step = 0;

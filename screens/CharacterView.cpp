@@ -15,6 +15,8 @@
 #include "screens/HeroPanel.h"
 #include "screens/RoundedImage.h"
 #include "screens/ScreenKit.h"
+#include "screens/SelectSkillView.h"
+#include "screens/SkillCollectionView.h"
 #include "screens/ScreenTexts.h"
 #include "screens/TipsView.h"
 #include "shell/DLog.h"
@@ -38,9 +40,9 @@ void CharacterView::OnStart() {
   };
   bind(closeBtnObj, &CharacterView::OnCloseClick);
   bind(normalSkillBtn, &CharacterView::OnNormalSkillClick);
-  bind(bigMoveSkillBtn, &CharacterView::OnSkillChoiceClick);
-  bind(passiveSkillBtn, &CharacterView::OnSkillChoiceClick);
-  bind(skillCollectionBtn, &CharacterView::OnSkillChoiceClick);
+  bind(bigMoveSkillBtn, &CharacterView::OnBigMoveClick);
+  bind(passiveSkillBtn, &CharacterView::OnPassiveClick);
+  bind(skillCollectionBtn, &CharacterView::OnSkillCollectionClick);
 }
 
 void CharacterView::OnDestroy() {
@@ -72,8 +74,18 @@ void CharacterView::OnNormalSkillClick() {
   if (engine::GameObject* detail = normalSkillDetailObj.Get()) detail->SetActive(!detail->ActiveSelf());
 }
 
-// The skill choice and the collection come with the skill screens.
-void CharacterView::OnSkillChoiceClick() { ShowComingSoon(); }
+void CharacterView::OpenSkillChoice(bool isPassive) {
+  SelectSkillView* view = selectSkillView.Get();
+  BaseViewControlCenter* center = m_center.Get();
+  if (!view || !center) return;
+  center->ShowTargetView(*view, false);
+  view->Init(isPassive);
+}
+
+void CharacterView::OnSkillCollectionClick() {
+  SkillCollectionView* view = skillCollectionView.Get();
+  if (BaseViewControlCenter* center = m_center.Get(); view && center) center->ShowTargetView(*view, false);
+}
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "screens/GoldListener.h"
 #include "screens/MainView.h"
 #include "screens/RoundedImage.h"
+#include "screens/SelectSkillView.h"
+#include "screens/SkillCollectionView.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenTexts.h"
 #include "screens/StageCell.h"
@@ -252,7 +254,6 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   engine::Button& college = Door(world, root, "CollegeBtn", -30.f, text::kCollege, screen::kVideo, &collegeDot);
   engine::Button& skills = Door(world, root, "SkillButton", -280.f, text::kSkills, screen::kNeutral, nullptr);
   engine::Button& heroDoor = Door(world, root, "HeroBtn", -530.f, text::kHero, screen::kBuy, &upgradeDot);
-  skills.AddListener([] { ShowComingSoon(); });
   view.collegeBtnObj = engine::Handle<GameObject>(&college.GetGameObject());
   view.collegeTipObj = engine::Handle<GameObject>(collegeDot);
   view.upgradeBtnObj = engine::Handle<GameObject>(&heroDoor.GetGameObject());
@@ -274,6 +275,17 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.collegeView = collegeHandle;
   college.AddListener([collegeHandle, self = engine::Handle<MainView>(&view)] {
     CollegeView* target = collegeHandle.Get();
+    MainView* home = self.Get();
+    if (!target || !home) return;
+    if (BaseViewControlCenter* center = screen::FindControlCenter(*home)) center->ShowTargetView(*target, false);
+  });
+  SkillCollectionView& skillView = BuildSkillCollectionView(world, canvas, &collegeView);
+  const engine::Handle<SkillCollectionView> skillHandle(&skillView);
+  view.skillView = skillHandle;
+  heroView.skillCollectionView = skillHandle;
+  heroView.selectSkillView = engine::Handle<SelectSkillView>(&BuildSelectSkillView(world, canvas, &collegeView));
+  skills.AddListener([skillHandle, self = engine::Handle<MainView>(&view)] {
+    SkillCollectionView* target = skillHandle.Get();
     MainView* home = self.Get();
     if (!target || !home) return;
     if (BaseViewControlCenter* center = screen::FindControlCenter(*home)) center->ShowTargetView(*target, false);

@@ -24,14 +24,21 @@ nlohmann::json QuitAndReadSave(GuidePlayer& player) {
   return nlohmann::json::parse(in);
 }
 
-TEST(GuidePlayThrough, AFreshSaveFollowsTheFirstBattleAndTheFirstDraw) {
+TEST(GuidePlayThrough, AFreshSaveFollowsEveryGuideFromTheFirstBattleToTheFirstSkillUpgrade) {
   GuidePlayer player("guide-play");
   ASSERT_NE(GuidePlayer::Controller(), nullptr);
   EXPECT_EQ(GuidePlayer::SavedGuide(), 1);
-  const auto steps = player.PlayUntilSaved(2);
-  EXPECT_EQ(GuidePlayer::SavedGuide(), 3);
-  for (const char* step : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "2_1", "2_2", "2_3", "2_4"})
+  const auto steps = player.PlayUntilSaved(4, 60 * 2400);
+  EXPECT_EQ(GuidePlayer::SavedGuide(), 5);
+  for (const char* step : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "2_1", "2_2", "2_3", "2_4", "3_1",
+                           "3_3", "3_4", "3_5", "3_6", "3_7", "4_1", "4_2", "4_3"})
     EXPECT_TRUE(Has(steps, step)) << step;
+  player.app.Frames(30);
+  EXPECT_FALSE(GuidePlayer::Controller()->isOpenGuide);
+  EXPECT_EQ(GuidePlayer::Overlay(), nullptr) << "the overlay is gone after the last step";
+  EXPECT_EQ(PlayerDataClass::GetOneSkillsData(1001)->skill_level, 2) << "the first skill upgrade";
+  const auto equip = PlayerDataClass::GetOneHerosData(1)->equip_skills;
+  EXPECT_NE(equip.find("1020"), std::string::npos) << "the fox was dragged onto a slot: " << equip;
   EXPECT_EQ(player.app.World().ActiveScene().Name(), kStartScene);
   ASSERT_NE(PlayerDataClass::GetOneSkillsData(1020), nullptr) << "the first draw granted the fox";
   EXPECT_GT(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), 1) << "the first battle was won";

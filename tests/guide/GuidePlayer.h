@@ -27,6 +27,7 @@
 #include "shell/ModuleTemplate.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/Taps.h"
+#include "ui/view/BaseViewControlCenter.h"
 
 namespace riftguard::testing {
 
@@ -137,6 +138,26 @@ class GuidePlayer {
             app.Frames(20);
             continue;
           }
+        // Back from the skill screens to the hero screen the guide waits for.
+        for (const char* close : {"UpgradeSkillCloseBtn", "SkillCloseBtn"}) {
+          engine::Transform* at = app.World().Find("UICanvas") ? app.World().Find("UICanvas")->GetTransform().FindDescendant(close) : nullptr;
+          engine::Button* button = at ? at->GetGameObject().GetComponent<engine::Button>() : nullptr;
+          const BaseView* owner = button ? button->GetGameObject().GetComponentInParent<BaseView>() : nullptr;
+          if (button && owner && owner->viewState == ViewState::Idle && button->IsInteractable() &&
+              Overlay() && Overlay()->Row() && Overlay()->Row()->ViewName == "HeroUI") {
+            TapButton(app, *button);
+            app.Frames(30);
+            goto next_frame;
+          }
+        }
+        // A guide that waits for a later stage: the player fights the next one.
+        if (Overlay() && Overlay()->Row() && Overlay()->Row()->Type == 5 && Home() && Home()->Ready())
+          if (engine::Button* challenge = Home()->challengeBtn.Get(); challenge && challenge->IsInteractable() &&
+                                                                       CurrentViewIs("MainUI")) {
+            TapButton(app, *challenge);
+            app.Frames(30);
+            continue;
+          }
         auto* relive = app.World().FindObjectOfType<ReliveOfferView>();
         if (testing::Showing(relive))
           if (engine::Button* no = testing::ButtonIn(*relive, "GiveUpButton"); no && no->IsInteractable()) {
@@ -146,8 +167,16 @@ class GuidePlayer {
           }
       }
       app.Frames(1);
+    next_frame:;
     }
     return followed;
+  }
+
+  bool CurrentViewIs(const char* name) {
+    engine::GameObject* canvas = app.World().Find("UICanvas");
+    const auto* center = canvas ? canvas->GetComponent<BaseViewControlCenter>() : nullptr;
+    const BaseView* front = center ? center->currentView.Get() : nullptr;
+    return front && front->GetGameObject().Name() == name && front->viewState == ViewState::Idle;
   }
 
   HeadlessApp app;

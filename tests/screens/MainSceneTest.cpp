@@ -238,7 +238,7 @@ TEST_F(MainScene, AVictoryNearTheLargestPurseStopsThere) {
 }
 
 TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
-  for (const char* name : {"SkillButton", "SettingButton"}) {
+  for (const char* name : {"SettingButton"}) {
     SCOPED_TRACE(name);
     TipsView::ShowTipsView("");
     Tap(*ButtonIn(*Home(), name));
@@ -277,7 +277,7 @@ TEST_F(MainScene, TheUpgradeDotLightsOnlyForSkillsAScreenCanRaise) {
 
 TEST_F(MainScene, OnlyPressesOnLiveWidgetsClick) {
   const int before = GameManager::Instance->TouchFeedbackCount();
-  engine::Button& door = *ButtonIn(*Home(), "SkillButton");
+  engine::Button& door = *ButtonIn(*Home(), "SettingButton");
   Tap(door);
   EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1);
   door.interactable = false;
