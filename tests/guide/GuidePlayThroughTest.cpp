@@ -55,11 +55,11 @@ TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillE
     std::ifstream in("assets/PLAYER_DATA.txt");
     save = nlohmann::json::parse(in);
   }
-  for (const Case& c : {Case{1, "1_4"}, Case{2, "2_3"}}) {
+  for (const Case& c : {Case{1, "1_4"}, Case{2, "2_3"}, Case{3, "3_4"}, Case{4, "4_2"}}) {
     SCOPED_TRACE(c.stopAt);
     {
       GuidePlayer first("guide-restart-a", [&](nlohmann::json& s) { s = save; });
-      first.PlayUntilSaved(c.guide, 60 * 900, c.stopAt);
+      first.PlayUntilSaved(c.guide, 60 * 2400, c.stopAt);
       ASSERT_EQ(GuidePlayer::Showing(), c.stopAt);
       save = QuitAndReadSave(first);
     }
@@ -67,7 +67,7 @@ TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillE
     GuidePlayer again("guide-restart-b", [&](nlohmann::json& s) { s = save; });
     for (int i = 0; i < 120 && GuidePlayer::Showing().empty(); ++i) again.app.Frames(1);
     EXPECT_EQ(GuidePlayer::Showing(), std::to_string(c.guide) + "_1");
-    again.PlayUntilSaved(c.guide);
+    again.PlayUntilSaved(c.guide, 60 * 2400);
     EXPECT_EQ(GuidePlayer::SavedGuide(), c.guide + 1);
     save = QuitAndReadSave(again);
   }
