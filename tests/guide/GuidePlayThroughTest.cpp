@@ -125,3 +125,88 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
 
 }  // namespace
 }  // namespace riftguard
+
+namespace riftguard {
+namespace {
+
+bool AnyMonsterAlive() {
+  for (const auto& handle : GameController::Instance()->monsterPoolList)
+    if (const Monster* m = handle.Get(); m && !m->IsDead()) return true;
+  return false;
+}
+
+TEST(GuidePlayThrough, TheSkillDragWaitsForALiveMonster) {
+  GuidePlayer player("guide-monster");
+  auto shown = [&](const std::string& step, int frames = 600) {
+    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
+    return GuidePlayer::Showing() == step;
+  };
+  ASSERT_TRUE(shown("1_1"));
+  player.Follow();
+  ASSERT_TRUE(shown("1_2"));
+  GameController& battle = *GameController::Instance();
+  // The battle holds still before its first monster comes.
+  battle.Pause(PauseOwner::Script);
+  ASSERT_FALSE(AnyMonsterAlive());
+  GuideController& guide = *GuidePlayer::Controller();
+  while (guide.StepId() < 5) guide.NextStep();
+  player.app.Frames(120);
+  EXPECT_EQ(GuidePlayer::Showing(), "") << "no monster to aim at yet";
+  battle.Resume(PauseOwner::Script);
+  ASSERT_TRUE(shown("1_5"));
+  EXPECT_TRUE(AnyMonsterAlive());
+  ASSERT_TRUE(GuidePlayer::Overlay()->DragDestination());
+}
+
+TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTimeScale) {
+  GuidePlayer player("guide-popup", [](nlohmann::json& save) {
+    save["guide_id"] = 3;
+    save["heros"][0]["hero_level"] = 2;
+    save["skills"].push_back({{"skill_id", 1020}, {"skill_level", 1}, {"piece_count", 0}});
+  });
+  player.PlayUntilSaved(3, 60 * 60, "3_5");
+  ASSERT_EQ(GuidePlayer::Showing(), "3_5");
+  player.app.World().GetTime().SetTimeScale(0.f);
+  player.Follow();  // opens the skill's upgrade view
+  int frames = 2;   // the tap's own two frames
+  for (; frames < 240 && GuidePlayer::Showing().empty(); ++frames) player.app.Frames(1);
+  EXPECT_EQ(GuidePlayer::Showing(), "3_6");
+  EXPECT_GE(frames, 30) << "half a second at 60 frames a second";
+  EXPECT_LT(frames, 60);
+}
+
+}  // namespace
+}  // namespace riftguard
+
+namespace riftguard {
+namespace {
+
+TEST(GuidePlayThrough, TheSkillDragPassesWithinSixtyUnitsOfTheMonsterAndSnapsBackBeyond) {
+  GuidePlayer player("guide-reach");
+  auto shown = [&](const std::string& step, int frames = 600) {
+    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
+    return GuidePlayer::Showing() == step;
+  };
+  ASSERT_TRUE(shown("1_1"));
+  player.Follow();
+  ASSERT_TRUE(shown("1_2"));
+  GuideController& guide = *GuidePlayer::Controller();
+  while (guide.StepId() < 5) guide.NextStep();
+  ASSERT_TRUE(shown("1_5"));
+  GuideView& view = *GuidePlayer::Overlay();
+  const glm::vec2 from = view.FingerPoint();
+  const glm::vec2 monster = *view.DragDestination();
+  const Hero& hero = *GameController::Instance()->hero.Get();
+
+  player.DragBetween(from, monster + glm::vec2(61.f, 0.f));
+  player.app.Frames(2);
+  EXPECT_EQ(GuidePlayer::Showing(), "1_5") << "61 units off: the step stays";
+  EXPECT_NE(hero.status, Status::SelectedSkill) << "the button was given up";
+
+  player.DragBetween(from, monster + glm::vec2(59.f, 0.f));
+  player.app.Frames(2);
+  EXPECT_EQ(guide.StepId(), 6) << "59 units off: the drop runs and the step passes";
+}
+
+}  // namespace
+}  // namespace riftguard
