@@ -172,9 +172,10 @@ void GuideView::Init(std::int32_t id, std::int32_t step) {
   m_dragging = false;
   m_showing = false;
   isShowSkillPanel = stepId < 5 && guideId == 1;
-  // The first steps of the first battle keep the skill bar out of the way.
-  if (isShowSkillPanel) ApplySkillBar(false);
-  else if (GameController* battle = GameController::Instance(); battle && battle->hero && !battle->hero->isTransformed)
+  // The first steps of the first battle hide the skill bar as they show; the
+  // later ones bring it back at once, as their targets may be on it.
+  if (GameController* battle = GameController::Instance();
+      !isShowSkillPanel && battle && battle->hero && !battle->hero->isTransformed)
     ApplySkillBar(true);
   m_step = StartRoutine(StepRoutine());
 }
