@@ -43,8 +43,12 @@ float DialogueClearOfPointer(float y, float h, float t, bool handAbove, float re
   const float low = (handAbove ? t : t - reach) - gap;
   const float high = (handAbove ? t + reach : t) + gap;
   if (y + h / 2.f <= low || y - h / 2.f >= high) return y;
-  if (high + h <= screenHeight) return high + h / 2.f;
-  return std::max(h / 2.f, low - h / 2.f);
+  // The side it was on first, when there is room there.
+  const bool below = y < t;
+  const bool roomBelow = low - h >= 0.f;
+  const bool roomAbove = high + h <= screenHeight;
+  if ((below && roomBelow) || !roomAbove) return std::max(h / 2.f, low - h / 2.f);
+  return high + h / 2.f;
 }
 
 std::optional<Grant> GrantOf(const Guide& row) {

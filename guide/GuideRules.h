@@ -49,7 +49,8 @@ std::optional<float> DialogueYOutOfTheWay(float y, float h, float t, float scree
 
 // The dialogue's y once clear of the pointer at the target point's y `t`:
 // the hand reaches `reach` below the tip (above it when `handAbove`), and
-// the line keeps `gap` from both. Above the pointer when it fits, else below.
+// the line keeps `gap` from both, on the side of the pointer it was on when
+// there is room there.
 float DialogueClearOfPointer(float y, float h, float t, bool handAbove, float reach, float gap, float screenHeight);
 
 // The scripted item of a grant step (Value skill;pieces), or of a level step

@@ -49,7 +49,8 @@ TEST(GuideRules, TheDialogueKeepsClearOfThePointingHand) {
   };
   // A panel 170 high; the hand reaches 200 from its tip, with 40 to spare; a screen 1080 high.
   for (const Case& c : {Case{"clear below the hand", 250.f, 600.f, false, 250.f},
-                        Case{"over the hand: above the tip", 250.f, 310.f, false, 435.f},
+                        Case{"over the hand, room below it", 250.f, 540.f, false, 215.f},
+                        Case{"over the hand, no room below: above the tip", 250.f, 310.f, false, 435.f},
                         Case{"under a hand from above", 250.f, 100.f, true, 425.f},
                         Case{"no room above: below the hand", 900.f, 950.f, false, 625.f}}) {
     SCOPED_TRACE(c.name);
