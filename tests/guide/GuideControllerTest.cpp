@@ -3,8 +3,10 @@
 #include "engine/core/object/World.h"
 #include "engine/core/ui/RectTransform.h"
 #include "guide/GuideController.h"
+#include "tables/TableDataClassCode.h"
 #include "tests/guide/GuidePlayer.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/tables/LogCapture.h"
 #include "ui/view/BaseView.h"
 
 namespace riftguard {
@@ -85,6 +87,25 @@ TEST(GuideTable, FinishingAGuideStartsTheNextOneInTheSameOverlay) {
   EXPECT_EQ(controller.MaxStepId(), 7);
   EXPECT_EQ(controller.View(), overlay);
   EXPECT_TRUE(controller.isOpenGuide);
+}
+
+}  // namespace
+}  // namespace riftguard
+
+
+namespace riftguard {
+namespace {
+
+// A table whose last row is not of the highest guide still closes only
+// after that guide.
+TEST(GuideTable, TheLastGuideIsTheHighestIdWhateverTheRowOrder) {
+  const auto row = [](const char* id, const char* step) {
+    return std::string(id) + "\t" + step + "\tMainUI\t0\t\tChallengeBtn\t1\t0\t301\t1\t1\t0";
+  };
+  TableDataClassCode::InitTablesDataFromTexts({{"Guide", testing::TableText({row("1", "1"), row("2", "1"), row("1", "2")})}});
+  EXPECT_EQ(GuideController::HighestGuideId(), 2);
+  EXPECT_EQ(GuideController::CountSteps(1), 2);
+  TableDataClassCode::Reset();
 }
 
 }  // namespace
