@@ -146,12 +146,13 @@ TransformSkillCell& ChoiceCell(engine::World& world, engine::Transform& parent, 
                                           {0.f, 0.f}, kChoiceSize, "", 30, screen::kPanelEdge);
   choice = &button;
   RectTransform& root = static_cast<RectTransform&>(button.GetTransform());
+  if (auto* frame = root.GetGameObject().GetComponent<RoundedImage>()) frame->cornerRadius = 34.f;
   auto& cell = root.GetGameObject().AddComponent<TransformSkillCell>();
   cell.collegeView = engine::Handle<CollegeView>(college);
 
   RectTransform& body = ui::Fill(world, "Body", root, 6.f);
   auto& card = body.GetGameObject().AddComponent<UISkill>();
-  card.skillBg = HandleOf<engine::Image>(screen::Rounded(body, CardBackColor(0), 110.f));
+  card.skillBg = HandleOf<engine::Image>(screen::Rounded(body, CardBackColor(0), 30.f));
   RectTransform& burst = ui::Box(world, "LevelUpBurst", body, {0.f, 1.f}, {-6.f, 6.f}, {210.f, 210.f});
   screen::Rounded(burst, {1.f, 0.85f, 0.35f, 0.8f}, 105.f);
   cell.upgradeAnimation = HandleOf(burst.GetGameObject());
@@ -196,7 +197,7 @@ TransformSkillCell& ChoiceCell(engine::World& world, engine::Transform& parent, 
   RectTransform& enough = ui::Fill(world, "Enough", pieces);
   screen::Rounded(enough, screen::kBuy, 18.f);
   card.pieceEnoughPanel = HandleOf(enough.GetGameObject());
-  engine::Image& fill = ui::Panel(ui::Fill(world, "Fill", pieces, 3.f), screen::kXp);
+  engine::Image& fill = ui::Panel(ui::Fill(world, "Fill", pieces, 3.f), skillscreen::kPiecesFill);
   fill.fillMethod = engine::ImageFillMethod::Horizontal;
   card.pieceImg = HandleOf(fill);
   card.pieceText = HandleOf(FitLabel(world, "Count", pieces, {0.5f, 0.5f}, {0.f, 0.f}, {280.f, 36.f}, "", 24,

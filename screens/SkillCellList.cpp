@@ -88,11 +88,13 @@ void SkillCellList::OnStart() {
 void SkillCellList::OnEnable() {
   // Each visit starts with every property shown.
   engine::Toggle* chosen = curSelectedToggle.Get();
-  if (!chosen || skillFilterToggles.empty()) return;
-  engine::Toggle* all = skillFilterToggles.front().Get();
-  if (chosen == all) return;
-  chosen->SetIsOn(false);
-  if (all) all->SetIsOn(true);
+  engine::Toggle* all = skillFilterToggles.empty() ? nullptr : skillFilterToggles.front().Get();
+  if (chosen && chosen != all) {
+    chosen->SetIsOn(false);
+    if (all) all->SetIsOn(true);
+  }
+  // The hero may have changed since the last visit (a level bought opens slot 5).
+  if (IsListening()) OnPropertyChanged(PlayerDataClass::Singleton().GetData());
 }
 
 void SkillCellList::OnDestroy() {

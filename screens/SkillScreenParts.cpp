@@ -86,7 +86,7 @@ UISkill& BuildCollectionCard(engine::World& world, engine::Transform& parent) {
   RectTransform& enough = ui::Fill(world, "Enough", pieces);
   screen::Rounded(enough, screen::kBuy, 12.f);
   card.pieceEnoughPanel = HandleOf(enough.GetGameObject());
-  engine::Image& fill = ui::Panel(ui::Fill(world, "Fill", pieces, 3.f), screen::kXp);
+  engine::Image& fill = ui::Panel(ui::Fill(world, "Fill", pieces, 3.f), skillscreen::kPiecesFill);
   fill.fillMethod = engine::ImageFillMethod::Horizontal;
   card.pieceImg = HandleOf(fill);
   card.pieceText = HandleOf(FitLabel(world, "Count", pieces, {0.5f, 0.5f}, {0.f, 0.f}, {90.f, 24.f}, "", 16,

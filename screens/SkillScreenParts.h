@@ -26,6 +26,8 @@ namespace skillscreen {
 
 // A collection card and the place that holds it (slot or grid cell).
 inline constexpr glm::vec2 kCellSize{200.f, 116.f};
+// The pieces bar's fill, dark enough for the count written over it.
+inline constexpr engine::Color kPiecesFill{0.2f, 0.48f, 0.78f, 1.f};
 
 // A label with best fit between two thirds of its size and its size.
 engine::Text& FitLabel(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,

@@ -240,13 +240,13 @@ UISkill& BigCard(engine::World& world, engine::Transform& parent, UpgradeSkillVi
   RectTransform& enough = ui::Fill(world, "Enough", pieces);
   screen::Rounded(enough, screen::kBuy, 20.f);
   card.pieceEnoughPanel = HandleOf(enough.GetGameObject());
-  engine::Image& fill = ui::Panel(ui::Fill(world, "Fill", pieces, 4.f), screen::kXp);
+  engine::Image& fill = ui::Panel(ui::Fill(world, "Fill", pieces, 4.f), skillscreen::kPiecesFill);
   fill.fillMethod = engine::ImageFillMethod::Horizontal;
   card.pieceImg = HandleOf(fill);
   card.pieceText = HandleOf(screen::LabelBox(world, "Count", pieces, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 40.f}, "",
                                              26, screen::kInk));
   engine::Text& description = screen::LabelBox(world, "Description", body, {0.5f, 0.f}, {0.f, 20.f},
-                                               {460.f, 180.f}, "", 28, screen::kInk, TextAlignment::UpperLeft);
+                                               {460.f, 160.f}, "", 28, screen::kInk, TextAlignment::UpperLeft);
   description.bestFit = true;
   description.maxSize = 28;
   description.minSize = 18;

@@ -212,6 +212,19 @@ TEST_F(SkillScreens, DraggingACardOntoASlotEquipsSwapsOrIsRefused) {
   EXPECT_FALSE(Slot(4).lockPanel.Get()->ActiveSelf());
 }
 
+TEST_F(SkillScreens, ALevelBoughtElsewhereOpensTheFifthSlotOnTheNextVisit) {
+  SetHero(4, "1001;1013;1007");
+  OpenCollection();
+  EXPECT_TRUE(Slot(4).lockPanel.Get()->ActiveSelf());
+  Tap(*Collection()->closeBtn.Get());
+  app.Frames(30);
+  SetHero(5, "1001;1013;1007");  // the hero screen writes the hero only
+  OpenCollection();
+  EXPECT_FALSE(Slot(4).lockPanel.Get()->ActiveSelf());
+  DragGridCard(0, List().SlotCanvasPosition(4));
+  EXPECT_EQ(Hero().equip_skills, "1001;1013;1007;0;1020");
+}
+
 TEST_F(SkillScreens, AFilterShowsOnePropertyByIdAndASwapKeepsTheOtherPropertyOut) {
   OpenCollection();
   engine::Toggle& botany = *List().skillFilterToggles.at(3).Get();
