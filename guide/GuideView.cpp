@@ -1,12 +1,13 @@
 #include "guide/GuideView.h"
 
+#include "guide/GuideViewParts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "battle/BattleEvents.h"
 #include "battle/GameController.h"
-#include "battle/WarningMarker.h"
 #include "battle_ui/DragEvent.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/object/World.h"
@@ -27,45 +28,7 @@
 #include "ui/view/BaseViewControlCenter.h"
 
 namespace riftguard {
-namespace {
-
-using guide::StepType;
-
-constexpr std::string_view kGameOverView = "GameOverUI";
-constexpr std::string_view kRoguelikeView = "SelectedRogueLikeUI";
-constexpr std::string_view kBattleSkillTarget = "Skill1";
-constexpr float kLowFinger = 220.f;  // canvas units above the bottom edge
-constexpr float kHandReach = 200.f;  // how far the hand reaches from its tip
-constexpr float kPointerGap = 40.f;  // between the pointer and the dialogue
-
-bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }
-
-void Show(engine::Handle<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
-}
-void Show(engine::Button* button, bool shown) {
-  if (button && button->GetGameObject().ActiveSelf() != shown) button->GetGameObject().SetActive(shown);
-}
-
-engine::RectTransform* RectOf(engine::GameObject& object) {
-  return dynamic_cast<engine::RectTransform*>(&object.GetTransform());
-}
-
-glm::vec2 Centre(const engine::Rect& r) { return {r.x + r.width / 2.f, r.y + r.height / 2.f}; }
-
-// A UI object lies under a canvas; anything else stands in the battle world.
-bool IsUiObject(const engine::GameObject& object) {
-  return dynamic_cast<engine::RectTransform*>(&object.GetTransform()) &&
-         object.GetComponentInParent<engine::Canvas>(/*includeInactive=*/true);
-}
-
-// Puts a child of the overlay's full-screen root at a canvas point.
-void PlaceAt(engine::RectTransform& rect, glm::vec2 canvasPoint) {
-  rect.SetAnchors({0.f, 0.f}, {0.f, 0.f});
-  rect.SetAnchoredPosition(canvasPoint);
-}
-
-}  // namespace
+using namespace guide_view;
 
 // --- Life ---
 
@@ -375,115 +338,6 @@ void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
                                                       kPointerGap, screen.y);
     if (clear != at) PlaceAt(*rect, {middle, clear});
   }
-}
-
-void GuideView::BeginDrag(engine::GameObject& target) {
-  engine::Button* next = nextBtn.Get();
-  if (!next) return;
-  next->interactable = false;
-  DragEvent& relay = next->GetGameObject().GetOrAddComponent<DragEvent>();
-  DragEvent& own = target.GetOrAddComponent<DragEvent>();
-  m_relay = engine::Handle<DragEvent>(&relay);
-  m_targetDrag = engine::Handle<DragEvent>(&own);
-  const engine::Handle<GuideView> self(this);
-  relay.dragStartAction = [self, start = own.dragStartAction] {
-    if (GuideView* v = self.Get()) v->m_dragging = true;
-    if (start) start();
-  };
-  relay.dragAction = own.dragAction;
-  relay.dragEndAction = [self] {
-    if (GuideView* v = self.Get()) v->OnRelayDragEnd();
-  };
-  if (guideTableData->TargetName == kBattleSkillTarget) {
-    if (const std::optional<glm::vec3> monster = FirstLiveMonster()) m_destination = ScreenPointOnCanvas(*monster);
-  } else if (GuideController* controller = GuideController::Instance()) {
-    m_destination = glm::vec2(controller->skillPanel3Pos);
-  }
-  if (m_destination) AimDrag(*m_destination);
-}
-
-// The destination's mark, and the finger gliding from the target to it.
-void GuideView::AimDrag(glm::vec2 destination) {
-  m_destination = destination;
-  if (engine::GameObject* hole = antiMask2.Get()) {
-    hole->SetActive(true);
-    if (engine::RectTransform* rect = RectOf(*hole)) PlaceAt(*rect, destination);
-  }
-  engine::RectTransform* finger = fingerTrans.Get();
-  TPosition* glide = finger ? finger->GetGameObject().GetComponent<TPosition>() : nullptr;
-  if (!glide || m_dragging) return;
-  glide->useWorldPos = false;
-  PlaceAt(*finger, m_placedAt);
-  glide->from = finger->LocalPosition();
-  PlaceAt(*finger, destination);
-  glide->to = finger->LocalPosition();
-  finger->SetLocalPosition(glide->from);
-  glide->SetPercent(0.f);
-  glide->Play(true);
-}
-
-void GuideView::OnRelayDragEnd() {
-  m_dragging = false;
-  DragEvent* own = m_targetDrag.Get();
-  engine::GameObject* target = targetObj.Get();
-  if (!m_destination || !target) return;
-  std::optional<glm::vec2> at;
-  if (guideTableData->TargetName == kBattleSkillTarget) {
-    if (engine::Transform* marker = WarningMarker::InitWarningObj()) at = ScreenPointOnCanvas(marker->Position());
-  } else if (engine::RectTransform* rect = RectOf(*target)) {
-    at = Centre(rect->WorldRect());
-  }
-  const bool reached = at && guide::WithinDragReach(glm::vec3(*at, 0.f), glm::vec3(*m_destination, 0.f));
-  if (!reached) {
-    if (own && own->dragGiveUpAction) own->dragGiveUpAction();
-    return;
-  }
-  targetObj.Reset();
-  if (own && own->dragEndAction) own->dragEndAction();
-  if (engine::Button* next = nextBtn.Get()) next->interactable = true;
-  if (DragEvent* relay = m_relay.Get()) GetWorld().Destroy(*relay);
-  m_relay.Reset();
-  if (engine::RectTransform* finger = fingerTrans.Get())
-    if (TPosition* glide = finger->GetGameObject().GetComponent<TPosition>()) glide->Pause();
-  NextAction();
-}
-
-engine::Routine GuideView::EnemyTap() {
-  GameController* battle = GameController::Instance();
-  if (!battle) co_return;
-  std::size_t at = battle->monsterPoolList.size();
-  SetBattlePaused(false);
-  std::optional<glm::vec2> found;
-  while (!found) {
-    co_await engine::NextFrame{};
-    battle = GameController::Instance();
-    if (!battle) co_return;
-    // Monsters die and come while it looks: wrap round the living ones.
-    const auto& list = battle->monsterPoolList;
-    if (list.empty()) continue;
-    at = at == 0 || at > list.size() ? list.size() - 1 : at - 1;
-    const Monster* monster = list[at].Get();
-    if (!monster || monster->IsDead()) continue;
-    const glm::vec3 position = monster->GetTransform().Position();
-    if (GuideController* controller = GuideController::Instance()) controller->screenClickPos = position;
-    const std::optional<glm::vec2> point = ScreenPointOnCanvas(position);
-    const glm::vec2 screen = CanvasSize();
-    if (point && point->x > 0.f && point->x < screen.x - guide::kEnemyScreenMargin && point->y > 0.f &&
-        point->y < screen.y - guide::kEnemyScreenMargin)
-      found = point;
-  }
-  SetBattlePaused(true);
-  Show(antiMaskPanel, true);
-  if (engine::Button* next = nextBtn.Get()) {
-    engine::RectTransform* rect = RectOf(next->GetGameObject());
-    rect->SetSizeDelta(glm::vec2(guide::kEnemyButtonSize));
-    PlaceAt(*rect, *found);
-    Show(next, true);
-  }
-  PlaceHole(*found, glm::vec2(guide::kEnemyButtonSize));
-  if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, *found);
-  if (engine::RectTransform* ring = apertureTrans.Get()) PlaceAt(*ring, *found);
-  FinishShow();
 }
 
 // The last part of showing a step: grants already made pass by, then the tip.
