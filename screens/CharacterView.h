@@ -53,10 +53,6 @@ class CharacterView : public BaseView {
   std::vector<std::pair<engine::Handle<engine::Button>, engine::ListenerToken>> m_tokens;
 };
 
-// A screen whose door exists before the screen itself: its button tells
-// the player it is coming instead of doing nothing.
-void ShowComingSoon();
-
 // The hero screen over the whole `parent` canvas, hidden until shown.
 CharacterView& BuildCharacterView(engine::World& world, engine::Transform& parent);
 

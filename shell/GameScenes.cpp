@@ -17,6 +17,7 @@
 #include "shell/UiLayout.h"
 #include "ui/widget/UiFactory.h"
 #include "ads/AdPositionID.h"
+#include "ads/SDKManager.h"
 #include "screens/AdView.h"
 #include "screens/CharacterView.h"
 #include "screens/CollegeView.h"
@@ -30,6 +31,7 @@
 #include "screens/ScreenKit.h"
 #include "save/PlayerDataClass.h"
 #include "shell/Config.h"
+#include "screens/SettingView.h"
 #include "shell/DLog.h"
 #include "ui/view/BaseViewControlCenter.h"
 
@@ -149,8 +151,16 @@ class StartViewOpener : public engine::Component {
         view->Init(false);
         co_return;
       }
-      if (name == kAdViewName && AdView::Instance()) {
+      if (name == SettingView::kObjectName) {
+        if (SettingView* view = GetWorld().FindObjectOfType<SettingView>(true)) view->Open();
+        co_return;
+      }
+      if ((name == kAdViewName || name == kAdVideoViewName) && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
+        if (name == kAdVideoViewName) {
+          DLog::L("a preview of a rewarded video: nothing is paid");
+          SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_REWARD_ADDGOLD));
+        }
         co_return;
       }
       co_await engine::NextFrame{};
@@ -193,7 +203,8 @@ std::string& PendingView() {
 bool IsStartView(const std::string& name) {
   return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
          name == DrawView::kObjectName || name == SkillCollectionView::kObjectName ||
-         name == UpgradeSkillView::kObjectName || name == SelectSkillView::kObjectName || name == kAdViewName;
+         name == UpgradeSkillView::kObjectName || name == SelectSkillView::kObjectName || name == SettingView::kObjectName || name == kAdViewName ||
+         name == kAdVideoViewName;
 }
 
 void SetStartView(std::string name) { PendingView() = std::move(name); }
