@@ -8,7 +8,10 @@
 #include "save/PlayerDataClass.h"
 #include "save/S.h"
 #include "shell/Config.h"
+#include "skills/SkillTypes.h"
+#include "tables/CellLists.h"
 #include "tables/Guide.h"
+#include "tables/TableDataClassCode.h"
 
 namespace riftguard::guide {
 namespace {
@@ -78,6 +81,21 @@ std::int32_t CurrentHeroLevel() {
   const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
   const HerosData* hero = PlayerDataClass::GetOneHerosData(heroId);
   return hero ? hero->hero_level : 1;
+}
+
+bool OwnsUnequippedActiveSkill() {
+  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+  const HerosData* hero = PlayerDataClass::GetOneHerosData(heroId);
+  std::vector<std::int32_t> equipped;
+  if (hero)
+    for (std::string_view cell : SplitCell(hero->equip_skills, ';')) equipped.push_back(Config::SetIntValue(cell));
+  for (const SkillsData& owned : PlayerDataClass::GetAllSkillsData()) {
+    const SkillData* skill = TableDataClassCode::SkillDataTable().Find(owned.skill_id);
+    if (skill && static_cast<SkillType>(skill->Type) == SkillType::Active &&
+        std::find(equipped.begin(), equipped.end(), owned.skill_id) == equipped.end())
+      return true;
+  }
+  return false;
 }
 
 }  // namespace riftguard::guide

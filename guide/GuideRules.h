@@ -73,6 +73,8 @@ DrawItem CardOf(const Grant& grant);
 
 // The level of the current hero in the save (1 without one).
 std::int32_t CurrentHeroLevel();
+// The player owns an active skill that the current hero has not equipped.
+bool OwnsUnequippedActiveSkill();
 
 }  // namespace guide
 }  // namespace riftguard

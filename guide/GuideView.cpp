@@ -169,7 +169,17 @@ engine::Routine GuideView::StepRoutine() {
     co_return;
   }
   if (guide::IsPopView(row.ViewName)) co_await engine::WaitRealSeconds{guide::kPopViewWait};
-  co_await engine::WaitUntil{[this, chapter] { return IsReady(chapter) || BattleEndedUnderStep(); }};
+  co_await engine::WaitUntil{
+      [this, chapter] { return NothingToDrag() || IsReady(chapter) || BattleEndedUnderStep(); }};
+  if (NothingToDrag()) {
+    // Every owned active skill is on a slot already (the drag was made
+    // before a restart): the step has nothing to ask for.
+    DLog::L("guide step " + TableKey(guideId, stepId) + " passed: every active skill is equipped");
+    isSave = row.IsSave == 1;
+    SaveProgress();
+    if (GuideController* controller = GuideController::Instance()) controller->NextStep();
+    co_return;
+  }
   if (BattleEndedUnderStep()) {
     // The battle that this step waited for is over: on to the result's step.
     DLog::L("guide step " + TableKey(guideId, stepId) + " passed: its battle is over");
@@ -196,13 +206,22 @@ bool GuideView::BattleEndedUnderStep() const {
   return battle && battle->isGameOver && guideTableData && guideTableData->ViewName.empty();
 }
 
+bool GuideView::NothingToDrag() {
+  const Guide& row = *guideTableData;
+  return Is(row, StepType::Drag) && row.TargetName != kBattleSkillTarget && InFront(row.ViewName) &&
+         !guide::OwnsUnequippedActiveSkill();
+}
+
+bool GuideView::InFront(std::string_view viewName) {
+  if (viewName.empty()) return true;
+  BaseViewControlCenter* center = ControlCenter();
+  const BaseView* front = center ? center->currentView.Get() : nullptr;
+  return front && front->GetGameObject().Name() == viewName;
+}
+
 bool GuideView::IsReady(std::int32_t chapter) {
   const Guide& row = *guideTableData;
-  if (!row.ViewName.empty()) {
-    BaseViewControlCenter* center = ControlCenter();
-    const BaseView* front = center ? center->currentView.Get() : nullptr;
-    if (!front || front->GetGameObject().Name() != row.ViewName) return false;
-  }
+  if (!InFront(row.ViewName)) return false;
   if (!row.TargetName.empty()) {
     if (!targetObj)
       targetObj = engine::Handle<engine::GameObject>(GuideController::GetTargetObj(row.TargetName, row.ViewName));
@@ -343,21 +362,27 @@ void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
 // The last part of showing a step: grants already made pass by, then the tip.
 void GuideView::FinishShow() {
   const Guide& row = *guideTableData;
-  m_showing = true;
-  DLog::L("guide step " + TableKey(row.Id, row.Step) + " shows");
-  if (engine::GameObject* tips = tipUIPanel.Get()) {
-    tips->SetActive(row.GuideTipID > 0);
-    const std::string name = std::to_string(row.GuideTipID);
-    for (engine::Transform* child : tips->GetTransform().Children())
-      child->GetGameObject().SetActive(child->GetGameObject().Name() == name);
-  }
   if (Is(row, StepType::LevelGrant) && guide::CurrentHeroLevel() >= guide::LevelOf(row)) {
+    DLog::L("guide step " + TableKey(row.Id, row.Step) + " passed: the hero has the level");
     SaveProgress();
     SetBattlePaused(false);
     if (GuideController* controller = GuideController::Instance()) controller->NextStep();
     return;
   }
   if (Is(row, StepType::GrantSkill) && SkipsGrantAndForwards()) return;
+  m_showing = true;
+  DLog::L("guide step " + TableKey(row.Id, row.Step) + " shows");
+  if (engine::GameObject* tips = tipUIPanel.Get()) {
+    tips->SetActive(row.GuideTipID > 0);
+    const std::string name = std::to_string(row.GuideTipID);
+    bool found = false;
+    for (engine::Transform* child : tips->GetTransform().Children()) {
+      const bool shown = child->GetGameObject().Name() == name;
+      child->GetGameObject().SetActive(shown);
+      found = found || shown;
+    }
+    if (row.GuideTipID > 0 && !found) DLog::Error("the guide has no tip picture " + name);
+  }
 }
 
 // A grant made before a restart is not made again, but the step still
@@ -366,6 +391,7 @@ void GuideView::FinishShow() {
 bool GuideView::SkipsGrantAndForwards() {
   const std::optional<guide::Grant> grant = guide::GrantOf(*guideTableData);
   if (!grant || !guide::OwnsWithPieces(*grant)) return false;
+  DLog::L("guide step " + TableKey(guideTableData->Id, guideTableData->Step) + " passed: granted before");
   GuideController* controller = GuideController::Instance();
   if (controller) controller->getValue = {guide::CardOf(*grant)};
   ForwardClick();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -73,6 +74,11 @@ class GuideView : public engine::Component {
   engine::Routine StepRoutine();
   engine::Routine EnemyTap();
   bool IsReady(std::int32_t chapter);
+  // The view of that name is the control centre's current one (any, when empty).
+  bool InFront(std::string_view viewName);
+  // A drag of a card onto an equip slot when every owned active skill is
+  // equipped already: there is no card to drag.
+  bool NothingToDrag();
   // A step of the battle field whose battle has ended can never come.
   bool BattleEndedUnderStep() const;
   static bool BattleWon();

@@ -177,9 +177,11 @@ void SkillCellList::Filter(int k, engine::Toggle* toggle, bool on) {
 void SkillCellList::RenderGridCell(int index, SkillCell& cell) {
   UISkill* card = cell.uiSkill.Get();
   if (card) {
-    // Recycled cells move between indices: only the one at index 0 carries the name.
-    card->GetGameObject().SetName(index == 0 ? std::string(kFirstGridName) : "Card");
-    if (index == 0) {
+    // Recycled cells move between indices: only the one at index 0 carries
+    // the name, and only with a skill on it (the guide drags no empty card).
+    const bool first = index == 0 && !skillDataList.empty();
+    card->GetGameObject().SetName(first ? std::string(kFirstGridName) : "Card");
+    if (first) {
       firstGridCard = engine::Handle<engine::GameObject>(&card->GetGameObject());
       card->GetGameObject().GetOrAddComponent<GuideSign>();
     }
