@@ -96,6 +96,11 @@ void GuideController::OnDestroy() {
 engine::Routine GuideController::WaitThenInit() {
   // The save is copied in over a frame or two on a first launch.
   co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
+  if (startAt) {
+    PlayerDataClass::Singleton().settings.isSaveData = false;
+    PlayerDataClass::SetValueByKey(S::guide_id, startAt->first);
+    DLog::L("the tutorial starts at step " + TableKey(startAt->first, startAt->second) + "; the save is not written");
+  }
   guideId = PlayerDataClass::GetValueByKey<std::int32_t>(S::guide_id);
   lastGuideId = HighestGuideId();
   isOpenGuide = lastGuideId >= guideId;
@@ -103,11 +108,11 @@ engine::Routine GuideController::WaitThenInit() {
   co_await engine::WaitUntil{
       [] { return !GameManager::Instance || GameManager::Instance->GetSceneType() != SceneType::Loading; }};
   co_await engine::WaitUntil{[this] { return GetWorld().Find(kCanvasName) != nullptr; }};
-  InitGuide();
+  InitGuide(startAt ? startAt->second : 1);
 }
 
-void GuideController::InitGuide() {
-  stepId = 1;
+void GuideController::InitGuide(std::int32_t firstStep) {
+  stepId = firstStep;
   getValue.clear();
   isGuideClick = false;
   maxStepId = CountSteps(guideId);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ class GuideController : public engine::Component {
 
   // Turned off by the shell settings: the guide never opens.
   bool enabledBySettings = true;
+  // From the shell settings: begin at this guide and step instead of the
+  // save's, on a copy of the save that is never written.
+  std::optional<std::pair<std::int32_t, std::int32_t>> startAt;
 
   void NextStep();
   // Re-reads "guide_id" and recounts the steps of that guide.
@@ -73,7 +77,7 @@ class GuideController : public engine::Component {
   static std::vector<engine::Handle<engine::GameObject>>& SignList();
   engine::Routine WaitThenInit();
   engine::Routine WaitForCanvasThenRestart();
-  void InitGuide();
+  void InitGuide(std::int32_t firstStep);
   void OnLoadSceneStart();
   void OnLoadSceneComplete();
 

@@ -39,7 +39,9 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         module.AddComponent<AudioController>();
         module.AddComponent<BGMController>();
         module.AddComponent<VibrateManager>();
-        module.AddComponent<GuideController>().enabledBySettings = settings.isOpenGuide;
+        GuideController& guide = module.AddComponent<GuideController>();
+        guide.enabledBySettings = settings.isOpenGuide;
+        guide.startAt = settings.guideStart;
         return module;
       });
 }
