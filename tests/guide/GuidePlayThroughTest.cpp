@@ -6,16 +6,14 @@
 #include "battle/GameController.h"
 #include "engine/core/render/Camera.h"
 #include "save/PlayerDataClass.h"
+#include "save/PlayerDataJson.h"
+#include "tables/TableDataClassCode.h"
 #include "tests/guide/GuidePlayer.h"
 
 namespace riftguard {
 namespace {
 
 using testing::GuidePlayer;
-
-bool Has(const std::vector<std::string>& steps, const std::string& step) {
-  return std::find(steps.begin(), steps.end(), step) != steps.end();
-}
 
 // What a restart finds: the save as the quitting program wrote it.
 nlohmann::json QuitAndReadSave(GuidePlayer& player) {
@@ -24,15 +22,23 @@ nlohmann::json QuitAndReadSave(GuidePlayer& player) {
   return nlohmann::json::parse(in);
 }
 
+// Every step of the table in order, as "guide_step".
+std::vector<std::string> EveryStep() {
+  std::vector<std::string> steps;
+  for (std::int32_t guide = 1; guide <= GuideController::HighestGuideId(); ++guide)
+    for (std::int32_t step = 1; step <= GuideController::CountSteps(guide); ++step)
+      steps.push_back(TableKey(guide, step));
+  return steps;
+}
+
 TEST(GuidePlayThrough, AFreshSaveFollowsEveryGuideFromTheFirstBattleToTheFirstSkillUpgrade) {
   GuidePlayer player("guide-play");
   ASSERT_NE(GuidePlayer::Controller(), nullptr);
   EXPECT_EQ(GuidePlayer::SavedGuide(), 1);
   const auto steps = player.PlayUntilSaved(4, 60 * 2400);
   EXPECT_EQ(GuidePlayer::SavedGuide(), 5);
-  for (const char* step : {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "2_1", "2_2", "2_3", "2_4", "3_1",
-                           "3_3", "3_4", "3_5", "3_6", "3_7", "4_1", "4_2", "4_3"})
-    EXPECT_TRUE(Has(steps, step)) << step;
+  EXPECT_EQ(steps, EveryStep()) << "every step shows once, in order";
+  EXPECT_EQ(player.watch.Get()->late, std::vector<std::string>{}) << "no step waits once it is ready";
   player.app.Frames(30);
   EXPECT_FALSE(GuidePlayer::Controller()->isOpenGuide);
   EXPECT_EQ(GuidePlayer::Overlay(), nullptr) << "the overlay is gone after the last step";
@@ -41,8 +47,11 @@ TEST(GuidePlayThrough, AFreshSaveFollowsEveryGuideFromTheFirstBattleToTheFirstSk
   EXPECT_NE(equip.find("1020"), std::string::npos) << "the fox was dragged onto a slot: " << equip;
   EXPECT_EQ(player.app.World().ActiveScene().Name(), kStartScene);
   ASSERT_NE(PlayerDataClass::GetOneSkillsData(1020), nullptr) << "the first draw granted the fox";
-  EXPECT_GT(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), 1) << "the first battle was won";
-  EXPECT_TRUE(PlayerDataClass::Singleton().SaveData());
+  EXPECT_GT(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), 3) << "the stages before the mine were won";
+  const nlohmann::json save = QuitAndReadSave(player);
+  EXPECT_EQ(save["guide_id"], 5) << "past the last guide";
+  std::string problem;
+  EXPECT_TRUE(ParseSaveText(save.dump(), problem)) << problem;
 }
 
 TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillEnds) {
@@ -55,7 +64,7 @@ TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillE
     std::ifstream in("assets/PLAYER_DATA.txt");
     save = nlohmann::json::parse(in);
   }
-  for (const Case& c : {Case{1, "1_4"}, Case{2, "2_3"}, Case{3, "3_4"}, Case{4, "4_2"}}) {
+  for (const Case& c : {Case{1, "1_4"}, Case{2, "2_3"}, Case{3, "3_6"}, Case{4, "4_2"}}) {
     SCOPED_TRACE(c.stopAt);
     {
       GuidePlayer first("guide-restart-a", [&](nlohmann::json& s) { s = save; });

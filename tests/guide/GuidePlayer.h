@@ -10,6 +10,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "battle/AutoPlayer.h"
+#include "battle/GameController.h"
 #include "engine/core/input/PlatformEvent.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/Canvas.h"
@@ -18,6 +20,7 @@
 #include "presentation/ModelController.h"
 #include "save/PlayerDataClass.h"
 #include "save/S.h"
+#include "screens/AdView.h"
 #include "screens/DrawView.h"
 #include "screens/GameOverView.h"
 #include "screens/MainView.h"
@@ -25,6 +28,7 @@
 #include "screens/SelectedRogueLikeView.h"
 #include "shell/GameScenes.h"
 #include "shell/ModuleTemplate.h"
+#include "tests/guide/GuideStepWatch.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/Taps.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -55,6 +59,9 @@ class GuidePlayer {
   void Start(ShellSettings settings = {}) {
     RegisterModuleTemplate(app.App().Resources(), settings);
     RegisterGameScenes(app.World());
+    engine::GameObject& watcher = app.World().CreateGameObject("GuideStepWatch");
+    watch = engine::Handle<GuideStepWatch>(&watcher.AddComponent<GuideStepWatch>());
+    app.World().KeepAcrossLoads(watcher);
     app.World().LoadSceneAsync(kStartScene);
     for (int frame = 0; frame < 60 && !(Home() && Home()->Ready()); ++frame) app.Frames(1);
   }
@@ -122,8 +129,21 @@ class GuidePlayer {
           continue;
         }
       }
+      // A battle that no step is about (the stages before the gold mine's
+      // guide): the automatic player fights it through the same controls.
+      if (GameController* battle = GameController::Instance();
+          battle && !battle->GetGameObject().GetComponent<AutoPlayer>() && Overlay() && Overlay()->Row() &&
+          !IsBattleView(Overlay()->Row()->ViewName))
+        battle->GetGameObject().AddComponent<AutoPlayer>();
       // The player's own taps where the guide leaves the battle's views to it.
       if (!Overlay() || !Overlay()->IsShowing()) {
+        if (AdView* prompt = AdView::Instance(); prompt && prompt->IsOpen() && testing::Showing(prompt))
+          if (engine::Button* close = prompt->closeBtn.Get(); close && close->IsInteractable() &&
+                                                             close->GetGameObject().ActiveInHierarchy()) {
+            TapButton(app, *close);  // no video, thanks
+            app.Frames(20);
+            continue;
+          }
         auto* result = app.World().FindObjectOfType<GameOverView>();
         if (testing::Showing(result) && result->viewState == ViewState::Idle)
           if (engine::Button* next = testing::ButtonIn(*result, "ContinueBtn"); next && next->IsInteractable()) {
@@ -172,6 +192,11 @@ class GuidePlayer {
     return followed;
   }
 
+  // The views of the battle scene that guide steps name (empty: the field).
+  static bool IsBattleView(const std::string& name) {
+    return name.empty() || name == "SelectedRogueLikeUI" || name == "GameOverUI";
+  }
+
   bool CurrentViewIs(const char* name) {
     engine::GameObject* canvas = app.World().Find("UICanvas");
     const auto* center = canvas ? canvas->GetComponent<BaseViewControlCenter>() : nullptr;
@@ -180,6 +205,7 @@ class GuidePlayer {
   }
 
   HeadlessApp app;
+  engine::Handle<GuideStepWatch> watch;
 };
 
 }  // namespace riftguard::testing
