@@ -144,27 +144,38 @@ bool AnyMonsterAlive() {
   return false;
 }
 
-TEST(GuidePlayThrough, TheSkillDragWaitsForALiveMonster) {
-  GuidePlayer player("guide-monster");
-  auto shown = [&](const std::string& step, int frames = 600) {
-    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
-    return GuidePlayer::Showing() == step;
+// The skill drag aims at a monster and the enemy tap taps one: before the
+// first monster comes neither shows, and each shows once one is alive.
+TEST(GuidePlayThrough, TheStepsThatPointAtAMonsterWaitForALiveOne) {
+  struct Case {
+    std::int32_t step;
+    bool transformed;  // the enemy tap also waits for the hero's new form
   };
-  ASSERT_TRUE(shown("1_1"));
-  player.Follow();
-  ASSERT_TRUE(shown("1_2"));
-  GameController& battle = *GameController::Instance();
-  // The battle holds still before its first monster comes.
-  battle.Pause(PauseOwner::Script);
-  ASSERT_FALSE(AnyMonsterAlive());
-  GuideController& guide = *GuidePlayer::Controller();
-  while (guide.StepId() < 5) guide.NextStep();
-  player.app.Frames(120);
-  EXPECT_EQ(GuidePlayer::Showing(), "") << "no monster to aim at yet";
-  battle.Resume(PauseOwner::Script);
-  ASSERT_TRUE(shown("1_5"));
-  EXPECT_TRUE(AnyMonsterAlive());
-  ASSERT_TRUE(GuidePlayer::Overlay()->DragDestination());
+  for (const Case& c : {Case{5, false}, Case{8, true}}) {
+    SCOPED_TRACE(c.step);
+    GuidePlayer player("guide-monster");
+    auto shown = [&](const std::string& step, int frames = 600) {
+      for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
+      return GuidePlayer::Showing() == step;
+    };
+    ASSERT_TRUE(shown("1_1"));
+    player.Follow();
+    ASSERT_TRUE(shown("1_2"));
+    GameController& battle = *GameController::Instance();
+    // The battle holds still before its first monster comes.
+    battle.Pause(PauseOwner::Script);
+    ASSERT_FALSE(AnyMonsterAlive());
+    GuideController& guide = *GuidePlayer::Controller();
+    while (guide.StepId() < c.step) guide.NextStep();
+    if (c.transformed) GameController::OnHeroTransformUnit.Invoke();
+    player.app.Frames(120);
+    EXPECT_EQ(GuidePlayer::Showing(), "") << "no monster to point at yet";
+    battle.Resume(PauseOwner::Script);
+    ASSERT_TRUE(shown(TableKey(1, c.step)));
+    EXPECT_TRUE(AnyMonsterAlive());
+    EXPECT_TRUE(battle.IsPausedBy(PauseOwner::Guide));
+    if (!c.transformed) EXPECT_TRUE(GuidePlayer::Overlay()->DragDestination()) << "aimed at the monster";
+  }
 }
 
 TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTimeScale) {
