@@ -7,6 +7,7 @@
 #include "shell/Multicast.h"
 #include "tables/HeroData.h"
 #include "guide/GuideController.h"
+#include "screens/UpgradeBurst.h"
 
 namespace engine {
 class Button;
@@ -80,7 +81,7 @@ class HeroPanel : public BasePlayerDataListener {
   std::int32_t curHeroID = 0;
   std::int32_t upgradeNeedGold = 0;
   std::optional<HeroData> heroTableData;
-  float m_animationLeft = 0.f;
+  UpgradeBurst m_burst;
   engine::ListenerToken m_upgradeToken{};
 };
 
