@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <glm/geometric.hpp>
 
 #include "save/PlayerDataClass.h"
@@ -42,16 +43,33 @@ std::optional<float> DialogueYOutOfTheWay(float y, float h, float t, float scree
   return h / 2.f;
 }
 
-float DialogueClearOfPointer(float y, float h, float t, bool handAbove, float reach, float gap, float screenHeight) {
-  const float low = (handAbove ? t : t - reach) - gap;
-  const float high = (handAbove ? t + reach : t) + gap;
-  if (y + h / 2.f <= low || y - h / 2.f >= high) return y;
-  // The side it was on first, when there is room there.
-  const bool below = y < t;
-  const bool roomBelow = low - h >= 0.f;
-  const bool roomAbove = high + h <= screenHeight;
-  if ((below && roomBelow) || !roomAbove) return std::max(h / 2.f, low - h / 2.f);
-  return high + h / 2.f;
+Band PointerBand(float t, float extent, bool handAbove, float reach, float gap) {
+  const float low = std::min(t - extent, handAbove ? t : t - reach);
+  const float high = std::max(t + extent, handAbove ? t + reach : t);
+  return {low - gap, high + gap};
+}
+
+float DialogueClearOf(float y, float h, std::span<const Band> bands, float screenHeight) {
+  const auto onScreen = [&](float at) { return at - h / 2.f >= 0.f && at + h / 2.f <= screenHeight; };
+  const auto clearOf = [&](float at, const Band& band) { return at + h / 2.f <= band.low || at - h / 2.f >= band.high; };
+  const auto clearOfAll = [&](float at) {
+    return std::all_of(bands.begin(), bands.end(), [&](const Band& band) { return clearOf(at, band); });
+  };
+  if (bands.empty() || clearOfAll(y)) return y;
+  std::optional<float> best;
+  std::optional<float> bestBesideFirst;
+  const auto nearer = [&](std::optional<float>& current, float at) {
+    if (!current || std::abs(at - y) < std::abs(*current - y)) current = at;
+  };
+  for (const Band& band : bands)
+    for (const float at : {band.low - h / 2.f, band.high + h / 2.f}) {
+      if (!onScreen(at)) continue;
+      if (clearOfAll(at)) nearer(best, at);
+      if (clearOf(at, bands.front())) nearer(bestBesideFirst, at);
+    }
+  if (best) return *best;
+  if (bestBesideFirst) return *bestBesideFirst;
+  return std::clamp(y, h / 2.f, std::max(h / 2.f, screenHeight - h / 2.f));
 }
 
 std::optional<Grant> GrantOf(const Guide& row) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -47,11 +48,20 @@ bool IsPopView(std::string_view viewName);
 // stays.
 std::optional<float> DialogueYOutOfTheWay(float y, float h, float t, float screenHeight, float nextButtonHeight);
 
-// The dialogue's y once clear of the pointer at the target point's y `t`:
-// the hand reaches `reach` below the tip (above it when `handAbove`), and
-// the line keeps `gap` from both, on the side of the pointer it was on when
-// there is room there.
-float DialogueClearOfPointer(float y, float h, float t, bool handAbove, float reach, float gap, float screenHeight);
+// A stretch of canvas height (y up) that the dialogue keeps off.
+struct Band {
+  float low = 0.f, high = 0.f;
+};
+// What a pointer at the point's y `t` covers: the thing pointed at, `extent`
+// above and below its middle, and the hand reaching `reach` below the tip
+// (above it when `handAbove`), with `gap` to spare on both sides.
+Band PointerBand(float t, float extent, bool handAbove, float reach, float gap);
+// The dialogue's y, for a panel of height h whose middle is at y, once it
+// keeps off every band and stays on a screen `screenHeight` high: y itself
+// when it does already, else the nearest such place just beside a band.
+// When no place keeps off them all, the nearest one that keeps off the
+// first band.
+float DialogueClearOf(float y, float h, std::span<const Band> bands, float screenHeight);
 
 // The scripted item of a grant step (Value skill;pieces), or of a level step
 // (Value level;skill;pieces); none when the cell does not name a skill.

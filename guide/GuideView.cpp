@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/BattleEvents.h"
 #include "battle/GameController.h"
@@ -312,7 +313,8 @@ void GuideView::PlaceOverTarget(engine::GameObject& target) {
   PlaceHole(buttonAt, size);
   if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, point);
   if (engine::RectTransform* ring = apertureTrans.Get()) PlaceAt(*ring, point);
-  PlaceDialogue(point);
+  m_pointAt = point;
+  PlaceDialogue();
 }
 
 void GuideView::PlaceHole(glm::vec2 centre, glm::vec2 size) {
@@ -335,7 +337,7 @@ void GuideView::PlaceHole(glm::vec2 centre, glm::vec2 size) {
   }
 }
 
-void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
+void GuideView::PlaceDialogue() {
   engine::GameObject* panel = dialoguePanel.Get();
   engine::RectTransform* rect = panel ? RectOf(*panel) : nullptr;
   const Guide& row = *guideTableData;
@@ -343,20 +345,29 @@ void GuideView::PlaceDialogue(glm::vec2 targetPoint) {
   rect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
   rect->SetAnchoredPosition(defaultDialoguePos);
   const engine::Button* next = nextBtn.Get();
-  const float nextHeight = next ? RectOf(next->GetGameObject())->SizeDelta().y : 0.f;
+  const engine::RectTransform* nextRect = next ? RectOf(next->GetGameObject()) : nullptr;
+  const float nextHeight = nextRect ? nextRect->SizeDelta().y : 0.f;
   const glm::vec2 screen = CanvasSize();
   const float h = rect->SizeDelta().y;
   const float y = Centre(rect->WorldRect()).y;
   const float middle = static_cast<float>(static_cast<int>(screen.x) / 2);
-  if (const std::optional<float> moved = guide::DialogueYOutOfTheWay(y, h, targetPoint.y, screen.y, nextHeight))
+  const float t = m_pointAt.y;
+  if (const std::optional<float> moved = guide::DialogueYOutOfTheWay(y, h, t, screen.y, nextHeight))
     PlaceAt(*rect, {middle, *moved});
-  // The line never hides the hand or what it points at.
-  if (row.Finger == 1) {
-    const float at = Centre(rect->WorldRect()).y;
-    const float clear = guide::DialogueClearOfPointer(at, h, targetPoint.y, targetPoint.y < kLowFinger, kHandReach,
-                                                      kPointerGap, screen.y);
-    if (clear != at) PlaceAt(*rect, {middle, clear});
+  // The line never hides the hole, the hand, the ring or a drag's destination.
+  const float reach = row.Finger == 1 ? kHandReach : 0.f;
+  const float ring = row.Aperture == 1 ? kRingReach : 0.f;
+  std::vector<guide::Band> bands{guide::PointerBand(t, ring, t < kLowFinger, reach, kPointerGap)};
+  if (nextRect && next->GetGameObject().ActiveSelf()) {
+    const engine::Rect hole = nextRect->WorldRect();
+    bands.push_back({hole.y - kPointerGap, hole.YMax() + kPointerGap});
   }
+  if (m_destination)
+    bands.push_back(guide::PointerBand(m_destination->y, kDestinationRadius, m_destination->y < kLowFinger, reach,
+                                       kPointerGap));
+  const float at = Centre(rect->WorldRect()).y;
+  const float clear = guide::DialogueClearOf(at, h, bands, screen.y);
+  if (clear != at) PlaceAt(*rect, {middle, clear});
 }
 
 // The last part of showing a step: grants already made pass by, then the tip.

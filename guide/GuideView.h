@@ -88,7 +88,8 @@ class GuideView : public engine::Component {
   void OnRelayDragEnd();
   void AimDrag(glm::vec2 destination);
   void FinishShow();
-  void PlaceDialogue(glm::vec2 targetPoint);
+  // Keeps the line clear of the target, the pointer and a drag's destination.
+  void PlaceDialogue();
   void PlaceHole(glm::vec2 centre, glm::vec2 size);
   void NextAction();
   void SaveProgress();
@@ -116,14 +117,14 @@ class GuideView : public engine::Component {
   bool m_showing = false;
   bool m_acting = false;
   std::optional<glm::vec2> m_destination;
-  glm::vec2 m_placedAt{0.f};
-  bool m_dragging = false;  // the player holds the target  // the UI target's middle when last placed
+  glm::vec2 m_placedAt{0.f};  // the UI target's middle when last placed
+  glm::vec2 m_pointAt{0.f};   // where the finger and the ring point, on any target
+  bool m_dragging = false;    // the player holds the target
   engine::Handle<DragEvent> m_relay;
   engine::Handle<DragEvent> m_targetDrag;
   engine::RoutineId m_step = 0;
   std::uint64_t m_signToken = 0, m_hitToken = 0, m_transToken = 0, m_resultToken = 0;
   float m_clock = 0.f;  // real seconds, for the finger's bob and the ring's pulse
 };
-
 
 }  // namespace riftguard

@@ -5,7 +5,9 @@
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "guide/GuideRing.h"
 #include "guide/GuideView.h"
+#include "guide/GuideViewParts.h"
 #include "screens/RoundedImage.h"
 #include "screens/ScreenKit.h"
 #include "shell/PathUtil.h"
@@ -21,7 +23,7 @@ using engine::RectTransform;
 
 const engine::Color kShade{0.02f, 0.03f, 0.06f, 0.72f};
 const engine::Color kClear{0.f, 0.f, 0.f, 0.f};
-const engine::Color kRingGold{1.f, 0.8f, 0.28f, 0.45f};
+const engine::Color kRingGold{1.f, 0.8f, 0.28f, 0.95f};
 const engine::Color kHand{0.98f, 0.86f, 0.72f, 1.f};
 const engine::Color kHandEdge{0.35f, 0.22f, 0.12f, 1.f};
 
@@ -56,6 +58,15 @@ RectTransform& Finger(engine::World& world, engine::Transform& parent) {
   return tip;
 }
 
+// Rings are drawn as a band so that what they ring shows through.
+GuideRing& Ring(RectTransform& rect, float bandWidth) {
+  auto& ring = rect.GetGameObject().AddComponent<GuideRing>();
+  ring.color = kRingGold;
+  ring.bandWidth = bandWidth;
+  ring.raycastTarget = false;
+  return ring;
+}
+
 engine::GameObject& BuildGuideView(engine::World& world, engine::Transform* parent) {
   engine::GameObject& root = world.CreateGameObjectWith<RectTransform>(std::string(GuideView::kTemplateName), parent);
   auto& rootRect = static_cast<RectTransform&>(root.GetTransform());
@@ -77,8 +88,10 @@ engine::GameObject& BuildGuideView(engine::World& world, engine::Transform* pare
   }
   view.antiMaskPanel = Handle<engine::GameObject>(&shade.GetGameObject());
 
-  RectTransform& destination = ui::Box(world, "AntiMask2", rootRect, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
-  screen::Rounded(destination, kRingGold, 75.f).raycastTarget = false;
+  const float destinationSide = 2.f * guide_view::kDestinationRadius;
+  RectTransform& destination =
+      ui::Box(world, "AntiMask2", rootRect, {0.5f, 0.5f}, {0.f, 0.f}, {destinationSide, destinationSide});
+  Ring(destination, 10.f);
   view.antiMask2 = Handle<engine::GameObject>(&destination.GetGameObject());
 
   RectTransform& tips = ui::Box(world, "TipUIPanel", rootRect, {0.5f, 1.f}, {0.f, -120.f}, {900.f, 300.f});
@@ -107,8 +120,9 @@ engine::GameObject& BuildGuideView(engine::World& world, engine::Transform* pare
   view.dialogueTxt = Handle<engine::Text>(&line);
 
   RectTransform& pointer = ui::Fill(world, "Pointer", rootRect);
-  RectTransform& ring = ui::Box(world, "Aperture", pointer, {0.5f, 0.5f}, {0.f, 0.f}, {170.f, 170.f});
-  screen::Rounded(ring, kRingGold, 85.f).raycastTarget = false;
+  const float ringSide = 2.f * guide_view::kRingRadius;
+  RectTransform& ring = ui::Box(world, "Aperture", pointer, {0.5f, 0.5f}, {0.f, 0.f}, {ringSide, ringSide});
+  Ring(ring, 12.f);
   view.apertureTrans = Handle<RectTransform>(&ring);
   RectTransform& finger = Finger(world, pointer);
   auto& glide = finger.GetGameObject().AddComponent<TPosition>();

@@ -22,6 +22,9 @@ inline constexpr std::string_view kBattleSkillTarget = "Skill1";
 inline constexpr float kLowFinger = 220.f;  // canvas units above the bottom edge
 inline constexpr float kHandReach = 200.f;  // how far the hand reaches from its tip
 inline constexpr float kPointerGap = 40.f;  // between the pointer and the dialogue
+inline constexpr float kRingRadius = 85.f;
+inline constexpr float kRingReach = kRingRadius * 1.12f;  // at the top of its pulse
+inline constexpr float kDestinationRadius = 75.f;  // the mark at a drag's destination
 
 inline bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }
 

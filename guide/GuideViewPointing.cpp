@@ -47,6 +47,7 @@ void GuideView::AimDrag(glm::vec2 destination) {
     hole->SetActive(true);
     if (engine::RectTransform* rect = RectOf(*hole)) PlaceAt(*rect, destination);
   }
+  PlaceDialogue();
   engine::RectTransform* finger = fingerTrans.Get();
   TPosition* glide = finger ? finger->GetGameObject().GetComponent<TPosition>() : nullptr;
   if (!glide || m_dragging) return;
@@ -121,6 +122,8 @@ engine::Routine GuideView::EnemyTap() {
   PlaceHole(*found, glm::vec2(guide::kEnemyButtonSize));
   if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, *found);
   if (engine::RectTransform* ring = apertureTrans.Get()) PlaceAt(*ring, *found);
+  m_pointAt = *found;
+  PlaceDialogue();
   FinishShow();
 }
 

@@ -89,12 +89,6 @@ TEST(GuideTable, FinishingAGuideStartsTheNextOneInTheSameOverlay) {
   EXPECT_TRUE(controller.isOpenGuide);
 }
 
-}  // namespace
-}  // namespace riftguard
-
-
-namespace riftguard {
-namespace {
 
 // A table whose last row is not of the highest guide still closes only
 // after that guide.

@@ -82,11 +82,6 @@ TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillE
   }
 }
 
-}  // namespace
-}  // namespace riftguard
-
-namespace riftguard {
-namespace {
 
 // The big move's steps come late in the first battle, often after its last
 // monster: here the anger is filled early so they are played in full.
@@ -132,11 +127,6 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
   EXPECT_TRUE(shown("2_1")) << "continue goes home, where the second guide begins";
 }
 
-}  // namespace
-}  // namespace riftguard
-
-namespace riftguard {
-namespace {
 
 bool AnyMonsterAlive() {
   for (const auto& handle : GameController::Instance()->monsterPoolList)
@@ -195,11 +185,6 @@ TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTime
   EXPECT_LT(frames, 60);
 }
 
-}  // namespace
-}  // namespace riftguard
-
-namespace riftguard {
-namespace {
 
 TEST(GuidePlayThrough, TheSkillDragPassesWithinSixtyUnitsOfTheMonsterAndSnapsBackBeyond) {
   GuidePlayer player("guide-reach");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "guide/GuideRules.h"
 #include "tables/Guide.h"
@@ -54,7 +56,28 @@ TEST(GuideRules, TheDialogueKeepsClearOfThePointingHand) {
                         Case{"under a hand from above", 250.f, 100.f, true, 425.f},
                         Case{"no room above: below the hand", 900.f, 950.f, false, 625.f}}) {
     SCOPED_TRACE(c.name);
-    EXPECT_FLOAT_EQ(DialogueClearOfPointer(c.y, 170.f, c.t, c.handAbove, 200.f, 40.f, 1080.f), c.expected);
+    const Band pointer = PointerBand(c.t, 0.f, c.handAbove, 200.f, 40.f);
+    EXPECT_FLOAT_EQ(DialogueClearOf(c.y, 170.f, std::span(&pointer, 1), 1080.f), c.expected);
+  }
+}
+
+TEST(GuideRules, TheDialogueKeepsClearOfTheTargetItselfAndOfADragsDestination) {
+  struct Case {
+    const char* name;
+    std::vector<Band> bands;
+    float expected;
+  };
+  // A panel 170 high, its middle at 250, on a screen 1080 high.
+  const Band button = PointerBand(310.f, 70.f, false, 200.f, 40.f);  // a button 140 high, the hand below
+  for (const Case& c : {Case{"above the button's top, not its middle", {button}, 505.f},
+                        Case{"between a high button's hand and a low destination",
+                             {PointerBand(800.f, 60.f, false, 200.f, 40.f), PointerBand(150.f, 75.f, true, 200.f, 40.f)},
+                             475.f},
+                        Case{"no room for all: clear of the first", {PointerBand(540.f, 0.f, false, 540.f, 0.f),
+                                                                     PointerBand(1000.f, 0.f, false, 1000.f, 0.f)},
+                         625.f}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(DialogueClearOf(250.f, 170.f, c.bands, 1080.f), c.expected);
   }
 }
 
