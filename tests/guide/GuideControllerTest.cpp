@@ -89,7 +89,6 @@ TEST(GuideTable, FinishingAGuideStartsTheNextOneInTheSameOverlay) {
   EXPECT_TRUE(controller.isOpenGuide);
 }
 
-
 // A table whose last row is not of the highest guide still closes only
 // after that guide.
 TEST(GuideTable, TheLastGuideIsTheHighestIdWhateverTheRowOrder) {

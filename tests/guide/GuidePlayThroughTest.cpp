@@ -39,6 +39,7 @@ TEST(GuidePlayThrough, AFreshSaveFollowsEveryGuideFromTheFirstBattleToTheFirstSk
   EXPECT_EQ(GuidePlayer::SavedGuide(), 5);
   EXPECT_EQ(steps, EveryStep()) << "every step shows once, in order";
   EXPECT_EQ(player.watch.Get()->late, std::vector<std::string>{}) << "no step waits once it is ready";
+  EXPECT_EQ(player.watch.Get()->covered, std::vector<std::string>{}) << "no line covers what its step points at";
   player.app.Frames(30);
   EXPECT_FALSE(GuidePlayer::Controller()->isOpenGuide);
   EXPECT_EQ(GuidePlayer::Overlay(), nullptr) << "the overlay is gone after the last step";
@@ -81,7 +82,6 @@ TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillE
     save = QuitAndReadSave(again);
   }
 }
-
 
 // The big move's steps come late in the first battle, often after its last
 // monster: here the anger is filled early so they are played in full.
@@ -127,7 +127,6 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
   EXPECT_TRUE(shown("2_1")) << "continue goes home, where the second guide begins";
 }
 
-
 bool AnyMonsterAlive() {
   for (const auto& handle : GameController::Instance()->monsterPoolList)
     if (const Monster* m = handle.Get(); m && !m->IsDead()) return true;
@@ -164,7 +163,9 @@ TEST(GuidePlayThrough, TheStepsThatPointAtAMonsterWaitForALiveOne) {
     ASSERT_TRUE(shown(TableKey(1, c.step)));
     EXPECT_TRUE(AnyMonsterAlive());
     EXPECT_TRUE(battle.IsPausedBy(PauseOwner::Guide));
-    if (!c.transformed) EXPECT_TRUE(GuidePlayer::Overlay()->DragDestination()) << "aimed at the monster";
+    if (!c.transformed) {
+      EXPECT_TRUE(GuidePlayer::Overlay()->DragDestination()) << "aimed at the monster";
+    }
   }
 }
 
@@ -184,7 +185,6 @@ TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTime
   EXPECT_GE(frames, 30) << "half a second at 60 frames a second";
   EXPECT_LT(frames, 60);
 }
-
 
 TEST(GuidePlayThrough, TheSkillDragPassesWithinSixtyUnitsOfTheMonsterAndSnapsBackBeyond) {
   GuidePlayer player("guide-reach");

@@ -7,6 +7,8 @@
 #include "battle/GameController.h"
 #include "engine/core/object/Component.h"
 #include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/RectTransform.h"
 #include "guide/GuideController.h"
 #include "guide/GuideRules.h"
 #include "guide/GuideView.h"
@@ -22,14 +24,16 @@ namespace riftguard::testing {
 // Watches every guide step from its start with its own reading of what the
 // step waits for (its view in front, its target on screen, its battle event,
 // the chapter) and notes each step that was ready for longer than a few
-// frames (and half a second on a view that pops up) without showing.
+// frames (and half a second on a view that pops up) without showing, and
+// each step whose line covers its target's hole or a drag's destination.
 class GuideStepWatch : public engine::Component {
  public:
   // Frames the overlay may take once the step is ready.
   static constexpr std::uint64_t kSlack = 3;
   static constexpr std::uint64_t kPopFrames = 30;
 
-  std::vector<std::string> late;  // "2_3: ready at frame F, not shown by G"
+  std::vector<std::string> late;     // "2_3: ready at frame F, not shown by G"
+  std::vector<std::string> covered;  // "1_5: the line covers the destination"
   std::uint64_t frame = 0;
 
  protected:
@@ -60,12 +64,13 @@ class GuideStepWatch : public engine::Component {
       m_scene = scene;
       m_start = frame;
       m_readyAt = 0;
-      m_reported = false;
+      m_reported = m_coveredReported = false;
       m_hit = m_transformed = false;
       m_chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
     }
     if (view->IsShowing()) {
       m_readyAt = 0;
+      CheckLineClear(key, *view);
       return;
     }
     const Guide* row = TableDataClassCode::GuideTable().Find(key);
@@ -84,6 +89,29 @@ class GuideStepWatch : public engine::Component {
   }
 
  private:
+  void CheckLineClear(const std::string& key, GuideView& view) {
+    if (m_coveredReported) return;
+    const engine::GameObject* line = view.dialoguePanel.Get();
+    if (!line || !line->ActiveInHierarchy()) return;
+    const engine::Rect lineRect = RectOf(*line);
+    const auto overlaps = [&](const engine::GameObject* object) {
+      if (!object || !object->ActiveInHierarchy()) return false;
+      const engine::Rect r = RectOf(*object);
+      return lineRect.x < r.XMax() && r.x < lineRect.XMax() && lineRect.y < r.YMax() && r.y < lineRect.YMax();
+    };
+    const engine::Button* next = view.nextBtn.Get();
+    const char* what = overlaps(next ? &next->GetGameObject() : nullptr) ? "the target's hole"
+                       : overlaps(view.antiMask2.Get())                   ? "the drag's destination"
+                                                                          : nullptr;
+    if (!what) return;
+    m_coveredReported = true;
+    covered.push_back(key + ": the line covers " + what);
+  }
+
+  static engine::Rect RectOf(const engine::GameObject& object) {
+    return static_cast<const engine::RectTransform&>(object.GetTransform()).WorldRect();
+  }
+
   bool Ready(const Guide& row, GuideView& view) {
     if (!row.ViewName.empty()) {
       const BaseViewControlCenter* center = nullptr;
@@ -120,7 +148,7 @@ class GuideStepWatch : public engine::Component {
 
   std::string m_key, m_scene;
   std::uint64_t m_start = 0, m_readyAt = 0;
-  bool m_reported = false, m_hit = false, m_transformed = false;
+  bool m_reported = false, m_coveredReported = false, m_hit = false, m_transformed = false;
   std::int32_t m_chapter = 0;
   std::uint64_t m_hitToken = 0, m_transToken = 0;
 };
