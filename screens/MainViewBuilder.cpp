@@ -39,8 +39,11 @@ constexpr float kCellSize = 128.f;
 constexpr float kMineSize = 96.f;
 const glm::vec2 kMineOffset{0.f, -132.f};
 // Where the seven stages of a segment lie: a path that climbs and falls.
+// Neighbours differ little in height, and the peak's neighbours lie well
+// below it, so the challenge panel over a stage never covers the mine of the
+// stage beside it.
 constexpr std::array<glm::vec2, MainView::kCellsPerSegment> kCellPositions{
-    {{-600.f, -130.f}, {-400.f, 60.f}, {-200.f, 220.f}, {0.f, 330.f}, {200.f, 150.f}, {400.f, -30.f}, {600.f, -140.f}}};
+    {{-600.f, -60.f}, {-400.f, 40.f}, {-200.f, 140.f}, {0.f, 330.f}, {200.f, 140.f}, {400.f, 40.f}, {600.f, -60.f}}};
 
 const engine::Color kPathDim{0.32f, 0.36f, 0.46f, 1.f};
 const engine::Color kPathLit{1.f, 0.8f, 0.28f, 1.f};
