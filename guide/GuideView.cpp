@@ -160,9 +160,11 @@ engine::Routine GuideView::StepRoutine() {
   const Guide row = *guideTableData;
   targetObj = engine::Handle<engine::GameObject>(GuideController::GetTargetObj(row.TargetName, row.ViewName));
   const std::int32_t chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
-  // A player past the first stage has no use for the first battle's guide,
-  // even at a step that its battle can no longer bring.
-  if (guideId == 1 && chapter > 1) {
+  // A player past the first stage has no use for the first battle's guide.
+  // That is told as the guide begins (a restart always begins it at step 1):
+  // later on, the chapter was raised by winning the guide's own battle, and
+  // the result's step that saves the guide must still come.
+  if (guideId == 1 && stepId == 1 && chapter > 1) {
     DLog::L("the first guide is skipped past stage 1");
     PlayerDataClass::SetValueByKey(S::guide_id, 2);
     if (GuideController* controller = GuideController::Instance()) controller->ChangeGuideID();

@@ -7,6 +7,7 @@
 #include "engine/core/render/Camera.h"
 #include "save/PlayerDataClass.h"
 #include "save/PlayerDataJson.h"
+#include "save/S.h"
 #include "tables/TableDataClassCode.h"
 #include "tests/guide/GuidePlayer.h"
 
@@ -125,6 +126,30 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
   EXPECT_EQ(GuidePlayer::SavedGuide(), 2) << "the result's step saves as it shows";
   player.Follow();
   EXPECT_TRUE(shown("2_1")) << "continue goes home, where the second guide begins";
+}
+
+// A big move often clears the last wave itself: the enemy tap can no longer
+// come, and the result's step follows at once, though the win has raised the
+// chapter past stage 1 by then.
+TEST(GuidePlayThrough, ABattleWonWhileTheEnemyTapWaitsGoesOnToTheResultsStep) {
+  GuidePlayer player("guide-won-early");
+  auto shown = [&](const std::string& step, int frames = 600) {
+    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
+    return GuidePlayer::Showing() == step;
+  };
+  ASSERT_TRUE(shown("1_1"));
+  player.Follow();
+  ASSERT_TRUE(shown("1_2"));
+  GuideController& guide = *GuidePlayer::Controller();
+  while (guide.StepId() < 8) guide.NextStep();
+  player.app.Frames(30);
+  ASSERT_EQ(GuidePlayer::Showing(), "") << "the hero has not transformed";
+  PlayerDataClass::SetValueByKey(S::chapter, 2);  // the first clear, settled before the step notices
+  GameController::Instance()->StartGameOverMode(true, false);
+  ASSERT_TRUE(shown("1_9"));
+  EXPECT_EQ(GuidePlayer::SavedGuide(), 2);
+  player.Follow();
+  EXPECT_TRUE(shown("2_1"));
 }
 
 bool AnyMonsterAlive() {
