@@ -43,6 +43,8 @@ std::string UsageText() {
          "                      SkillUI, UpgradeSkillUI, SelectSkillUI, CollegeUI, DrawResultUI, SettingUI,\n"
          "                      AdUI, or AdVideo (the prompt with its video playing; nothing is paid)\n"
          "                      (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
+         "  --guide G[_S]       start the tutorial at guide G, step S (default 1), e.g. 3_4; the save\n"
+         "                      is not written\n"
          "  --debug             debug mode: the 0 key adds 1000 gold\n"
          "  --ads ok|fail|timeout|no-init  how the local ad source answers: videos and banners that\n"
          "                      play (default), fail to load, never load, or a source that never starts\n"
@@ -128,6 +130,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          return "";
        }},
       {"--view", [&](const std::string& v) { o.view = v; return std::string(); }},
+      {"--guide",
+       [&](const std::string& v) -> std::string {
+         const std::size_t cut = v.find('_');
+         std::int32_t guide = 0, step = 1;
+         if (!ParseNumber(v.substr(0, cut), guide) || guide < 1 ||
+             (cut != std::string::npos && (!ParseNumber(v.substr(cut + 1), step) || step < 1)))
+           return "--guide needs a guide, or a guide and step like 3_4, not '" + v + "'";
+         o.guideStart = std::make_pair(guide, step);
+         return "";
+       }},
       {"--stage",
        [&](const std::string& v) -> std::string {
          std::int32_t n = 0;

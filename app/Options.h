@@ -31,6 +31,7 @@ struct Options {
   std::int32_t showcase = 0;             // --showcase ID
   std::int32_t galleryPage = 0;          // --page N (1-based; 0: none)
   std::string view;                      // --view NAME: a view of the starting scene to open
+  std::optional<std::pair<std::int32_t, std::int32_t>> guideStart;  // --guide G[_S]
   bool debug = false;                    // --debug: the debug switch (key 0 adds gold)
   LocalAdOutcome ads = LocalAdOutcome::Serve;  // --ads: how the local ad source answers
   std::string inputFile;                 // --input FILE: scripted input for a headless run

@@ -236,8 +236,10 @@ int main(int argc, char** argv) {
     if (!header.save.empty()) std::ofstream(replayFolder / "PLAYER_DATA.txt", std::ios::binary) << header.save;
     options.dataDir = replayFolder.string();
   }
-  if (!options.recordFile.empty() && (options.heroLevel || !options.loadout.Empty() || options.showcase)) {
-    std::fprintf(stderr, "riftguard: --record keeps the stage and --auto only; drop --hero-level, the skills and --showcase\n");
+  if (!options.recordFile.empty() &&
+      (options.heroLevel || !options.loadout.Empty() || options.showcase || options.guideStart)) {
+    std::fprintf(stderr,
+                 "riftguard: --record keeps the stage and --auto only; drop --hero-level, the skills, --showcase and --guide\n");
     return riftguard::kExitBadUsage;
   }
 
@@ -331,6 +333,7 @@ int main(int argc, char** argv) {
 
   riftguard::ShellSettings settings;
   settings.isDebugModel = options.debug;
+  settings.guideStart = options.guideStart;
   settings.ads.outcome = options.ads;
   settings.ads.account = riftguard::AdAccount::FromEnvironment();
   // Debug and test lines (a trial's unsaved document among them) are for --debug.

@@ -7,6 +7,7 @@
 #include "engine/core/object/World.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/ui/EventSystem.h"
+#include "guide/GuideController.h"
 #include "shell/PathUtil.h"
 #include "shell/ResLoader.h"
 
@@ -41,6 +42,11 @@ void Hero::FollowMovement() {
   // Only once the new form shows.
   if (const engine::GameObject* body = mainBody.Get(); body && body->ActiveSelf()) return;
   if (const std::optional<glm::vec3> tap = TakeFieldTap()) MoveToTapped(*tap);
+  // The tutorial's tap on an enemy is a move order like a touch.
+  if (GuideController* guide = GuideController::Instance(); guide && guide->screenClickPos != glm::vec3(0.f)) {
+    MoveToTapped(guide->screenClickPos);
+    guide->screenClickPos = glm::vec3(0.f);
+  }
   if (status != Status::BigMove) return;
   WayFinding(m_mousePos);
   if (CalculationOfDistance(m_mousePos) <= kArrived) {

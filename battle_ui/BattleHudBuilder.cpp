@@ -31,6 +31,7 @@
 #include "localization/LocalizeDictionary.h"
 #include "shell/UiLayout.h"
 #include "ui/widget/UiFactory.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 namespace {
@@ -140,12 +141,13 @@ void BuildTimeSpeed(World& world, engine::Transform& canvas, BattleHudView& view
 void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, GameController& controller) {
   RectTransform& panel = ui::Box(world, "BigMovePanel", canvas, {1.f, 0.f}, {-40.f, 40.f}, {210.f, 210.f});
   ui::Panel(panel, {1.f, 0.7f, 0.2f, 0.35f});
-  engine::Button& button = ui::LabelButton(world, "BigMoveSkillBtn", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f},
+  engine::Button& button = ui::LabelButton(world, "BigMoveBtn", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f},
                                            LanguageManager::GetLanguage(kBigMoveTextId), 40, {0.85f, 0.35f, 0.1f, 1.f});
   if (engine::Transform* label = button.GetTransform().Find("Label"))
     if (auto* text = label->GetGameObject().GetComponent<engine::Text>()) Follow(*text, kBigMoveTextId);
   view.bigMovePanel = Handle<engine::GameObject>(&panel.GetGameObject());
   view.bigMoveBtn = Handle<engine::Button>(&button);
+  button.GetGameObject().AddComponent<GuideSign>();
   RectTransform& keyHint = ui::Box(world, "KeyHint", panel, {0.5f, 1.f}, {0.f, 34.f}, {130.f, 44.f});
   ui::Panel(keyHint, kPill);
   engine::Text& keyName =
@@ -169,8 +171,10 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
 }
 
 void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& view) {
-  RectTransform& holder = ui::Box(world, "CountDown", canvas, {0.5f, 0.f}, {0.f, 40.f}, {130.f, 130.f});
+  // The guide shows the countdown when it tells of calling the next wave.
+  RectTransform& holder = ui::Box(world, "WaveCallBtn", canvas, {0.5f, 0.f}, {0.f, 40.f}, {130.f, 130.f});
   ui::Panel(holder, kPill);
+  holder.GetGameObject().AddComponent<GuideSign>();
   RectTransform& ring = ui::Fill(world, "CountDownImg", holder, 8.f);
   engine::Image& img = ui::Panel(ring, {0.45f, 0.8f, 1.f, 1.f});
   img.fillMethod = engine::ImageFillMethod::Radial360;
@@ -257,6 +261,7 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   view.controller = Handle<GameController>(&controller);
   engine::Transform& root = canvasObject.GetTransform();
 
+  if (engine::Transform* array = controller.teleportTarget.Get()) array->GetGameObject().AddComponent<GuideSign>();
   BuildHeroPanel(world, root, view);
   BuildCounters(world, root, view);
   BuildTimeSpeed(world, root, view, controller);
@@ -267,6 +272,8 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   engine::GameObject& cancel = BuildCancelZone(world, &root);
   for (std::size_t i = 0; i < kMaxSkillButtons; ++i) {
     SkillUI& button = BuildSkillButton(world, &skills);
+    button.GetGameObject().SetName("Skill" + std::to_string(i + 1));
+    if (i == 0) button.GetGameObject().AddComponent<GuideSign>();
     auto& rect = static_cast<RectTransform&>(button.GetTransform());
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     button.cancelPanel = Handle<engine::GameObject>(&cancel);

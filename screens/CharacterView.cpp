@@ -24,6 +24,7 @@
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 
@@ -148,7 +149,7 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   panel.lvText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "Level", levelRow, {0.f, 0.5f}, {200.f, 0.f}, {160.f, 76.f}, "", 52, screen::kGold,
       engine::TextAlignment::MiddleLeft));
-  engine::Button& upgrade = screen::Button(world, "UpgradeButton", left, {0.5f, 0.f}, {0.f, 40.f}, {360.f, 150.f}, "",
+  engine::Button& upgrade = screen::Button(world, "HeroUpgradeBtn", left, {0.5f, 0.f}, {0.f, 40.f}, {360.f, 150.f}, "",
                                            40, screen::kBuy);
   if (engine::Text* label = screen::ButtonLabel(upgrade)) {
     label->text = screen::LocalText(text::kUpgrade);
@@ -165,6 +166,7 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   panel.upgradeRequiredGoldText.Get()->minSize = 22;
   panel.upgradeRequiredGoldText.Get()->maxSize = 40;
   panel.upgradeBtn = engine::Handle<engine::Button>(&upgrade);
+  upgrade.GetGameObject().AddComponent<GuideSign>();
 
   // Middle column: the six figures with what the next level adds.
   engine::RectTransform& figures = ui::Box(world, "Figures", sheet, {0.5f, 0.5f}, {40.f, 10.f}, {580.f, 600.f});
@@ -225,6 +227,8 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   view.closeBtnObj = engine::Handle<engine::Button>(
       &screen::Button(world, "HeroCloseBtn", sheet, {1.f, 1.f}, {30.f, 30.f}, {110.f, 110.f}, "×", 56,
                       screen::kDanger));
+  for (engine::Button* target : {view.skillCollectionBtn.Get(), view.closeBtnObj.Get()})
+    target->GetGameObject().AddComponent<GuideSign>();
   object.SetActive(true);
   screen::PrimeHidden(view);
   return view;

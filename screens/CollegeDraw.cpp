@@ -170,6 +170,19 @@ DrawPurchase Buy(std::int32_t count, bool free, std::int32_t price) {
 
 DrawPurchase BuySingleDraw() { return Buy(1, IsSingleDrawFree(), SingleDrawNeedGoldCount); }
 
+DrawPurchase PayScriptedSingleDraw(std::vector<DrawItem> items, bool waived) {
+  if (IsSingleDrawFree()) {
+    PlayerDataClass::SetValueByKey(
+        S::today_lottery_count, PlayerDataClass::GetValueByKey<std::int32_t>(S::today_lottery_count) + 1);
+  } else if (!waived) {
+    const std::int32_t gold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
+    if (gold < SingleDrawNeedGoldCount) return {DrawOutcome::ShortOfGold, {}};
+    PlayerDataClass::SetValueByKey(S::gold, gold - SingleDrawNeedGoldCount);
+  }
+  PlayerDataClass::Singleton().SaveData();
+  return {DrawOutcome::Drawn, std::move(items)};
+}
+
 DrawPurchase BuyTenDraw() { return Buy(10, false, TenDrawNeedGoldCount); }
 
 }  // namespace riftguard

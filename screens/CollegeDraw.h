@@ -62,6 +62,10 @@ bool IsSingleDrawFree();
 // (gold or a free draw) and granted, and the save written once. Short of
 // gold or a failed draw change nothing.
 DrawPurchase BuySingleDraw();
+// A single draw whose cards are given (the tutorial's, granted by it): paid
+// as a single draw, a forwarded tutorial press waiving the gold, and
+// nothing granted here.
+DrawPurchase PayScriptedSingleDraw(std::vector<DrawItem> items, bool waived);
 DrawPurchase BuyTenDraw();
 
 }  // namespace riftguard

@@ -25,6 +25,8 @@
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
+#include "guide/GuideController.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 
@@ -113,7 +115,15 @@ void CollegeView::ShowResult(DrawPurchase purchase) {
   view->Init(contentList);
 }
 
-void CollegeView::OnSingleDrawClick() { ShowResult(BuySingleDraw()); }
+// During the guide the single draw shows the guide's scripted result, which
+// the guide has granted already.
+void CollegeView::OnSingleDrawClick() {
+  const GuideController* guide = GuideController::Instance();
+  if (guide && guide->isOpenGuide && !guide->getValue.empty())
+    ShowResult(PayScriptedSingleDraw(guide->getValue, GuideController::IsGuideClick()));
+  else
+    ShowResult(BuySingleDraw());
+}
 
 void CollegeView::OnTenDrawClick() { ShowResult(BuyTenDraw()); }
 
@@ -171,6 +181,8 @@ CollegeView& BuildCollegeView(engine::World& world, engine::Transform& parent) {
   engine::Button& tenDraw = Offer(world, sheet, "TenDrawBtn", 300.f, text::kTenDraw, screen::kVideo,
                                   view.tenDrawNeedGoldText);
   view.singleDrawBtn = engine::Handle<engine::Button>(&single);
+  single.GetGameObject().AddComponent<GuideSign>();
+  view.closeBtnObj.Get()->GetGameObject().AddComponent<GuideSign>();
   view.tenDrawBtn = engine::Handle<engine::Button>(&tenDraw);
 
   // Under the single draw: the free draws left, or the time to the next.

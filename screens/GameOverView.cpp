@@ -24,6 +24,7 @@
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/SkeletonGraphic.h"
 #include "ui/widget/UiFactory.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 namespace {
@@ -184,7 +185,7 @@ engine::Text& CoinAmount(engine::World& world, engine::Transform& parent, const 
 }  // namespace
 
 GameOverView& BuildGameOverView(engine::World& world, engine::Transform& parent) {
-  RectTransform& root = ui::Fill(world, "GameOverView", parent);
+  RectTransform& root = ui::Fill(world, "GameOverUI", parent);
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);  // components wake once their widgets are set
   screen::Dimmer(world, root, 0.78f);
@@ -225,9 +226,10 @@ GameOverView& BuildGameOverView(engine::World& world, engine::Transform& parent)
   engine::Button& ad = screen::Button(world, "DoubleButton", content, {0.5f, 0.5f}, {-190.f, -230.f},
                                       {340.f, 100.f}, screen::LocalText(text::kDoubleReward), 38, screen::kVideo);
   view.adBtn = engine::Handle<engine::Button>(&ad);
-  engine::Button& next = screen::Button(world, "ContinueButton", content, {0.5f, 0.5f}, kWinContinuePlace,
+  engine::Button& next = screen::Button(world, "ContinueBtn", content, {0.5f, 0.5f}, kWinContinuePlace,
                                         {340.f, 100.f}, screen::LocalText(text::kContinue), 40, screen::kBuy);
   view.continueBtn = engine::Handle<engine::Button>(&next);
+  next.GetGameObject().AddComponent<GuideSign>();
 
   object.SetActive(true);
   screen::PrimeHidden(view);

@@ -6,6 +6,7 @@
 #include "save/BasePlayerDataListener.h"
 #include "shell/Multicast.h"
 #include "tables/HeroData.h"
+#include "guide/GuideController.h"
 #include "screens/UpgradeBurst.h"
 
 namespace engine {
@@ -75,7 +76,7 @@ class HeroPanel : public BasePlayerDataListener {
  private:
   void InitHeroProperty(const HerosData& record);
   void RefreshPieceHints(PlayerData& data);
-  void OnUpgradeClick() { UpgradeHeroClick(false); }
+  void OnUpgradeClick() { UpgradeHeroClick(GuideController::IsGuideClick()); }
 
   std::int32_t curHeroID = 0;
   std::int32_t upgradeNeedGold = 0;

@@ -32,6 +32,7 @@
 #include "ui/view/ClickBinding.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 namespace {
@@ -90,6 +91,18 @@ void MainView::Init() {
   const auto mine = std::find_if(stages.begin(), stages.end(), [](const StageData& s) { return s.HasGoldMine == 1; });
   firstGoldMineInx = mine == stages.end() ? static_cast<std::int32_t>(stages.size())
                                           : static_cast<std::int32_t>(mine - stages.begin()) + 1;
+  // The guide shows the first mine and its collect button (the stage number
+  // counts from 1, the cells from 0).
+  if (firstGoldMineInx >= 1 && firstGoldMineInx <= static_cast<std::int32_t>(stageList.size()))
+    if (StageCell* cell = stageList[firstGoldMineInx - 1].Get()) {
+      const std::pair<engine::Handle<engine::GameObject>*, const char*> signs[] = {
+          {&cell->goldMineObj, "GoldMine"}, {&cell->goldGetObj, "GoldMineCollectBtn"}};
+      for (const auto& [object, name] : signs)
+        if (engine::GameObject* o = object->Get()) {
+          o->SetName(name);
+          o->GetOrAddComponent<GuideSign>();
+        }
+    }
 }
 
 void MainView::OnDestroy() {

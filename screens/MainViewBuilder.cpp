@@ -25,6 +25,7 @@
 #include "screens/StageCell.h"
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/widget/UiFactory.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 namespace {
@@ -38,8 +39,11 @@ constexpr float kCellSize = 128.f;
 constexpr float kMineSize = 96.f;
 const glm::vec2 kMineOffset{0.f, -132.f};
 // Where the seven stages of a segment lie: a path that climbs and falls.
+// Neighbours differ little in height, and the peak's neighbours lie well
+// below it, so the challenge panel over a stage never covers the mine of the
+// stage beside it.
 constexpr std::array<glm::vec2, MainView::kCellsPerSegment> kCellPositions{
-    {{-600.f, -130.f}, {-400.f, 60.f}, {-200.f, 220.f}, {0.f, 330.f}, {200.f, 150.f}, {400.f, -30.f}, {600.f, -140.f}}};
+    {{-600.f, -60.f}, {-400.f, 40.f}, {-200.f, 140.f}, {0.f, 330.f}, {200.f, 140.f}, {400.f, 40.f}, {600.f, -60.f}}};
 
 const engine::Color kPathDim{0.32f, 0.36f, 0.46f, 1.f};
 const engine::Color kPathLit{1.f, 0.8f, 0.28f, 1.f};
@@ -215,7 +219,7 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   screen::Rounded(ui::Fill(world, "Body", bubble, 4.f), screen::kPanel, 27.f);
   view.challengeStageText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "StageName", bubble, {0.5f, 1.f}, {0.f, -10.f}, {320.f, 60.f}, "", 38, screen::kGold));
-  engine::Button& challenge = screen::Button(world, "ChallengeButton", bubble, {0.5f, 0.f}, {0.f, 18.f},
+  engine::Button& challenge = screen::Button(world, "ChallengeBtn", bubble, {0.5f, 0.f}, {0.f, 18.f},
                                              {310.f, 96.f}, screen::LocalText(text::kChallenge), 46, screen::kBuy);
   view.challengePanel = engine::Handle<RectTransform>(&panel);
   view.challengeBubble = engine::Handle<RectTransform>(&bubble);
@@ -258,13 +262,14 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   // Bottom right: the doors to the other screens.
   GameObject* upgradeDot = nullptr;
   GameObject* collegeDot = nullptr;
-  engine::Button& college = Door(world, root, "CollegeButton", -30.f, text::kCollege, screen::kVideo, &collegeDot);
+  engine::Button& college = Door(world, root, "CollegeBtn", -30.f, text::kCollege, screen::kVideo, &collegeDot);
   engine::Button& skills = Door(world, root, "SkillButton", -280.f, text::kSkills, screen::kNeutral, nullptr);
-  engine::Button& heroDoor = Door(world, root, "HeroButton", -530.f, text::kHero, screen::kBuy, &upgradeDot);
+  engine::Button& heroDoor = Door(world, root, "HeroBtn", -530.f, text::kHero, screen::kBuy, &upgradeDot);
   view.collegeBtnObj = engine::Handle<GameObject>(&college.GetGameObject());
   view.collegeTipObj = engine::Handle<GameObject>(collegeDot);
   view.upgradeBtnObj = engine::Handle<GameObject>(&heroDoor.GetGameObject());
   view.upgradeTipObj = engine::Handle<GameObject>(upgradeDot);
+  for (engine::Button* target : {&challenge, &college, &heroDoor}) target->GetGameObject().AddComponent<GuideSign>();
 
   object.SetActive(true);
   CharacterView& heroView = BuildCharacterView(world, canvas);

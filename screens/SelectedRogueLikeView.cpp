@@ -288,7 +288,7 @@ RogueLikeSkillCell& BuildCell(engine::World& world, RectTransform& parent, std::
 }  // namespace
 
 SelectedRogueLikeView& BuildSelectedRogueLikeView(engine::World& world, engine::Transform& parent) {
-  RectTransform& root = ui::Fill(world, "SelectedRogueLikeView", parent);
+  RectTransform& root = ui::Fill(world, "SelectedRogueLikeUI", parent);
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);  // components wake once their widgets are set
   screen::Dimmer(world, root);

@@ -21,6 +21,8 @@
 #include "tables/CellLists.h"
 #include "tables/TableDataClassCode.h"
 #include "ui/list/VirtualList.h"
+#include "guide/GuideController.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 namespace {
@@ -66,7 +68,10 @@ void SkillCellList::OnStart() {
   }
   if (!skillCells.empty())
     if (SkillCell* first = skillCells.front().Get())
-      if (UISkill* card = first->uiSkill.Get()) card->GetGameObject().SetName(std::string(kSlot1Name));
+      if (UISkill* card = first->uiSkill.Get()) {
+        card->GetGameObject().SetName(std::string(kSlot1Name));
+        card->GetGameObject().GetOrAddComponent<GuideSign>();
+      }
   for (std::size_t i = 0; i < skillFilterToggles.size(); ++i) {
     engine::Toggle* toggle = skillFilterToggles[i].Get();
     if (!toggle) continue;
@@ -172,9 +177,14 @@ void SkillCellList::Filter(int k, engine::Toggle* toggle, bool on) {
 void SkillCellList::RenderGridCell(int index, SkillCell& cell) {
   UISkill* card = cell.uiSkill.Get();
   if (card) {
-    // Recycled cells move between indices: only the one at index 0 carries the name.
-    card->GetGameObject().SetName(index == 0 ? std::string(kFirstGridName) : "Card");
-    if (index == 0) firstGridCard = engine::Handle<engine::GameObject>(&card->GetGameObject());
+    // Recycled cells move between indices: only the one at index 0 carries
+    // the name, and only with a skill on it (the guide drags no empty card).
+    const bool first = index == 0 && !skillDataList.empty();
+    card->GetGameObject().SetName(first ? std::string(kFirstGridName) : "Card");
+    if (first) {
+      firstGridCard = engine::Handle<engine::GameObject>(&card->GetGameObject());
+      card->GetGameObject().GetOrAddComponent<GuideSign>();
+    }
   }
   if (index >= static_cast<int>(skillDataList.size())) {
     cell.Init(0, 0, 1);
@@ -217,6 +227,11 @@ void SkillCellList::FollowTouch(SkillCell& cell) {
   if (!parent) return;
   const glm::vec2 local = parent->CanvasToLocal(point);
   card->GetTransform().SetLocalPosition({local.x, local.y, 0.f});
+}
+
+// The guide's drag goes onto slot 4, wherever the opening view has it now.
+void SkillCellList::LateUpdate() {
+  if (GuideController* guide = GuideController::Instance()) guide->skillPanel3Pos = glm::vec3(SlotCanvasPosition(3), 0.f);
 }
 
 glm::vec2 SkillCellList::SlotCanvasPosition(std::size_t slot) const {

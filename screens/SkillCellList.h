@@ -72,6 +72,7 @@ class SkillCellList : public BasePlayerDataListener {
   void OnStart() override;
   void OnEnable() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   void RefreshSlots();

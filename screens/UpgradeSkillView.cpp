@@ -30,6 +30,7 @@
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
+#include "guide/GuideSign.h"
 
 namespace riftguard {
 namespace {
@@ -294,6 +295,7 @@ UpgradeSkillView& BuildUpgradeSkillView(engine::World& world, engine::Transform&
   // The purchase, and the way to more pieces.
   view.upgradeBtn = HandleOf(skillscreen::PriceButton(world, "UpgradeSkillBtn", sheet, {1.f, 0.f}, {-40.f, 40.f},
                                                       {360.f, 140.f}, text::kUpgrade, view.upgradeRequiredGoldText));
+  view.upgradeBtn.Get()->GetGameObject().AddComponent<GuideSign>();
   view.goCollegeBtn = HandleOf(screen::Button(world, "GoCollegeBtn", sheet, {1.f, 0.f}, {-420.f, 40.f},
                                               {360.f, 140.f}, screen::LocalText(text::kGoCollege), 36,
                                               screen::kVideo));

@@ -7,6 +7,7 @@
 #include "engine/core/ui/UiEvent.h"
 #include "screens/SkillUpgrade.h"
 #include "ui/view/BaseView.h"
+#include "guide/GuideController.h"
 #include "screens/UpgradeBurst.h"
 
 namespace engine {
@@ -65,7 +66,7 @@ class UpgradeSkillView : public BaseView {
   void Update() override;
 
  private:
-  void OnUpgradeClick() { UpgradeSkillClick(false); }
+  void OnUpgradeClick() { UpgradeSkillClick(GuideController::IsGuideClick()); }
   void OnCloseClick();
 
   std::int32_t m_skillID = 0;

@@ -6,6 +6,8 @@
 #include "audio/GameSounds.h"
 #include "audio/VibrateManager.h"
 #include "engine/core/object/World.h"
+#include "guide/GuideController.h"
+#include "guide/GuideViewBuilder.h"
 #include "localization/LanguageManager.h"
 #include "shell/GameManager.h"
 #include "shell/ModuleRoot.h"
@@ -17,6 +19,7 @@ namespace riftguard {
 void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSettings& settings) {
   LanguageManager::RegisterFonts(resources);
   RegisterGameSounds(resources);
+  RegisterGuideViewTemplate(resources);
 
   resources.RegisterTemplate(
       std::string(ModuleRoot::kTemplatePath), [settings](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
@@ -36,6 +39,9 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         module.AddComponent<AudioController>();
         module.AddComponent<BGMController>();
         module.AddComponent<VibrateManager>();
+        GuideController& guide = module.AddComponent<GuideController>();
+        guide.enabledBySettings = settings.isOpenGuide;
+        guide.startAt = settings.guideStart;
         return module;
       });
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "ads/AdSettings.h"
 #include "localization/LanguageType.h"
 #include "shell/DLog.h"
@@ -15,6 +19,10 @@ struct ShellSettings {
   bool isDebugModel = false;
   bool isSaveData = true;
   bool isClearData = false;
+  bool isOpenGuide = true;  // false: the tutorial never opens (tests of other screens)
+  // A look at one tutorial step: the guide starts at this guide and step on
+  // a copy of the save that is never written.
+  std::optional<std::pair<std::int32_t, std::int32_t>> guideStart;
   AdSettings ads;
 };
 

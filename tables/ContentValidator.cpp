@@ -796,6 +796,31 @@ class Checker {
     for (std::int32_t type = 0; type <= 6; ++type)
       if (std::none_of(guide.begin(), guide.end(), [&](const Guide& row) { return row.Type == type; }))
         Fail("Guide", "", "Type", "no step uses type " + Num(type));
+    // The drag onto an equip slot needs a card in the grid: an active skill
+    // that no hero starts with equipped, granted by an earlier step.
+    for (const Guide& row : guide)
+      if (row.Type == 2 && row.TargetName == "SkillGrid" && !GrantsUnequippedActiveBefore(row))
+        Fail("Guide", TableKey(row.Id, row.Step), "TargetName",
+             "needs an earlier step granting an active skill that no hero starts with equipped");
+  }
+
+  static bool GrantsUnequippedActiveBefore(const Guide& drag) {
+    const auto& heroes = TableDataClassCode::HeroDataTable();
+    for (const Guide& row : TableDataClassCode::GuideTable()) {
+      if (row.Id > drag.Id || (row.Id == drag.Id && row.Step >= drag.Step)) continue;
+      if (row.Type != 4 && row.Type != 6) continue;
+      const std::vector<std::string_view> value = row.ValueParts();
+      const std::size_t at = row.Type == 4 ? 0 : 1;
+      const std::optional<std::int32_t> id = at < value.size() ? Config::TryIntValue(value[at]) : std::nullopt;
+      const SkillData* skill = id ? Skill(*id) : nullptr;
+      if (!skill || skill->Type != 1) continue;
+      const bool equipped = std::any_of(heroes.begin(), heroes.end(), [&](const HeroData& hero) {
+        const std::vector<std::int32_t> start = hero.InitSkillIds();
+        return std::find(start.begin(), start.end(), *id) != start.end();
+      });
+      if (!equipped) return true;
+    }
+    return false;
   }
 
   // ---- animation timing

@@ -46,6 +46,11 @@ TEST(OptionsTest, ABalanceRunTakesItsMatrixAndPassesTheLoadoutOn) {
             (std::vector<std::string>{"--assets", "/a", "--equip", "1058;1064", "--passive", "0"}));
 }
 
+TEST(OptionsTest, AGuideStartNamesAGuideAndMaybeAStep) {
+  EXPECT_EQ(ParseOptions({"--guide", "3_4"}).options.guideStart, std::make_pair(3, 4));
+  EXPECT_EQ(ParseOptions({"--guide=2"}).options.guideStart, std::make_pair(2, 1)) << "from its first step";
+}
+
 TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
@@ -57,6 +62,7 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
       {"--headless", "--auto", "--input", "a.jsonl"}, {"--replay="},
       {"--stages", "3-1"}, {"--stages", "0-4"}, {"--levels", "1-"}, {"--seeds", "a-b"},
       {"--jobs", "0"}, {"--levels", "1-5000"},
+      {"--guide", "0"}, {"--guide", "3_"}, {"--guide", "3_0"}, {"--guide", "_2"}, {"--guide", "a_b"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

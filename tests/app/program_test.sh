@@ -197,6 +197,14 @@ SCRIPT
     "$bin" --headless --frames 60 --stage 1 --hero-level 3 --debug --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
     grep -q '"current_heroid"' "$work/out" || { echo "--debug hides the unsaved document"; exit 1; }
     ;;
+  guide-start)
+    # --guide opens the tutorial at a step of any guide, on a save it never writes.
+    "$bin" --headless --frames 200 --scene Start --guide 2 --debug --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1
+    grep -q 'guide step 2_1 shows' "$work/out" || { echo "the second guide did not show"; cat "$work/out"; exit 1; }
+    grep -q '"guide_id": *1,' "$work/data/PLAYER_DATA.txt" || { echo "the look at a step wrote the save"; exit 1; }
+    "$bin" --headless --frames 10 --guide 2_0 2>"$work/err"
+    [[ $? -eq 2 ]] || { echo "a bad step must exit with 2"; exit 1; }
+    ;;
   gallery-loads-everything)
     # Every template the screens gallery shows is registered: no load errors.
     "$bin" --headless --scene ScreensGallery --frames 120 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>&1 || exit 1

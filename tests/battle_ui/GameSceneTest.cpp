@@ -65,7 +65,7 @@ TEST_F(GameScene, AStagePlayedByTouchEndsOnTheResultAndContinueGoesToStart) {
   EXPECT_GT(controller->goldPaid, 0);
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), controller->goldPaid);
 
-  engine::Button* next = ButtonIn(*result, "ContinueButton");
+  engine::Button* next = ButtonIn(*result, "ContinueBtn");
   ASSERT_NE(next, nullptr);
   Tap(*next);
   app.Frames(10);

@@ -46,6 +46,7 @@ class MainScene : public ::testing::Test {
  protected:
   explicit MainScene(ShellSettings settings = {})
       : app("assets", "main-scene", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
+    settings.isOpenGuide = false;  // the tutorial has its own tests
     RegisterModuleTemplate(app.App().Resources(), settings);
     RegisterGameScenes(app.World());
     app.World().LoadSceneAsync(kStartScene);
@@ -108,6 +109,33 @@ TEST_F(MainScene, AHighStageTurnsTheChallengePanelAndALowOneTurnsItBack) {
   EXPECT_FALSE(turned());
 }
 
+// The stage after a mine is the one selected when that mine is new (and the
+// guide points at it): its challenge panel must leave every mine in sight.
+TEST_F(MainScene, TheChallengePanelCoversNoGoldMine) {
+  Reach(static_cast<std::int32_t>(Home()->Cells().size()));
+  const auto rectOf = [](const engine::GameObject& object) {
+    return static_cast<const engine::RectTransform&>(object.GetTransform()).WorldRect();
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+  };
+  const engine::RectTransform& bubble = *Home()->challengeBubble.Get();
+  for (std::size_t selected = 0; selected < Home()->Cells().size(); ++selected) {
+    StageCell& cell = Cell(static_cast<int>(selected));
+    Home()->OnSelectedLevelChanged(static_cast<std::int32_t>(selected));  // most cells are off screen
+    // The panel turns over a high stage: the bubble lies on the side it was moved to.
+    const glm::vec2 scale = bubble.CanvasScale();
+    const glm::vec2 centre = rectOf(cell.GetGameObject()).Center() + bubble.AnchoredPosition() * scale;
+    const glm::vec2 size = bubble.SizeDelta() * scale;
+    const engine::Rect drawn{centre.x - size.x / 2.f, centre.y - size.y / 2.f, size.x, size.y};
+    for (std::size_t i = 0; i < Home()->Cells().size(); ++i) {
+      const engine::GameObject* mine = Cell(static_cast<int>(i)).goldMineObj.Get();
+      if (!mine || !mine->ActiveInHierarchy()) continue;
+      EXPECT_FALSE(overlap(drawn, rectOf(*mine))) << "stage " << selected + 1 << " covers the mine of stage " << i + 1;
+    }
+  }
+}
+
 TEST_F(MainScene, ChallengeLoadsTheBattleOnceAndAVictoryComesBackWithTheNextStage) {
   Reach(2);
   int loads = 0;
@@ -131,7 +159,7 @@ TEST_F(MainScene, ChallengeLoadsTheBattleOnceAndAVictoryComesBackWithTheNextStag
   }
   ASSERT_TRUE(Showing(result));
   app.Frames(30);
-  Tap(*ButtonIn(*result, "ContinueButton"));
+  Tap(*ButtonIn(*result, "ContinueBtn"));
   for (int frame = 0; frame < 60 && !(Home() && Home()->Ready()); ++frame) app.Frames(1);
   ASSERT_NE(Home(), nullptr);
   EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
@@ -333,7 +361,7 @@ TEST_F(DebugMainScene, TheGoldKeyAddsAThousandInDebugMode) {
 class HeroScreen : public MainScene {
  protected:
   HeroScreen() {
-    Tap(*ButtonIn(*Home(), "HeroButton"));
+    Tap(*ButtonIn(*Home(), "HeroBtn"));
     app.Frames(30);
     view = app.World().FindObjectOfType<CharacterView>();
     panel = view ? view->heroPanel.Get() : nullptr;
@@ -428,7 +456,7 @@ class College : public MainScene {
  protected:
   College() {
     PlayerDataClass::SetValueByKey(S::gold, 10000);
-    Tap(*ButtonIn(*Home(), "CollegeButton"));
+    Tap(*ButtonIn(*Home(), "CollegeBtn"));
     app.Frames(30);
     view = app.World().FindObjectOfType<CollegeView>();
   }

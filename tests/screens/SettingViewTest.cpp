@@ -107,7 +107,9 @@ TEST_F(BattleSettings, GiveUpEndsTheBattleAsADefeat) {
 class HomeSettings : public ::testing::Test {
  protected:
   HomeSettings() : app("assets", "home-settings", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
-    RegisterModuleTemplate(app.App().Resources(), {});
+    ShellSettings shell;
+    shell.isOpenGuide = false;  // a fresh save's tutorial would hold the home screen's doors
+    RegisterModuleTemplate(app.App().Resources(), shell);
     RegisterGameScenes(app.World());
     app.World().LoadSceneAsync(kStartScene);
     for (int frame = 0; frame < 30 && !(Home() && Home()->Ready()); ++frame) app.Frames(1);

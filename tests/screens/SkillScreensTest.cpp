@@ -58,7 +58,9 @@ class SkillScreens : public ::testing::Test {
  protected:
   explicit SkillScreens(const std::string& startView = "")
       : app("assets", "skill-screens", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
-    RegisterModuleTemplate(app.App().Resources(), {});
+    ShellSettings settings;
+    settings.isOpenGuide = false;  // the tutorial has its own tests
+    RegisterModuleTemplate(app.App().Resources(), settings);
     RegisterGameScenes(app.World());
     SetStartView(startView);
     app.World().LoadSceneAsync(kStartScene);
@@ -424,7 +426,7 @@ class SkillChoice : public SkillScreens {
  protected:
   SkillChoice() {
     SetHero(3, "1001;1013;1007");
-    Tap(*testing::ButtonIn(*Home(), "HeroButton"));
+    Tap(*testing::ButtonIn(*Home(), "HeroBtn"));
     app.Frames(30);
     hero = Home()->heroView.Get();
     choice = hero ? hero->selectSkillView.Get() : nullptr;

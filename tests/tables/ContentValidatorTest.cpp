@@ -109,6 +109,7 @@ const FaultCase kFaults[] = {
     {"ActiveInTalentPool", "DrawPool", "2\t", 6, "1001", "DrawPool", "SkillTalentRank0Pool"},
     {"GrantStepWithoutPieces", "Guide", "2\t2\t", 4, "1020", "Guide", "Value"},
     {"GuideStepGap", "Guide", "1\t5\t", -1, "", "Guide", "Step"},
+    {"GrantedSkillStartsEquipped", "Guide", "2\t2\t", 4, "1001;0", "Guide", "TargetName"},
     {"EmptyLanguage", "GLocalization", "852\t", 4, "", "GLocalization", "Japanese"},
     {"HeroNameMissing", "GLocalization", "201\t", -1, "", "HeroData", "Name"},
     {"CountdownNotPadded", "GLocalization", "133\t", 2, "Free in {0}:{1}:{2}", "GLocalization", "English"},

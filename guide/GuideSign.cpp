@@ -1,0 +1,11 @@
+#include "guide/GuideSign.h"
+
+#include "guide/GuideController.h"
+
+namespace riftguard {
+
+void GuideSign::OnCreate() { GuideController::RegisterSign(GetGameObject()); }
+
+void GuideSign::OnDestroy() { GuideController::UnRegisterSign(GetGameObject()); }
+
+}  // namespace riftguard
