@@ -1,8 +1,8 @@
 # The test script builds in unity batches (several sources per compiler run,
 # -DCMAKE_UNITY_BUILD=ON), which more than halves a cold build: most of a
 # source's compile time goes to the headers it shares with its neighbours.
-# A source whose file-local helpers share a name with a neighbour's, or that
-# gives file-local types to a class of outside linkage, compiles on its own.
+# A source whose file-local helpers share a name with a neighbour's compiles
+# on its own.
 function(rg_compile_alone target)
   foreach(source ${ARGN})
     set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} TARGET_DIRECTORY ${target}
@@ -12,11 +12,7 @@ endfunction()
 
 function(rg_unity_exceptions)
   rg_compile_alone(rg_engine_core engine/core/render/ShapeRenderer.cpp)
-  if(TARGET rg_backend_sdl)
-    rg_compile_alone(rg_backend_sdl engine/backends/sdl/SdlPlatform.cpp)
-  endif()
   rg_compile_alone(rg_game
-    battle/GameController.cpp
     localization/LocalizeDictionary.cpp
     presentation/EffectLooks.cpp presentation/GroundPattern.cpp presentation/ShapeMotion.cpp
     screens/DrawView.cpp screens/GameOverView.cpp screens/SkillCollectionView.cpp
