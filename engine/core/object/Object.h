@@ -20,6 +20,13 @@ struct ObjectId {
 };
 
 class Object;
+class Component;
+class GameObject;
+
+// `object` as a T, or null; defined with Component, so handles to
+// components and game objects need no dynamic_cast.
+template <class T>
+T* ObjectAs(Object* object);
 
 // Process-wide table from ids to live objects; all game logic runs on the
 // main thread, so it needs no lock.
@@ -48,6 +55,9 @@ class Object {
   virtual ~Object();
 
   ObjectId Id() const { return m_id; }
+  // What this object is, without a dynamic_cast.
+  virtual Component* AsComponent() { return nullptr; }
+  virtual GameObject* AsGameObject() { return nullptr; }
 
  private:
   ObjectId m_id;
@@ -63,7 +73,7 @@ class Handle {
   Handle(const T* object) : m_id(object ? object->Id() : ObjectId{}) {}
   explicit Handle(ObjectId id) : m_id(id) {}
 
-  T* Get() const { return dynamic_cast<T*>(ObjectRegistry::Resolve(m_id)); }
+  T* Get() const { return ObjectAs<T>(ObjectRegistry::Resolve(m_id)); }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

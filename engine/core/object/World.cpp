@@ -23,7 +23,7 @@ std::vector<ObjectId> ChildIds(const GameObject& object) {
 
 template <class T>
 T* Resolve(ObjectId id) {
-  return dynamic_cast<T*>(ObjectRegistry::Resolve(id));
+  return ObjectAs<T>(ObjectRegistry::Resolve(id));
 }
 }  // namespace
 
