@@ -324,17 +324,26 @@ void World::RunPendingStarts() {
 template <class F>
 void World::ForEachUpdatable(F&& f) {
   // Persistent objects first, then the scenes' objects; creation order in each.
-  // The list holds only components, so the cast needs no type check.
+  // The list holds only components, so the cast needs no type check. The
+  // first walk notes what it passed over, so the second looks at that alone.
   const std::size_t count = m_updateOrder.size();
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool persistentPass = pass == 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = static_cast<Component*>(ObjectRegistry::Resolve(m_updateOrder[i]));
-      if (!c || !c->m_started) continue;
-      if (c->GetGameObject().m_scene->IsPersistent() != persistentPass) continue;
-      if (!c->IsActiveAndEnabled()) continue;
-      f(*c);
+  std::vector<std::uint32_t>& later = m_scenePass;
+  later.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = static_cast<Component*>(ObjectRegistry::Resolve(m_updateOrder[i]));
+    if (!c) continue;
+    if (!c->m_started || !c->GetGameObject().m_scene->IsPersistent()) {
+      later.push_back(static_cast<std::uint32_t>(i));
+      continue;
     }
+    if (c->IsActiveAndEnabled()) f(*c);
+  }
+  for (const std::uint32_t i : later) {
+    Component* c = static_cast<Component*>(ObjectRegistry::Resolve(m_updateOrder[i]));
+    if (!c || !c->m_started) continue;
+    if (c->GetGameObject().m_scene->IsPersistent()) continue;
+    if (!c->IsActiveAndEnabled()) continue;
+    f(*c);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +129,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order
   std::vector<ObjectId> m_componentOrder;               // creation order
   std::vector<ObjectId> m_updateOrder;                  // the ones with per-frame work, creation order
+  std::vector<std::uint32_t> m_scenePass;               // ForEachUpdatable's second walk, kept for its capacity
   std::vector<ObjectId> m_startQueue;
   std::vector<ObjectId> m_destroyQueue;
   bool m_hasTornDown = false;
