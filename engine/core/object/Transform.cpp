@@ -28,8 +28,13 @@ Transform::~Transform() = default;
 
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);
-  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  // Most turns are about z alone; a turn of +0 is exactly the identity, so
+  // skipping its sine and cosine changes no bit of the result.
+  const auto turn = [](float radians, const glm::vec3& axis) {
+    return radians == 0.f && !std::signbit(radians) ? glm::quat(1.f, 0.f, 0.f, 0.f) : glm::angleAxis(radians, axis);
+  };
+  const glm::quat qx = turn(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = turn(r.y, glm::vec3(0, 1, 0));
   const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);  // z is applied first, then x, then y
 }
