@@ -63,8 +63,11 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::MarkWorldDirty() {
-  if (m_worldDirty) return;
+  // A dirty transform's descendants are all dirty: working one out works
+  // its parents out first.
+  if (m_worldDirty && m_lossyScaleDirty) return;
   m_worldDirty = true;
+  m_lossyScaleDirty = true;
   for (Transform* child : m_children) child->MarkWorldDirty();
 }
 
@@ -100,7 +103,11 @@ glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
 glm::vec3 Transform::LossyScale() const {
-  return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+  if (m_lossyScaleDirty) {
+    m_lossyScale = m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+    m_lossyScaleDirty = false;
+  }
+  return m_lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
