@@ -46,6 +46,7 @@ Pose PoseOf(const PoseInput& input);
 // only that object, never the anchors the battle reads.
 class ModelPose : public engine::Component {
  public:
+  bool UsesUpdate() const override { return false; }  // LateUpdate only
   ModelPose() = default;
   ModelPose(const ModelPose& other) : engine::Component(other) {}
 

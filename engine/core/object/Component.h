@@ -60,6 +60,11 @@ class Component : public Object {
   // which matters when every unit is drawn from dozens of pieces. A kind
   // that says false must not override Update or LateUpdate.
   virtual bool UsesFrameUpdates() const { return true; }
+  // Finer: a kind with only one of the two hooks says false for the other,
+  // and the world leaves it out of that walk. Such a kind must not override
+  // the hook it declines.
+  virtual bool UsesUpdate() const { return UsesFrameUpdates(); }
+  virtual bool UsesLateUpdate() const { return UsesFrameUpdates(); }
 
  protected:
   virtual void OnCreate() {}

@@ -28,7 +28,7 @@ class GameObject : public Object {
   void SetTag(std::string tag) { m_tag = std::move(tag); }
 
   bool ActiveSelf() const { return m_activeSelf; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return m_activeInHierarchy; }
   void SetActive(bool active);
 
   Transform& GetTransform() const { return *m_transform; }

@@ -34,16 +34,23 @@ class ObjectRegistry {
  public:
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
-  static Object* Resolve(ObjectId id);
-  static std::size_t LiveCount();
+  // Inline: every frame's update walks resolve each listed component.
+  static Object* Resolve(ObjectId id) {
+    // A live slot's generation is never 0, so a null id matches none.
+    if (id.index >= s_slots.size()) return nullptr;
+    const Slot& slot = s_slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  static std::size_t LiveCount() { return s_slots.size() - s_freeSlots.size(); }
 
  private:
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 0;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<std::uint32_t>& FreeSlots();
+  // Constant-initialised, so objects made during static start-up find them ready.
+  static inline std::vector<Slot> s_slots;
+  static inline std::vector<std::uint32_t> s_freeSlots;
 };
 
 // Base of every object a handle can name (game objects and components).
