@@ -20,6 +20,7 @@ class Hero;
 // controller's object.
 class AutoPlayer : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   std::int32_t purchases = 0;
 
  protected:

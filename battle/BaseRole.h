@@ -39,6 +39,9 @@ enum class Status : std::int32_t {
 // else refers to units through handles.
 class BaseRole : public engine::Component {
  public:
+  // The battle controller runs every unit's decision; units have no frame hooks.
+  bool UsesFrameUpdates() const override { return false; }
+
   // Raised for every unit that dies.
   static inline Multicast<BaseRole&> onRoleDead;
 

@@ -28,6 +28,7 @@ namespace riftguard {
 // their rewards, and the end of the battle with the one relive offer.
 class GameController : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   using CloseCallback = std::function<void()>;
   using ReliveAnswer = std::function<void(bool accepted)>;
 

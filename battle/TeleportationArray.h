@@ -12,6 +12,7 @@ namespace riftguard {
 // its fall is the defeat (after the one relive offer).
 class TeleportationArray : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   float Hp() const { return m_hp; }
   float MaxHp() const { return m_maxHp; }
   void SetMaxHp(float v) { m_hp = m_maxHp = v; }

@@ -44,6 +44,11 @@ engine::GameObject& Part(engine::World& world, engine::Transform& parent, const 
 // Sours the array's glowing pieces as its health falls, and flashes them
 // red when a teleport gets through.
 class ArrayHealthTint : public engine::Component {
+ public:
+  bool UsesUpdate() const override { return false; }  // LateUpdate only
+  ArrayHealthTint() = default;
+  ArrayHealthTint(const ArrayHealthTint& other) : engine::Component(other) {}  // a copy lists its own pieces
+
  protected:
   void LateUpdate() override {
     const auto* array = GetGameObject().GetComponentInParent<TeleportationArray>();
@@ -51,8 +56,18 @@ class ArrayHealthTint : public engine::Component {
     Color tint = pal::Mix({1.f, 0.3f, 0.3f, 0.8f}, Color::White(), fill);
     if (array && array->HitFlash() > 0.f)
       tint = pal::Mix(tint, {1.f, 0.15f, 0.15f, 1.f}, array->HitFlash() / TeleportationArray::kHitFlashSeconds);
-    for (ShapeMotion* motion : GetGameObject().GetComponentsInChildren<ShapeMotion>()) motion->SetTint(tint);
+    // The look's pieces are built with it, so they are looked up once.
+    if (!m_listed) {
+      for (ShapeMotion* motion : GetGameObject().GetComponentsInChildren<ShapeMotion>(true)) m_motions.emplace_back(motion);
+      m_listed = true;
+    }
+    for (const engine::Handle<ShapeMotion>& motion : m_motions)
+      if (ShapeMotion* m = motion.Get()) m->SetTint(tint);
   }
+
+ private:
+  bool m_listed = false;
+  std::vector<engine::Handle<ShapeMotion>> m_motions;
 };
 
 void BuildGate(engine::World& world, engine::Transform& field, vec2 at) {

@@ -13,6 +13,7 @@ namespace riftguard {
 // the battle's camera.
 class FieldCamera : public engine::Component {
  public:
+  bool UsesUpdate() const override { return false; }  // LateUpdate only
   // World units from the centre to the top of the view at the reference
   // shape: the gates (26 out) with their glow.
   float fieldHalfExtent = 30.5f;

@@ -29,6 +29,7 @@ struct FxMotion {
 // object the skills place and scale.
 class FxAnimator : public engine::Component {
  public:
+  bool UsesUpdate() const override { return false; }  // LateUpdate only
   static constexpr const char* kLookName = "Look";
 
   std::vector<FxMotion> motions;

@@ -17,6 +17,7 @@ class Skill;
 // is gone (a projectile).
 class FxCheckEvent : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   float range = 0.f;         // below 0 counts as 0
   float intervalTime = 0.f;  // 0 or less: hit once and vanish
   std::weak_ptr<Skill> skill;

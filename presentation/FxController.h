@@ -9,6 +9,7 @@ namespace riftguard {
 // A sound of an effect, due once its delay has passed on scaled time.
 class FxAudioEvent : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   engine::AudioClipPtr audioClip;
   float volume = 1.f;
   float delayTime = 0.f;
@@ -27,6 +28,7 @@ class FxAudioEvent : public engine::Component {
 // once per object.
 class FxController : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   FxController() = default;
   FxController(const FxController& other) : engine::Component(other) {}
 

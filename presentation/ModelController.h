@@ -16,6 +16,7 @@ namespace riftguard {
 // scaled time, so they pause with the battle).
 class ModelController : public engine::Component {
  public:
+  bool UsesFrameUpdates() const override { return false; }  // driven by its unit and timers
   using FinishAction = std::function<void()>;
 
   // The clip table the battle loaded at start-up; models read it when they

@@ -104,6 +104,7 @@ void ModelPose::OnStart() {
 
 void ModelPose::Collect() {
   m_collected = true;
+  m_tinted.reset();
   m_pieces.clear();
   for (engine::ShapeRenderer* shape : GetGameObject().GetComponentsInChildren<engine::ShapeRenderer>(true))
     m_pieces.push_back({shape, shape->color});
@@ -191,6 +192,9 @@ void ModelPose::Apply() {
   t.SetLocalEulerAngles({0.f, 0.f, m_pose.turnDegrees});
   t.SetLocalScale({m_pose.scale, 1.f});
   const bool ghost = m_mesh && m_mesh->IsMirrorImage();
+  const Tinting tinting{ghost, m_pose.flash, m_pose.alpha};
+  if (m_tinted == tinting) return;
+  m_tinted = tinting;
   for (const Piece& piece : m_pieces) {
     engine::ShapeRenderer* shape = piece.shape.Get();
     if (!shape) continue;

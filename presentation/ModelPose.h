@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ Pose PoseOf(const PoseInput& input);
 // only that object, never the anchors the battle reads.
 class ModelPose : public engine::Component {
  public:
+  bool UsesUpdate() const override { return false; }  // LateUpdate only
   ModelPose() = default;
   ModelPose(const ModelPose& other) : engine::Component(other) {}
 
@@ -74,6 +76,15 @@ class ModelPose : public engine::Component {
   bool m_wasDead = false;
   float m_reliveTime = -1.f;  // < 0: not rising
   Pose m_pose;
+  // What the pieces' colours were last made from; only the pose's alpha,
+  // flash and the mirror look tint them, so most frames leave them be.
+  struct Tinting {
+    bool ghost = false;
+    float flash = 0.f;
+    float alpha = 1.f;
+    friend bool operator==(const Tinting&, const Tinting&) = default;
+  };
+  std::optional<Tinting> m_tinted;
 };
 
 }  // namespace riftguard

@@ -12,6 +12,7 @@ namespace riftguard {
 // without it such an effect would end on its next frame.
 class FxLifetime : public engine::Component {
  public:
+  bool UsesFrameUpdates() const override { return false; }
   FxLifetime() = default;
   explicit FxLifetime(float s) : seconds(s) {}
   float seconds = 0.f;
@@ -21,6 +22,7 @@ class FxLifetime : public engine::Component {
 // run out: destroys it, or hides it for a pool.
 class ParticleAutoDestruction : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   float duration = 0.f;  // 0: until the particles stop
   bool isDestory = true;
   bool isImmediatelyDestory = false;  // end on the next frame

@@ -9,6 +9,7 @@ namespace riftguard {
 // double taps.
 class ScreenEvent : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   static inline Multicast<> DoubleClickEvent;
   static constexpr float kDoubleTapSeconds = 0.2f;
 

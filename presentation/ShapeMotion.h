@@ -9,6 +9,7 @@ namespace riftguard {
 // values it had when it started. Battle clock, so it rests while paused.
 class ShapeMotion : public engine::Component {
  public:
+  bool UsesUpdate() const override { return false; }  // LateUpdate only
   float spinDegrees = 0.f;  // per second
   float pulse = 0.f;        // scale swing, as a share
   float glow = 0.f;         // alpha swing, as a share of the alpha

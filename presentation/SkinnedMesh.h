@@ -13,6 +13,7 @@ namespace riftguard {
 // material draws it as a pale ghost.
 class SkinnedMesh : public engine::Component {
  public:
+  bool UsesFrameUpdates() const override { return false; }  // the pose reads it
   static constexpr engine::Color kHitTint{1.f, 0.35f, 0.35f, 1.f};
 
   const std::vector<std::string>& Materials() const { return m_materials; }

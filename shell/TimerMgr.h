@@ -13,6 +13,7 @@ namespace riftguard {
 // timer once per frame in its Update, in listing order.
 class TimerMgr : public engine::Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   TimerMgr() = default;
   // A copy starts with no timers: timers belong to the one service.
   TimerMgr(const TimerMgr& other) : engine::Component(other) {}

@@ -92,8 +92,8 @@ BENCHMARK(BM_BattleFrame)
     ->ArgsProduct({{50, 200, 1000, 2000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// A whole stage played headless by the automatic player: simulated seconds
-// per real second.
+// Every stage played whole, headless, by the automatic player: simulated
+// seconds per real second.
 void BM_HeadlessStageRun(benchmark::State& state) {
   StageRunOptions options;
   options.stage = static_cast<std::int32_t>(state.range(0));
@@ -107,7 +107,7 @@ void BM_HeadlessStageRun(benchmark::State& state) {
   }
   state.counters["sim_s_per_real_s"] = real > 0.0 ? simulated / real : 0.0;
 }
-BENCHMARK(BM_HeadlessStageRun)->Arg(1)->Arg(7)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessStageRun)->DenseRange(1, 14)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace riftguard

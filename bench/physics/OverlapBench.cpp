@@ -83,6 +83,22 @@ void BM_MoveStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// A battle frame's physics: every collider takes a step, then the frame's
+// first query lays the grid out afresh.
+void BM_MoveAllThenQuery(benchmark::State& state) {
+  Field field = MakeField(state.range(0));
+  std::vector<ColliderId> hits;
+  float step = 0.05f;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    for (const ColliderId id : field.ids) field.world.SetCenter(id, field.world.Get(id)->center + glm::vec3(step, -step, 0.0f));
+    step = -step;
+    field.world.OverlapSphere(field.points[next++ % kQueryCount], kQueryRadius, kEnemies, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Registered per size so each grid figure sits next to its brute-force baseline.
 BENCHMARK(BM_OverlapGrid)->Arg(100);
 BENCHMARK(BM_OverlapBruteForce)->Arg(100);
@@ -93,5 +109,6 @@ BENCHMARK(BM_OverlapBruteForce)->Arg(10000);
 BENCHMARK(BM_OverlapGrid)->Arg(100000);
 BENCHMARK(BM_OverlapBruteForce)->Arg(100000);
 BENCHMARK(BM_MoveStep)->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_MoveAllThenQuery)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -103,6 +103,7 @@ class CrowdedBattle {
   }
 
   engine::World& World() { return m_app->GetWorld(); }
+  engine::Application& App() { return *m_app; }
   // What the frame loop's draw step does.
   void BuildDrawLists(engine::FrameDrawData& frame) {
     frame.Clear();
@@ -156,15 +157,16 @@ void BM_GroundBake(benchmark::State& state) {
 BENCHMARK(BM_GroundBake)->Unit(benchmark::kMillisecond);
 
 #ifdef RG_HAS_SDL
-// The same frame rasterised by SDL's software renderer offscreen at 1280x720.
+// The same frame rasterised by SDL's software renderer offscreen at 1280x720,
+// with the game's textures (the baked ground) and fonts. With
+// RG_BENCH_FRAME_DIR set, the last frame is also written there as
+// software-N.png, to compare pictures between builds.
 void BM_SoftwareRender(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  CrowdedBattle battle(static_cast<int>(state.range(0)));
   engine::FrameDrawData frame;
-  {
-    CrowdedBattle battle(static_cast<int>(state.range(0)));
-    battle.BuildDrawLists(frame);
-  }
+  battle.BuildDrawLists(frame);
   engine::SdlConfig config;
   config.vsync = false;
   config.frameCap = 0;
@@ -174,12 +176,20 @@ void BM_SoftwareRender(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  sdl->SetResources(&battle.App().Resources(), &battle.App().Files());
+  sdl->Present(frame);  // textures upload and glyphs rasterise once, outside the measurement
   for (auto _ : state) {
     sdl->Present(frame);
     sdl->EndFrame();
   }
   FrameCounters(state, frame);
   state.counters["software"] = sdl->SoftwareRendering() ? 1.0 : 0.0;
+  if (const char* dir = std::getenv("RG_BENCH_FRAME_DIR")) {
+    const std::string path = std::string(dir) + "/software-" + std::to_string(state.range(0)) + ".png";
+    sdl->RequestScreenshot(path);
+    sdl->Present(frame);
+    sdl->SaveScreenshot(path);
+  }
 }
 BENCHMARK(BM_SoftwareRender)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 #endif

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,7 +65,9 @@ TEST(GalleryScreenshotTest, OpeningAnimationPassesThroughIntermediateStates) {
   };
   std::vector<Shot> shots;
   const TBase& scale = *view.lastT;
-  for (int frame = 0; frame < 400 && view.viewState != ViewState::Idle; ++frame) {
+  // Bounded by the clock, not a frame count: fast builds draw many frames in 1.5 s.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (view.viewState != ViewState::Idle && std::chrono::steady_clock::now() < giveUp) {
     app->RunFrame();
     const int band = static_cast<int>(scale.percent * 4.f);  // one picture per quarter
     if (band >= 1 && band <= 3 && (shots.empty() || static_cast<int>(shots.back().percent * 4.f) < band)) {

@@ -128,7 +128,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlConfig& config, std::str
   video->atlas = std::make_unique<GlyphAtlas>(renderer);
   video->textures = std::make_unique<TextureCache>(renderer);
   video->text = std::make_unique<TextDrawer>(renderer, *video->fonts, *video->atlas);
-  video->drawer = std::make_unique<FrameDrawer>(renderer, *video->textures, *video->text);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  video->drawer = std::make_unique<FrameDrawer>(
+      renderer, *video->textures, *video->text,
+      (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? video->window.get() : nullptr);
   video->RefreshGeometry();
   return std::unique_ptr<SdlPlatform>(new SdlPlatform(config, std::move(video)));
 }

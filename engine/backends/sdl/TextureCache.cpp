@@ -12,6 +12,7 @@ void TextureCache::SetSources(ResourceStore* resources, const FileSystem* files)
   m_resources = resources;
   m_files = files;
   m_textures.clear();
+  ++m_generation;
 }
 
 const CachedTexture* TextureCache::Get(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -25,6 +26,9 @@ class TextureCache {
   void SetSources(ResourceStore* resources, const FileSystem* files);
   // Null when the path gives no image; that is logged once per path.
   const CachedTexture* Get(const std::string& path);
+  // Changes whenever the cache is emptied, so copies made from its
+  // textures know to go too.
+  std::uint64_t Generation() const { return m_generation; }
 
  private:
   TexturePtr Load(const std::string& path, int& width, int& height) const;
@@ -33,6 +37,7 @@ class TextureCache {
   ResourceStore* m_resources = nullptr;
   const FileSystem* m_files = nullptr;
   std::map<std::string, CachedTexture, std::less<>> m_textures;  // a null texture marks a missing one
+  std::uint64_t m_generation = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ enum class AnimatorUpdateMode : std::uint8_t {
 // sprites; there are no transitions, game code picks states directly.
 class Animator : public Component {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Scaled;
   float speed = 1.f;  // multiplies the frame time; negative values rewind to 0
   // Called after every state change, including the default state entered by

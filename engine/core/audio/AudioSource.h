@@ -13,6 +13,7 @@ namespace engine {
 // an AudioSystem service it stays silent.
 class AudioSource : public Component {
  public:
+  bool UsesFrameUpdates() const override { return false; }  // the device keeps time
   AudioSource() = default;
   AudioSource(const AudioSource& other);  // settings only; the copy starts silent
 

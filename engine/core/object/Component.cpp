@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
+Component::Component(const Component& other) : Object(other), m_kind(other.m_kind), m_enabled(other.m_enabled) {}
 
 Transform& Component::GetTransform() const { return m_gameObject->GetTransform(); }
 World& Component::GetWorld() const { return m_gameObject->GetWorld(); }

@@ -15,8 +15,6 @@ GameObject::~GameObject() {
   while (!m_components.empty()) m_components.pop_back();
 }
 
-bool GameObject::ActiveInHierarchy() const { return m_activeInHierarchy; }
-
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = m_transform->Parent();
   const bool now = m_activeSelf && (!parent || parent->GetGameObject().m_activeInHierarchy);

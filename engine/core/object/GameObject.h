@@ -28,7 +28,7 @@ class GameObject : public Object {
   void SetTag(std::string tag) { m_tag = std::move(tag); }
 
   bool ActiveSelf() const { return m_activeSelf; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return m_activeInHierarchy; }
   void SetActive(bool active);
 
   Transform& GetTransform() const { return *m_transform; }
@@ -37,6 +37,7 @@ class GameObject : public Object {
   Scene& GetScene() const;
   // Still in the world and not yet being torn down.
   bool IsAlive() const { return !m_destroying; }
+  GameObject* AsGameObject() override { return this; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
@@ -95,7 +96,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : m_components)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = c->template As<T>()) return t;
   return nullptr;
 }
 
@@ -109,7 +110,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : m_components)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = c->template As<T>()) out.push_back(t);
   return out;
 }
 
@@ -127,7 +128,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
   if (!includeInactive && !ActiveInHierarchy()) return;
   for (const auto& c : m_components) {
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = c->template As<T>()) {
       out.push_back(t);
       if (firstOnly) return;
     }

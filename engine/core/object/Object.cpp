@@ -2,19 +2,9 @@
 
 namespace engine {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-  static std::vector<Slot> slots;
-  return slots;
-}
-
-std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
-  static std::vector<std::uint32_t> freeSlots;
-  return freeSlots;
-}
-
 ObjectId ObjectRegistry::Register(Object* object) {
-  auto& slots = Slots();
-  auto& freeSlots = FreeSlots();
+  auto& slots = s_slots;
+  auto& freeSlots = s_freeSlots;
   std::uint32_t index;
   if (!freeSlots.empty()) {
     index = freeSlots.back();
@@ -30,23 +20,13 @@ ObjectId ObjectRegistry::Register(Object* object) {
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
-  auto& slots = Slots();
+  auto& slots = s_slots;
   if (id.index >= slots.size() || slots[id.index].generation != id.generation) return;
   slots[id.index].object = nullptr;
   ++slots[id.index].generation;  // stale handles stop resolving at once
   if (slots[id.index].generation == 0) slots[id.index].generation = 1;
-  FreeSlots().push_back(id.index);
+  s_freeSlots.push_back(id.index);
 }
-
-Object* ObjectRegistry::Resolve(ObjectId id) {
-  if (id.IsNull()) return nullptr;
-  auto& slots = Slots();
-  if (id.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-std::size_t ObjectRegistry::LiveCount() { return Slots().size() - FreeSlots().size(); }
 
 Object::Object() : m_id(ObjectRegistry::Register(this)) {}
 Object::Object(const Object&) : m_id(ObjectRegistry::Register(this)) {}

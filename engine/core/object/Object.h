@@ -20,6 +20,13 @@ struct ObjectId {
 };
 
 class Object;
+class Component;
+class GameObject;
+
+// `object` as a T, or null; defined with Component, so handles to
+// components and game objects need no dynamic_cast.
+template <class T>
+T* ObjectAs(Object* object);
 
 // Process-wide table from ids to live objects; all game logic runs on the
 // main thread, so it needs no lock.
@@ -27,16 +34,23 @@ class ObjectRegistry {
  public:
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
-  static Object* Resolve(ObjectId id);
-  static std::size_t LiveCount();
+  // Inline: every frame's update walks resolve each listed component.
+  static Object* Resolve(ObjectId id) {
+    // A live slot's generation is never 0, so a null id matches none.
+    if (id.index >= s_slots.size()) return nullptr;
+    const Slot& slot = s_slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  static std::size_t LiveCount() { return s_slots.size() - s_freeSlots.size(); }
 
  private:
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 0;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<std::uint32_t>& FreeSlots();
+  // Constant-initialised, so objects made during static start-up find them ready.
+  static inline std::vector<Slot> s_slots;
+  static inline std::vector<std::uint32_t> s_freeSlots;
 };
 
 // Base of every object a handle can name (game objects and components).
@@ -48,6 +62,9 @@ class Object {
   virtual ~Object();
 
   ObjectId Id() const { return m_id; }
+  // What this object is, without a dynamic_cast.
+  virtual Component* AsComponent() { return nullptr; }
+  virtual GameObject* AsGameObject() { return nullptr; }
 
  private:
   ObjectId m_id;
@@ -63,7 +80,7 @@ class Handle {
   Handle(const T* object) : m_id(object ? object->Id() : ObjectId{}) {}
   explicit Handle(ObjectId id) : m_id(id) {}
 
-  T* Get() const { return dynamic_cast<T*>(ObjectRegistry::Resolve(m_id)); }
+  T* Get() const { return ObjectAs<T>(ObjectRegistry::Resolve(m_id)); }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

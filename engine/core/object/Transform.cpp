@@ -28,8 +28,13 @@ Transform::~Transform() = default;
 
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);
-  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  // Most turns are about z alone; a turn of +0 is exactly the identity, so
+  // skipping its sine and cosine changes no bit of the result.
+  const auto turn = [](float radians, const glm::vec3& axis) {
+    return radians == 0.f && !std::signbit(radians) ? glm::quat(1.f, 0.f, 0.f, 0.f) : glm::angleAxis(radians, axis);
+  };
+  const glm::quat qx = turn(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = turn(r.y, glm::vec3(0, 1, 0));
   const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);  // z is applied first, then x, then y
 }
@@ -58,8 +63,11 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::MarkWorldDirty() {
-  if (m_worldDirty) return;
+  // A dirty transform's descendants are all dirty: working one out works
+  // its parents out first.
+  if (m_worldDirty && m_lossyScaleDirty) return;
   m_worldDirty = true;
+  m_lossyScaleDirty = true;
   for (Transform* child : m_children) child->MarkWorldDirty();
 }
 
@@ -95,7 +103,11 @@ glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
 glm::vec3 Transform::LossyScale() const {
-  return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+  if (m_lossyScaleDirty) {
+    m_lossyScale = m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+    m_lossyScaleDirty = false;
+  }
+  return m_lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -96,6 +96,8 @@ class Transform : public Component {
   void MarkWorldDirty();
   mutable glm::mat4 m_worldMatrix{1.f};
   mutable bool m_worldDirty = true;
+  mutable glm::vec3 m_lossyScale{1.f};  // kept like the world matrix
+  mutable bool m_lossyScaleDirty = true;
   Transform* m_parent = nullptr;        // hierarchy links, kept in step by the world
   std::vector<Transform*> m_children;
 };

@@ -23,7 +23,7 @@ std::vector<ObjectId> ChildIds(const GameObject& object) {
 
 template <class T>
 T* Resolve(ObjectId id) {
-  return dynamic_cast<T*>(ObjectRegistry::Resolve(id));
+  return ObjectAs<T>(ObjectRegistry::Resolve(id));
 }
 }  // namespace
 
@@ -72,7 +72,8 @@ GameObject& World::NewObject(std::string name, std::unique_ptr<Transform> transf
 
 void World::OnComponentAttached(Component& component) {
   m_componentOrder.push_back(component.Id());
-  if (component.UsesFrameUpdates()) m_updateOrder.push_back(component.Id());
+  if (component.UsesUpdate()) m_updateOrder.push_back(component.Id());
+  if (component.UsesLateUpdate()) m_lateUpdateOrder.push_back(component.Id());
   GameObject& owner = component.GetGameObject();
   if (!owner.m_underConstruction && owner.ActiveInHierarchy()) CreateAndEnable(component);
 }
@@ -268,6 +269,7 @@ void World::FreeDestroyed() {
   for (std::size_t i = 0; i < m_objects.size(); ++i) m_objects[i]->m_index = i;
   std::erase_if(m_componentOrder, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
   std::erase_if(m_updateOrder, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
+  std::erase_if(m_lateUpdateOrder, [](ObjectId id) { return !ObjectRegistry::Resolve(id); });
 }
 
 // --- Queries -------------------------------------------------------------
@@ -322,19 +324,31 @@ void World::RunPendingStarts() {
 }
 
 template <class F>
-void World::ForEachUpdatable(F&& f) {
+void World::ForEachUpdatable(const std::vector<ObjectId>& order, F&& f) {
   // Persistent objects first, then the scenes' objects; creation order in each.
-  // The list holds only components, so the cast needs no type check.
-  const std::size_t count = m_updateOrder.size();
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool persistentPass = pass == 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = static_cast<Component*>(ObjectRegistry::Resolve(m_updateOrder[i]));
-      if (!c || !c->m_started) continue;
-      if (c->GetGameObject().m_scene->IsPersistent() != persistentPass) continue;
-      if (!c->IsActiveAndEnabled()) continue;
-      f(*c);
+  // The list holds only components, so the cast needs no type check. The
+  // first walk notes what it passed over, so the second looks at that alone.
+  // IsActiveAndEnabled, spelt out here so the walk needs no call for it.
+  const auto runs = [](const Component& c) {
+    return c.m_enabled && c.m_created && !c.m_destroying && c.m_gameObject->m_activeInHierarchy;
+  };
+  const std::size_t count = order.size();
+  std::vector<std::uint32_t>& later = m_scenePass;
+  later.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = static_cast<Component*>(ObjectRegistry::Resolve(order[i]));
+    if (!c) continue;
+    if (!c->m_started || !c->m_gameObject->m_scene->IsPersistent()) {
+      later.push_back(static_cast<std::uint32_t>(i));
+      continue;
     }
+    if (runs(*c)) f(*c);
+  }
+  for (const std::uint32_t i : later) {
+    Component* c = static_cast<Component*>(ObjectRegistry::Resolve(order[i]));
+    if (!c || !c->m_started) continue;
+    if (c->m_gameObject->m_scene->IsPersistent()) continue;
+    if (runs(*c)) f(*c);
   }
 }
 
@@ -348,11 +362,11 @@ void World::ForEachCreated(F&& f) {
 }
 
 void World::RunUpdates() {
-  ForEachUpdatable([](Component& c) { c.Update(); });
+  ForEachUpdatable(m_updateOrder, [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdates() {
-  ForEachUpdatable([](Component& c) { c.LateUpdate(); });
+  ForEachUpdatable(m_lateUpdateOrder, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::BroadcastFocus(bool hasFocus) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,14 +121,16 @@ class World {
   template <class F>
   void ForEachCreated(F&& f);
   template <class F>
-  void ForEachUpdatable(F&& f);
+  void ForEachUpdatable(const std::vector<ObjectId>& order, F&& f);
 
   Time m_time;
   RoutineScheduler m_routines;
   Services m_services;
   std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order
   std::vector<ObjectId> m_componentOrder;               // creation order
-  std::vector<ObjectId> m_updateOrder;                  // the ones with per-frame work, creation order
+  std::vector<ObjectId> m_updateOrder;                  // the ones with an Update, creation order
+  std::vector<ObjectId> m_lateUpdateOrder;              // the ones with a LateUpdate, creation order
+  std::vector<std::uint32_t> m_scenePass;               // ForEachUpdatable's second walk, kept for its capacity
   std::vector<ObjectId> m_startQueue;
   std::vector<ObjectId> m_destroyQueue;
   bool m_hasTornDown = false;

@@ -43,11 +43,6 @@ bool Touches(const SphereCollider& collider, glm::vec3 center, float radius) {
   return dx * dx + dy * dy <= reach * reach;
 }
 
-void SortUnique(std::vector<ColliderId>& ids) {
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-}
-
 struct Segment {
   glm::vec3 from;
   glm::vec3 to;
@@ -90,21 +85,63 @@ bool HitOrder(const RaycastHit& a, const RaycastHit& b) {
 
 template <typename Visit>
 void PhysicsWorld::ForEachCandidate(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const {
+  Refresh();
+  // A collider in the grid sits in its centre's cell, so the box widens by
+  // the largest radius there.
+  lo -= m_largestGridRadius;
+  hi += m_largestGridRadius;
   const float magnitude = std::max({std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y)});
   const float pad = kBoundsPadding * (1.0f + magnitude);
-  const auto rect = m_grid.RectFor(lo - pad, hi + pad);
-  // A query spanning more cells than there are colliders is cheaper as a scan.
-  if (!rect || rect->CellCount() > static_cast<std::int64_t>(m_entries.size())) {
-    for (const Entry& entry : m_entries) visit(entry);
+  const bool gridded = m_grid.ForEachInBox(lo - pad, hi + pad, [&](const SpatialGrid::Item& item) { visit(item.index); });
+  if (!gridded) {
+    for (std::uint32_t i = 0; i < m_entries.size(); ++i) visit(i);
     return;
   }
-  m_grid.ForEachInRect(*rect, [&](std::uint32_t index) { visit(m_entries[index]); });
-  for (const std::uint32_t index : m_oversized) visit(m_entries[index]);
+  for (const std::uint32_t index : m_oversized) visit(index);
 }
 
-PhysicsWorld::Shape PhysicsWorld::ShapeOf(const SphereCollider& collider) {
-  return Shape{collider.center.x, collider.center.y, collider.radius,
-               collider.enabled ? std::uint32_t{1} << collider.layer : 0u};
+bool PhysicsWorld::InGrid(const SphereCollider& collider) const {
+  return std::isfinite(collider.center.x) && std::isfinite(collider.center.y) &&
+         collider.radius <= m_grid.CellSize();
+}
+
+SpatialGrid::Item PhysicsWorld::ItemOf(const SphereCollider& collider, std::uint32_t index) const {
+  return SpatialGrid::Item{collider.center.x, collider.center.y, collider.radius,
+                           collider.enabled ? std::uint32_t{1} << collider.layer : 0u, index};
+}
+
+void PhysicsWorld::Refresh() const {
+  if (!m_stale) return;
+  m_stale = false;
+  m_scratch.clear();
+  m_oversized.clear();
+  m_slotOf.assign(m_entries.size(), kNoSlot);
+  m_largestGridRadius = 0.0f;
+  for (std::uint32_t i = 0; i < m_entries.size(); ++i) {
+    const SphereCollider& collider = m_entries[i].collider;
+    if (!InGrid(collider)) {
+      m_oversized.push_back(i);
+      continue;
+    }
+    m_scratch.push_back(ItemOf(collider, i));
+    m_largestGridRadius = std::max(m_largestGridRadius, collider.radius);
+  }
+  m_grid.Rebuild(m_scratch);
+  for (std::size_t n = 0; n < m_scratch.size(); ++n) m_slotOf[m_scratch[n].index] = m_grid.SlotOf(n);
+}
+
+void PhysicsWorld::Update(std::uint32_t index) {
+  if (m_stale) return;
+  const SphereCollider& collider = m_entries[index].collider;
+  const std::uint32_t slot = m_slotOf[index];
+  const bool stays = slot != kNoSlot && InGrid(collider) && collider.radius <= m_largestGridRadius &&
+                     m_grid.SameCell(slot, collider.center.x, collider.center.y);
+  if (!stays) {
+    // Leaving the grid or the oversized list, or crossing cells: lay out anew.
+    if (slot != kNoSlot || InGrid(collider)) m_stale = true;
+    return;
+  }
+  m_grid.At(slot) = ItemOf(collider, index);
 }
 
 PhysicsWorld::PhysicsWorld(float cellSize)
@@ -118,10 +155,9 @@ ColliderId PhysicsWorld::AddSphere(glm::vec3 center, float radius, int layer, st
   const ColliderId id{m_nextId++};
   const SphereCollider collider{center, ValidColliderRadius(radius), ValidLayer(layer), true, userData};
   const auto index = static_cast<std::uint32_t>(m_entries.size());
-  m_entries.push_back(Entry{id, collider, CellsFor(collider)});
-  m_shapes.push_back(ShapeOf(collider));
+  m_entries.push_back(Entry{id, collider});
   m_indexById.emplace(id.value, index);
-  Place(index);
+  m_stale = true;
   return id;
 }
 
@@ -130,41 +166,30 @@ bool PhysicsWorld::Remove(ColliderId id) {
   if (found == m_indexById.end()) return false;
   const std::uint32_t index = found->second;
   m_indexById.erase(found);
-  Unplace(index);
-
-  // Fill the hole with the last entry and tell the grid about its new index.
+  // Fill the hole with the last entry.
   const auto last = static_cast<std::uint32_t>(m_entries.size() - 1);
   if (index != last) {
-    Entry& moved = m_entries[last];
-    if (moved.cells) {
-      m_grid.Rename(*moved.cells, last, index);
-    } else {
-      std::replace(m_oversized.begin(), m_oversized.end(), last, index);
-    }
-    m_indexById[moved.id.value] = index;
-    m_entries[index] = moved;
-    m_shapes[index] = m_shapes[last];
+    m_entries[index] = m_entries[last];
+    m_indexById[m_entries[index].id.value] = index;
   }
   m_entries.pop_back();
-  m_shapes.pop_back();
+  m_stale = true;
   return true;
 }
 
 bool PhysicsWorld::SetCenter(ColliderId id, glm::vec3 center) {
   const std::optional<std::uint32_t> index = IndexOf(id);
   if (!index) return false;
-  SphereCollider updated = m_entries[*index].collider;
-  updated.center = center;
-  Replace(*index, updated);
+  m_entries[*index].collider.center = center;
+  Update(*index);
   return true;
 }
 
 bool PhysicsWorld::SetRadius(ColliderId id, float radius) {
   const std::optional<std::uint32_t> index = IndexOf(id);
   if (!index) return false;
-  SphereCollider updated = m_entries[*index].collider;
-  updated.radius = ValidColliderRadius(radius);
-  Replace(*index, updated);
+  m_entries[*index].collider.radius = ValidColliderRadius(radius);
+  Update(*index);
   return true;
 }
 
@@ -173,7 +198,7 @@ bool PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
   if (!index) return false;
   // Disabled colliders stay in the grid: queries skip them, and toggling stays cheap.
   m_entries[*index].collider.enabled = enabled;
-  m_shapes[*index] = ShapeOf(m_entries[*index].collider);
+  Update(*index);
   return true;
 }
 
@@ -192,28 +217,31 @@ void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask,
                                  std::vector<ColliderId>& out) const {
   out.clear();
   radius = ValidQueryRadius(radius);
+  Refresh();
   const glm::vec2 center2(center);
-  const glm::vec2 lo = center2 - radius, hi = center2 + radius;
+  const glm::vec2 lo = center2 - (radius + m_largestGridRadius), hi = center2 + (radius + m_largestGridRadius);
   const float magnitude = std::max({std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y)});
   const float pad = kBoundsPadding * (1.0f + magnitude);
-  const auto rect = m_grid.RectFor(lo - pad, hi + pad);
-  if (!rect || rect->CellCount() > static_cast<std::int64_t>(m_entries.size())) {
+  // The same tests as Matches and Touches, on the packed items.
+  const std::uint32_t bits = mask.Bits();
+  const auto touches = [&](float x, float y, float r) {
+    const float dx = x - center.x;
+    const float dy = y - center.y;
+    const float reach = r + radius;
+    return dx * dx + dy * dy <= reach * reach;
+  };
+  const bool gridded = m_grid.ForEachInBox(lo - pad, hi + pad, [&](const SpatialGrid::Item& item) {
+    if ((item.layerBit & bits) != 0 && touches(item.x, item.y, item.radius)) out.push_back(m_entries[item.index].id);
+  });
+  if (!gridded) {
     OverlapSphereBruteForce(center, radius, mask, out);
     return;
   }
-  // The same tests as Matches and Touches, on the packed shapes.
-  const std::uint32_t bits = mask.Bits();
-  auto test = [&](std::uint32_t index) {
-    const Shape& s = m_shapes[index];
-    if ((s.layerBit & bits) == 0) return;
-    const float dx = s.x - center.x;
-    const float dy = s.y - center.y;
-    const float reach = s.radius + radius;
-    if (dx * dx + dy * dy <= reach * reach) out.push_back(m_entries[index].id);
-  };
-  m_grid.ForEachInRect(*rect, test);
-  for (const std::uint32_t index : m_oversized) test(index);
-  SortUnique(out);  // large colliders turn up once per shared cell
+  for (const std::uint32_t index : m_oversized) {
+    const SphereCollider& c = m_entries[index].collider;
+    if (Matches(c, mask) && Touches(c, center, radius)) out.push_back(m_entries[index].id);
+  }
+  std::sort(out.begin(), out.end());
 }
 
 std::vector<ColliderId> PhysicsWorld::OverlapSphereBruteForce(glm::vec3 center, float radius,
@@ -238,7 +266,8 @@ std::optional<RaycastHit> PhysicsWorld::SegmentCast(glm::vec3 from, glm::vec3 to
   if (!segment) return std::nullopt;
   std::optional<RaycastHit> best;
   ForEachCandidate(glm::min(glm::vec2(from), glm::vec2(to)), glm::max(glm::vec2(from), glm::vec2(to)),
-                   [&](const Entry& entry) {
+                   [&](std::uint32_t index) {
+                     const Entry& entry = m_entries[index];
                      if (!Matches(entry.collider, mask)) return;
                      const std::optional<float> distance = EntryDistance(*segment, entry.collider);
                      if (!distance) return;
@@ -253,7 +282,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 from, glm::vec3 to, L
   const std::optional<Segment> segment = MakeSegment(from, to);
   if (!segment) return hits;
   ForEachCandidate(glm::min(glm::vec2(from), glm::vec2(to)), glm::max(glm::vec2(from), glm::vec2(to)),
-                   [&](const Entry& entry) {
+                   [&](std::uint32_t index) {
+                     const Entry& entry = m_entries[index];
                      if (!Matches(entry.collider, mask)) return;
                      if (const auto distance = EntryDistance(*segment, entry.collider)) {
                        hits.push_back(MakeHit(*segment, *distance, entry.id, entry.collider.userData));
@@ -270,44 +300,6 @@ std::optional<std::uint32_t> PhysicsWorld::IndexOf(ColliderId id) const {
   const auto found = m_indexById.find(id.value);
   if (found == m_indexById.end()) return std::nullopt;
   return found->second;
-}
-
-std::optional<PhysicsWorld::CellRect> PhysicsWorld::CellsFor(const SphereCollider& collider) const {
-  const glm::vec2 center(collider.center);
-  const auto rect = m_grid.RectFor(center - collider.radius, center + collider.radius);
-  if (!rect || rect->CellCount() > kMaxCellsPerCollider) return std::nullopt;
-  return rect;
-}
-
-void PhysicsWorld::Place(std::uint32_t index) {
-  const Entry& entry = m_entries[index];
-  if (entry.cells) {
-    m_grid.Insert(*entry.cells, index);
-  } else {
-    m_oversized.push_back(index);
-  }
-}
-
-void PhysicsWorld::Unplace(std::uint32_t index) {
-  const Entry& entry = m_entries[index];
-  if (entry.cells) {
-    m_grid.Erase(*entry.cells, index);
-  } else {
-    m_oversized.erase(std::find(m_oversized.begin(), m_oversized.end(), index));
-  }
-}
-
-void PhysicsWorld::Replace(std::uint32_t index, const SphereCollider& updated) {
-  Entry& entry = m_entries[index];
-  const std::optional<CellRect> cells = CellsFor(updated);
-  // Most moves stay inside the same cells and leave the grid alone.
-  if (cells != entry.cells) {
-    Unplace(index);
-    entry.cells = cells;
-    Place(index);
-  }
-  entry.collider = updated;
-  m_shapes[index] = ShapeOf(updated);
 }
 
 }  // namespace engine

@@ -44,9 +44,8 @@ struct RaycastHit {
 class PhysicsWorld {
  public:
   static constexpr float kDefaultCellSize = 2.0f;
-  // A collider covering more cells than this is checked by every query instead
-  // of being copied into all its cells.
-  static constexpr std::int64_t kMaxCellsPerCollider = 256;
+  // Colliders wider than a cell are checked by every query instead of going
+  // into the grid, which widens each query by the largest radius it holds.
 
   explicit PhysicsWorld(float cellSize = kDefaultCellSize);
 
@@ -83,36 +82,34 @@ class PhysicsWorld {
   std::vector<RaycastHit> RaycastAll(glm::vec3 from, glm::vec3 to, LayerMask mask) const;
 
  private:
-  using CellRect = SpatialGrid::CellRect;
-
   struct Entry {
     ColliderId id;
     SphereCollider collider;
-    std::optional<CellRect> cells;  // nullopt: kept in m_oversized instead of the grid
   };
 
   std::optional<std::uint32_t> IndexOf(ColliderId id) const;
-  std::optional<CellRect> CellsFor(const SphereCollider& collider) const;
-  void Place(std::uint32_t index);
-  void Unplace(std::uint32_t index);
-  void Replace(std::uint32_t index, const SphereCollider& updated);
+  bool InGrid(const SphereCollider& collider) const;
+  SpatialGrid::Item ItemOf(const SphereCollider& collider, std::uint32_t index) const;
+  // Lays the grid out afresh when colliders were added, removed or moved
+  // between cells since the last query.
+  void Refresh() const;
+  // Changes one collider's grid item in place when it stays in its cell.
+  void Update(std::uint32_t index);
   template <typename Visit>
   void ForEachCandidate(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const;
 
-  // What an overlap test reads, packed apart from the entries so a query
-  // walks 16 bytes per candidate.
-  struct Shape {
-    float x = 0.0f, y = 0.0f, radius = 0.0f;
-    std::uint32_t layerBit = 0;  // 0 while disabled
-  };
-  static Shape ShapeOf(const SphereCollider& collider);
-
-  SpatialGrid m_grid;
   std::vector<Entry> m_entries;  // dense; order changes on removal
-  std::vector<Shape> m_shapes;   // by entry index
   std::unordered_map<std::uint32_t, std::uint32_t> m_indexById;
-  std::vector<std::uint32_t> m_oversized;  // entry indices of colliders not in the grid
   std::uint32_t m_nextId = 1;
+
+  // Built from m_entries on demand; queries are const, the layout a cache.
+  mutable SpatialGrid m_grid;
+  mutable bool m_stale = true;
+  mutable std::vector<std::uint32_t> m_slotOf;     // grid slot by entry index, kNoSlot for the rest
+  mutable std::vector<std::uint32_t> m_oversized;  // entry indices outside the grid, ascending
+  mutable std::vector<SpatialGrid::Item> m_scratch;
+  mutable float m_largestGridRadius = 0.0f;
+  static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 };
 
 }  // namespace engine

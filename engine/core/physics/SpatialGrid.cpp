@@ -6,115 +6,80 @@
 namespace engine {
 namespace {
 
-// Floats hold every integer up to 2^24 exactly; beyond that neighbouring cells
-// would collapse into one coordinate.
-constexpr float kMaxCellCoordinate = 16777216.0f;
+// The dense box may have this many cells per item (plus a few), no more.
+constexpr double kCellsPerItem = 4.0;
+constexpr double kSpareCells = 64.0;
 
-std::optional<int> CellCoordinate(float value, float inverseCellSize) {
-  const float cell = std::floor(value * inverseCellSize);
-  if (!(std::abs(cell) <= kMaxCellCoordinate)) return std::nullopt;  // also NaN and inf
-  return static_cast<int>(cell);
-}
+double CellOf(float value, double inverseCellSize) { return std::floor(static_cast<double>(value) * inverseCellSize); }
 
 }  // namespace
 
-std::size_t SpatialGrid::Hash(std::uint64_t key) {
-  // Mix so neighbouring cells spread over the slots.
-  key ^= key >> 33;
-  key *= 0xff51afd7ed558ccdULL;
-  key ^= key >> 33;
-  return static_cast<std::size_t>(key);
+SpatialGrid::SpatialGrid(float cellSize) : m_cellSize(cellSize), m_inverseCellSize(1.0f / cellSize) {}
+
+bool SpatialGrid::Finite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+std::int64_t SpatialGrid::CellX(float x) const {
+  const double cell = CellOf(x, m_inverseCellSize) - m_originX;
+  return static_cast<std::int64_t>(std::clamp(cell, -1.0, static_cast<double>(m_width)));
 }
 
-SpatialGrid::SpatialGrid(float cellSize) : m_cellSize(cellSize), m_inverseCellSize(1.0f / cellSize) {
-  m_slots.resize(64);
+std::int64_t SpatialGrid::CellY(float y) const {
+  const double cell = CellOf(y, m_inverseCellSize) - m_originY;
+  return static_cast<std::int64_t>(std::clamp(cell, -1.0, static_cast<double>(m_height)));
 }
 
-void SpatialGrid::Rebuild(std::size_t slotCount, bool dropEmpty) {
-  if (dropEmpty) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_cellItems.size(); ++i) {
-      if (m_cellItems[i].empty()) continue;
-      if (kept != i) {  // a vector moved onto itself would come out empty
-        m_cellItems[kept] = std::move(m_cellItems[i]);
-        m_cellKeys[kept] = m_cellKeys[i];
-      }
-      ++kept;
-    }
-    m_cellItems.resize(kept);
-    m_cellKeys.resize(kept);
-    m_used = kept;
-    m_emptyCells = 0;
+bool SpatialGrid::SameCell(std::uint32_t slot, float x, float y) const {
+  const Item& item = m_items[slot];
+  return CellOf(x, m_inverseCellSize) == CellOf(item.x, m_inverseCellSize) &&
+         CellOf(y, m_inverseCellSize) == CellOf(item.y, m_inverseCellSize);
+}
+
+void SpatialGrid::Rebuild(const std::vector<Item>& items) {
+  m_items.clear();
+  m_slotOfInput.assign(items.size(), 0);
+  m_width = m_height = 0;
+  m_cellStart.assign(1, 0);
+  m_inverseCellSize = 1.0f / m_cellSize;
+  if (items.empty()) return;
+
+  float minX = items[0].x, maxX = minX, minY = items[0].y, maxY = minY;
+  for (const Item& item : items) {
+    minX = std::min(minX, item.x);
+    maxX = std::max(maxX, item.x);
+    minY = std::min(minY, item.y);
+    maxY = std::max(maxY, item.y);
   }
-  m_slots.assign(slotCount, Slot{});
-  const std::size_t mask = slotCount - 1;
-  for (std::size_t cell = 0; cell < m_cellKeys.size(); ++cell) {
-    std::size_t i = Hash(m_cellKeys[cell]) & mask;
-    while (m_slots[i].cell != kNoCell) i = (i + 1) & mask;
-    m_slots[i] = Slot{m_cellKeys[cell], static_cast<std::uint32_t>(cell)};
+  const double limit = kCellsPerItem * static_cast<double>(items.size()) + kSpareCells;
+  double width = 0.0, height = 0.0;
+  for (;;) {
+    width = CellOf(maxX, m_inverseCellSize) - CellOf(minX, m_inverseCellSize) + 1.0;
+    height = CellOf(maxY, m_inverseCellSize) - CellOf(minY, m_inverseCellSize) + 1.0;
+    if (width * height <= limit) break;
+    m_inverseCellSize *= 0.5f;  // exact: a power of two
   }
-}
+  m_originX = CellOf(minX, m_inverseCellSize);
+  m_originY = CellOf(minY, m_inverseCellSize);
+  m_width = static_cast<std::int64_t>(width);
+  m_height = static_cast<std::int64_t>(height);
 
-std::vector<std::uint32_t>& SpatialGrid::CellFor(std::uint64_t key) {
-  if (const std::uint32_t cell = Find(key); cell != kNoCell) {
-    if (m_cellItems[cell].empty()) --m_emptyCells;
-    return m_cellItems[cell];
+  // A counting sort by cell, stable, so a cell keeps the order given.
+  const auto cells = static_cast<std::size_t>(m_width * m_height);
+  m_cellStart.assign(cells + 1, 0);
+  m_cellOfInput.resize(items.size());
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    const auto cell = static_cast<std::uint32_t>(CellY(items[n].y) * m_width + CellX(items[n].x));
+    m_cellOfInput[n] = cell;
+    ++m_cellStart[cell + 1];
   }
-  if ((m_used + 1) * 2 > m_slots.size()) {
-    const bool compact = m_emptyCells > 256 && m_emptyCells > m_used - m_emptyCells;
-    const std::size_t live = compact ? m_used - m_emptyCells : m_used;
-    std::size_t slots = m_slots.size();
-    while ((live + 1) * 2 > slots) slots *= 2;
-    Rebuild(slots, compact);
-  }
-  const auto cell = static_cast<std::uint32_t>(m_cellItems.size());
-  m_cellItems.emplace_back();
-  m_cellKeys.push_back(key);
-  const std::size_t mask = m_slots.size() - 1;
-  std::size_t i = Hash(key) & mask;
-  while (m_slots[i].cell != kNoCell) i = (i + 1) & mask;
-  m_slots[i] = Slot{key, cell};
-  ++m_used;
-  return m_cellItems[cell];
-}
-
-std::optional<SpatialGrid::CellRect> SpatialGrid::RectFor(glm::vec2 lo, glm::vec2 hi) const {
-  const auto minX = CellCoordinate(lo.x, m_inverseCellSize);
-  const auto minY = CellCoordinate(lo.y, m_inverseCellSize);
-  const auto maxX = CellCoordinate(hi.x, m_inverseCellSize);
-  const auto maxY = CellCoordinate(hi.y, m_inverseCellSize);
-  if (!minX || !minY || !maxX || !maxY || *minX > *maxX || *minY > *maxY) return std::nullopt;
-  return CellRect{*minX, *minY, *maxX, *maxY};
-}
-
-void SpatialGrid::Insert(const CellRect& rect, std::uint32_t item) {
-  for (int y = rect.minY; y <= rect.maxY; ++y) {
-    for (int x = rect.minX; x <= rect.maxX; ++x) CellFor(Key(x, y)).push_back(item);
-  }
-}
-
-void SpatialGrid::Erase(const CellRect& rect, std::uint32_t item) {
-  for (int y = rect.minY; y <= rect.maxY; ++y) {
-    for (int x = rect.minX; x <= rect.maxX; ++x) {
-      const std::uint32_t cell = Find(Key(x, y));
-      if (cell == kNoCell) continue;
-      std::vector<std::uint32_t>& items = m_cellItems[cell];
-      const auto found = std::find(items.begin(), items.end(), item);
-      if (found == items.end()) continue;
-      *found = items.back();  // order inside a cell carries no meaning
-      items.pop_back();
-      if (items.empty()) ++m_emptyCells;
-    }
-  }
-}
-
-void SpatialGrid::Rename(const CellRect& rect, std::uint32_t from, std::uint32_t to) {
-  for (int y = rect.minY; y <= rect.maxY; ++y) {
-    for (int x = rect.minX; x <= rect.maxX; ++x) {
-      const std::uint32_t cell = Find(Key(x, y));
-      if (cell == kNoCell) continue;
-      std::replace(m_cellItems[cell].begin(), m_cellItems[cell].end(), from, to);
-    }
+  for (std::size_t c = 0; c < cells; ++c) m_cellStart[c + 1] += m_cellStart[c];
+  m_items.resize(items.size());
+  std::vector<std::uint32_t>& next = m_slotOfInput;  // filled with slots below
+  std::vector<std::uint32_t>& fill = m_fill;
+  fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    const std::uint32_t slot = fill[m_cellOfInput[n]]++;
+    m_items[slot] = items[n];
+    next[n] = slot;
   }
 }
 

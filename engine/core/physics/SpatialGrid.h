@@ -1,89 +1,76 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 namespace engine {
 
-// A uniform grid over the x–y plane: buckets item indices by the square cells
-// their bounds cover. It stores no geometry, so callers filter candidates
-// themselves; an item spanning several cells is visited once per cell.
+// A uniform grid over the x–y plane holding small circles by the cell of
+// their centre. The items sit in one flat array sorted by cell, row by row,
+// with a start offset for every cell of a dense box around them, so a query
+// reads the cells of each row it touches as one run of packed items. It is
+// laid out afresh by Rebuild; items that stay in their cell can be changed
+// in place.
 class SpatialGrid {
  public:
-  // Inclusive range of cell coordinates.
-  struct CellRect {
-    int minX = 0;
-    int minY = 0;
-    int maxX = 0;
-    int maxY = 0;
-
-    std::int64_t CellCount() const {
-      return (std::int64_t{maxX} - minX + 1) * (std::int64_t{maxY} - minY + 1);
-    }
-    friend bool operator==(const CellRect&, const CellRect&) = default;
+  // What a query tests, packed: 20 bytes.
+  struct Item {
+    float x = 0.0f, y = 0.0f, radius = 0.0f;
+    std::uint32_t layerBit = 0;  // 0 while disabled
+    std::uint32_t index = 0;     // the owner's index for this item
   };
 
   explicit SpatialGrid(float cellSize);
 
   float CellSize() const { return m_cellSize; }
-  // Cells touched by the closed box [lo, hi]. Nullopt when a bound is not
-  // finite or so far out that cell coordinates would lose precision.
-  std::optional<CellRect> RectFor(glm::vec2 lo, glm::vec2 hi) const;
 
-  void Insert(const CellRect& rect, std::uint32_t item);
-  void Erase(const CellRect& rect, std::uint32_t item);
-  // Renames an item in place, for callers that compact their storage.
-  void Rename(const CellRect& rect, std::uint32_t from, std::uint32_t to);
+  // Lays these items out; each needs a finite centre. Within a cell they
+  // keep the order given. Cells grow (by powers of two) when the items are
+  // spread so thinly that the dense box would dwarf their number.
+  void Rebuild(const std::vector<Item>& items);
+  std::size_t Size() const { return m_items.size(); }
+  // Where the n-th item given to Rebuild now sits.
+  std::uint32_t SlotOf(std::size_t n) const { return m_slotOfInput[n]; }
+  Item& At(std::uint32_t slot) { return m_items[slot]; }
+  // Whether a centre at (x, y) belongs to the same cell as the item in `slot`.
+  bool SameCell(std::uint32_t slot, float x, float y) const;
 
+  // Visits every item whose centre lies in a cell touched by the closed box
+  // [lo, hi]. False, visiting nothing, when the box is not finite.
   template <typename Visit>
-  void ForEachInRect(const CellRect& rect, Visit&& visit) const {
-    if (m_used == 0) return;
-    for (int y = rect.minY; y <= rect.maxY; ++y) {
-      for (int x = rect.minX; x <= rect.maxX; ++x) {
-        const std::uint32_t cell = Find(Key(x, y));
-        if (cell == kNoCell) continue;
-        for (const std::uint32_t item : m_cellItems[cell]) visit(item);
-      }
+  bool ForEachInBox(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const {
+    if (!(lo.x <= hi.x && lo.y <= hi.y) || !Finite(lo) || !Finite(hi)) return false;
+    if (m_items.empty()) return true;
+    const std::int64_t x0 = std::max<std::int64_t>(CellX(lo.x), 0);
+    const std::int64_t x1 = std::min<std::int64_t>(CellX(hi.x), m_width - 1);
+    const std::int64_t y0 = std::max<std::int64_t>(CellY(lo.y), 0);
+    const std::int64_t y1 = std::min<std::int64_t>(CellY(hi.y), m_height - 1);
+    if (x0 > x1 || y0 > y1) return true;
+    for (std::int64_t y = y0; y <= y1; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y * m_width);
+      const std::uint32_t end = m_cellStart[row + static_cast<std::size_t>(x1) + 1];
+      for (std::uint32_t i = m_cellStart[row + static_cast<std::size_t>(x0)]; i < end; ++i) visit(m_items[i]);
     }
+    return true;
   }
-
-  // Cells that hold at least one item.
-  std::size_t OccupiedCells() const { return m_used - m_emptyCells; }
 
  private:
-  static constexpr std::uint32_t kNoCell = 0xffffffffu;
-  // One slot of the open-addressing index from cell keys to cell storage.
-  struct Slot {
-    std::uint64_t key = 0;
-    std::uint32_t cell = kNoCell;  // kNoCell: a free slot
-  };
-
-  static std::uint64_t Key(int x, int y) {
-    return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
-  }
-  static std::size_t Hash(std::uint64_t key);
-  std::uint32_t Find(std::uint64_t key) const {
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-      const Slot& slot = m_slots[i];
-      if (slot.cell == kNoCell) return kNoCell;
-      if (slot.key == key) return slot.cell;
-    }
-  }
-  std::vector<std::uint32_t>& CellFor(std::uint64_t key);
-  void Rebuild(std::size_t slotCount, bool dropEmpty);
+  static bool Finite(glm::vec2 p);
+  // Cell coordinates relative to the box's first cell; may fall outside it.
+  std::int64_t CellX(float x) const;
+  std::int64_t CellY(float y) const;
 
   float m_cellSize;
-  float m_inverseCellSize;
-  // Cells stay once made, empty or not, so moving items never leave holes
-  // in the index; it is compacted when empty cells outnumber the occupied.
-  std::vector<Slot> m_slots;  // a power of two long, at most half in use
-  std::vector<std::uint64_t> m_cellKeys;
-  std::vector<std::vector<std::uint32_t>> m_cellItems;
-  std::size_t m_used = 0;
-  std::size_t m_emptyCells = 0;
+  float m_inverseCellSize;      // of the cells in use, which may be grown
+  double m_originX = 0.0, m_originY = 0.0;  // first cell, in cells
+  std::int64_t m_width = 0, m_height = 0;
+  std::vector<std::uint32_t> m_cellStart;  // width * height + 1 offsets into m_items
+  std::vector<Item> m_items;
+  std::vector<std::uint32_t> m_slotOfInput;
+  std::vector<std::uint32_t> m_cellOfInput;  // scratch for Rebuild
+  std::vector<std::uint32_t> m_fill;         // scratch for Rebuild
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class World;
 // Screen points are pixels with the origin bottom left and y up.
 class Camera : public Component {
  public:
+  bool UsesFrameUpdates() const override { return false; }  // read when a frame is drawn
   static constexpr const char* kMainCameraTag = "MainCamera";
 
   float orthographicSize = 5.f;  // half the visible height in world units

@@ -26,6 +26,7 @@ struct Particle {
 // so a given seed always plays the same effect.
 class ParticleEmitter : public Renderer {
  public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
   bool loop = true;
   float duration = 1.f;       // seconds per cycle
   float startLifetime = 1.f;  // seconds

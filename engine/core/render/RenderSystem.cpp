@@ -11,10 +11,26 @@
 namespace engine {
 
 void RenderSystem::Register(const Renderer& renderer) {
-  m_entries[renderer.Id().Packed()] = Entry{&renderer, renderer.Id(), m_nextSequence++};
+  const Entry entry{&renderer, renderer.Id(), m_nextSequence++};
+  const auto [found, added] = m_indexOf.try_emplace(renderer.Id().Packed(), m_entries.size());
+  if (added)
+    m_entries.push_back(entry);
+  else
+    m_entries[found->second] = entry;
 }
 
-void RenderSystem::Unregister(const Renderer& renderer) { m_entries.erase(renderer.Id().Packed()); }
+void RenderSystem::Unregister(const Renderer& renderer) {
+  if (const auto found = m_indexOf.find(renderer.Id().Packed()); found != m_indexOf.end()) RemoveAt(found->second);
+}
+
+void RenderSystem::RemoveAt(std::size_t index) {
+  m_indexOf.erase(m_entries[index].id.Packed());
+  if (index + 1 != m_entries.size()) {
+    m_entries[index] = m_entries.back();
+    m_indexOf[m_entries[index].id.Packed()] = index;
+  }
+  m_entries.pop_back();
+}
 
 void RenderSystem::Draw(World& world, FrameDrawData& frame, glm::vec2 screenSize) {
   RenderContext context;
@@ -31,15 +47,20 @@ void RenderSystem::Draw(World& world, FrameDrawData& frame, glm::vec2 screenSize
   queue.reserve(m_entries.size());
   // A renderer freed without being disabled leaves a dead entry; drop it.
   auto alive = [](const Entry& entry) { return ObjectRegistry::Resolve(entry.id) == entry.renderer; };
-  std::erase_if(m_entries, [&](const auto& item) { return !alive(item.second); });
-  for (const auto& [id, entry] : m_entries) {
+  for (std::size_t i = 0; i < m_entries.size();) {
+    const Entry& entry = m_entries[i];
+    if (!alive(entry)) {
+      RemoveAt(i);  // the last entry moves here and is looked at next
+      continue;
+    }
+    ++i;
     const Renderer* renderer = entry.renderer;
     if (!renderer->visible || !renderer->IsActiveAndEnabled()) continue;
     const float z = renderer->GetTransform().Position().z;
     // NaN would break the sort.
     queue.push_back({renderer, renderer->sortingOrder, std::isnan(z) ? 0.f : z, entry.sequence});
   }
-  // Sequences are unique, so this is a total order whatever the map's order.
+  // Sequences are unique, so this is a total order whatever the entries' order.
   std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.z != b.z) return a.z > b.z;

@@ -50,7 +50,11 @@ class RenderSystem {
     float z;
     std::uint64_t sequence;
   };
-  std::unordered_map<std::uint64_t, Entry> m_entries;  // by packed object id
+  // Dense, so a frame's walk reads one array; order does not matter, as
+  // sequences break every tie.
+  void RemoveAt(std::size_t index);
+  std::vector<Entry> m_entries;
+  std::unordered_map<std::uint64_t, std::size_t> m_indexOf;  // by packed object id
   std::vector<Queued> m_queue;  // kept between frames for its capacity
   std::uint64_t m_nextSequence = 0;
   Color m_overlay = Color::Clear();

@@ -155,6 +155,29 @@ TEST_F(LifecycleTest, UpdatesRunPersistentObjectsFirstThenCreationOrder) {
   EXPECT_EQ(journal, (Journal{"keeper:update", "first:update", "keeper:late", "first:late"}));
 }
 
+// Kinds that decline one of the frame hooks: the world leaves them out of
+// that walk alone, and the rest keep their order.
+class LateOnly : public Recorder {
+ public:
+  using Recorder::Recorder;
+  bool UsesUpdate() const override { return false; }
+};
+class UpdateOnly : public Recorder {
+ public:
+  using Recorder::Recorder;
+  bool UsesLateUpdate() const override { return false; }
+};
+
+TEST_F(LifecycleTest, DeclinedFrameHookIsLeftOutOfItsWalkOnly) {
+  world.CreateGameObject("a").AddComponent<LateOnly>(&journal, "late-only");
+  world.CreateGameObject("b").AddComponent<Recorder>(&journal, "both");
+  world.CreateGameObject("c").AddComponent<UpdateOnly>(&journal, "update-only");
+  Frame();
+  EXPECT_EQ(journal, (Journal{"late-only:create", "late-only:enable", "both:create", "both:enable", "update-only:create",
+                              "update-only:enable", "late-only:start", "both:start", "update-only:start", "both:update",
+                              "update-only:update", "late-only:late", "both:late"}));
+}
+
 TEST_F(LifecycleTest, ApplicationEventsReachCreatedComponentsOnly) {
   GameObject& on = world.CreateGameObject("on");
   on.AddComponent<Recorder>(&journal, "on");

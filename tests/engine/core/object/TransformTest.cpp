@@ -119,5 +119,31 @@ TEST(TransformTest, ReparentingUnderInactiveParentDisablesAndBack) {
   EXPECT_EQ(c.enables, 2);
 }
 
+// World poses and scales are kept between reads; each must follow a change
+// anywhere above, whichever of them was read last.
+TEST(TransformTest, KeptWorldPoseAndScaleFollowAncestors) {
+  testing::WorldFixture f;
+  Transform& root = f.world.CreateGameObject("root").GetTransform();
+  Transform& mid = f.world.CreateGameObject("mid", &root).GetTransform();
+  Transform& leaf = f.world.CreateGameObject("leaf", &mid).GetTransform();
+  leaf.SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(Near(leaf.LossyScale(), {1, 1, 1}));  // scale read, matrix not yet
+  root.SetLocalScale({2, 2, 2});
+  EXPECT_TRUE(Near(leaf.Position(), {2, 0, 0}));
+  EXPECT_TRUE(Near(leaf.LossyScale(), {2, 2, 2}));
+  mid.SetLocalScale({1, 3, 1});  // matrix and scale both read since
+  EXPECT_TRUE(Near(leaf.LossyScale(), {2, 6, 2}));
+  root.SetLocalScale({1, 1, 1});
+  EXPECT_TRUE(Near(leaf.Position(), {1, 0, 0}));  // matrix read, scale not
+  root.SetLocalScale({4, 4, 4});
+  EXPECT_TRUE(Near(leaf.LossyScale(), {4, 12, 4}));
+
+  Transform& other = f.world.CreateGameObject("other").GetTransform();
+  other.SetLocalScale({0.5f, 0.5f, 0.5f});
+  mid.SetParent(&other, false);
+  EXPECT_TRUE(Near(leaf.LossyScale(), {0.5f, 1.5f, 0.5f}));
+  EXPECT_TRUE(Near(leaf.Position(), {0.5f, 0, 0}));
+}
+
 }  // namespace
 }  // namespace engine
