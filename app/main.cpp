@@ -13,6 +13,9 @@
 #include "battle/StageRun.h"
 #include "battle_ui/BattleGameScene.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backends/sdl/BrowserLoop.h"
+#endif
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
@@ -109,6 +112,9 @@ int main(int argc, char** argv) {
     engine::SdlConfig sdlConfig;
     if (!options.language.empty()) sdlConfig.language = options.language;
     if (options.windowSize) std::tie(sdlConfig.width, sdlConfig.height) = *options.windowSize;
+#ifdef __EMSCRIPTEN__
+    sdlConfig.frameCap = 0;  // the browser paces the frames
+#endif
     std::string error;
     auto sdl = engine::SdlPlatform::Open(sdlConfig, &error);
     if (!sdl) {
@@ -138,7 +144,8 @@ int main(int argc, char** argv) {
   engine::ApplicationConfig config;
   config.dataDirectory = options.dataDir;
   config.assetRoot = options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir;
-  engine::Application app(*platform, config);
+  auto ownedApp = std::make_unique<engine::Application>(*platform, config);
+  engine::Application& app = *ownedApp;
   app.SetExternalQuitCheck([] { return g_quitSignal.load(); });
 
 #ifdef RG_HAS_SDL
@@ -178,6 +185,27 @@ int main(int argc, char** argv) {
     world.KeepAcrossLoads(opener);
   }
   world.LoadSceneAsync(scene);
+#ifdef __EMSCRIPTEN__
+  // The page's own loop runs the frames; the game outlives main.
+  engine::BrowserLoop loop;
+  loop.persistentDirectory = options.dataDir;
+  engine::Application* const running = ownedApp.release();
+  engine::IPlatform* const runningPlatform = platform.release();
+  loop.frame = [running, frames = options.frames, done = std::int64_t{0}]() mutable {
+    if (running->QuitRequested() || (frames && done >= *frames)) return false;
+    running->RunFrame();
+    ++done;
+    return true;
+  };
+  loop.finish = [running, runningPlatform] {
+    running->Shutdown();
+    riftguard::GameHost::Attach(nullptr);
+    delete running;
+    delete runningPlatform;
+  };
+  loop.suspend = [running](bool hidden) { running->GetWorld().BroadcastPause(hidden); };
+  engine::RunBrowserLoop(std::move(loop));
+#endif
   const int code = app.Run(options.frames);
 #ifdef RG_HAS_SDL
   if (window && !options.windowSize) riftguard::SaveWindowState(app.Preferences(), window->CurrentWindowState());
