@@ -197,13 +197,17 @@ int main(int argc, char** argv) {
     ++done;
     return true;
   };
+  loop.scene = [running] { return running->GetWorld().ActiveScene().Name(); };
   loop.finish = [running, runningPlatform] {
     running->Shutdown();
     riftguard::GameHost::Attach(nullptr);
     delete running;
     delete runningPlatform;
   };
-  loop.suspend = [running](bool hidden) { running->GetWorld().BroadcastPause(hidden); };
+  loop.suspend = [running](bool hidden) {
+    running->GetWorld().BroadcastPause(hidden);
+    if (hidden && !running->Preferences().Save()) engine::LogError("the preferences could not be saved");
+  };
   engine::RunBrowserLoop(std::move(loop));
 #endif
   const int code = app.Run(options.frames);

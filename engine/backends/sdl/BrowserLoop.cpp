@@ -53,6 +53,16 @@ void PersistIfChanged() {
   });
 }
 
+// The page shows what it needs to by scene (and its tests wait on it).
+void TellScene() {
+  static std::string told;
+  if (!g_loop->scene) return;
+  const std::string now = g_loop->scene();
+  if (now == told) return;
+  told = now;
+  EM_ASM({ if (Module.onSceneChanged) Module.onSceneChanged(UTF8ToString($0)); }, now.c_str());
+}
+
 void Tick(void*) {
   if (!g_loop->frame()) {
     emscripten_cancel_main_loop();
@@ -61,6 +71,7 @@ void Tick(void*) {
     return;
   }
   PersistIfChanged();
+  TellScene();
 }
 
 }  // namespace

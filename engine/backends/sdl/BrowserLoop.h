@@ -14,6 +14,8 @@ struct BrowserLoop {
   // The page is hidden or closed (true) or shown again (false): a closed
   // tab never reaches the quit path, so this is where the game saves.
   std::function<void(bool hidden)> suspend;
+  // The name of the scene on screen, told to the page when it changes.
+  std::function<std::string()> scene;
   // Files written here are copied to the browser's storage after the frame
   // that wrote them. Empty: nothing is kept.
   std::string persistentDirectory;
