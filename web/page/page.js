@@ -75,6 +75,30 @@
   document.addEventListener("visibilitychange", () => suspend(document.visibilityState === "hidden"));
   window.addEventListener("pagehide", () => suspend(true));
 
+  // A tab closed mid-write may have left newer copies in localStorage
+  // (written when the page was hidden); those win over IndexedDB's.
+  function restoreMirror() {
+    const prefix = "riftguard-file:";
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (!key.startsWith(prefix)) continue;
+      const file = key.slice(prefix.length);
+      if (!file.startsWith(dataDir + "/") || file.includes("/../")) continue;
+      try {
+        const { time, data } = JSON.parse(localStorage.getItem(key));
+        let kept = 0;
+        try { kept = FS.stat(file).mtime.getTime(); } catch (e) { kept = -1; }
+        if (time <= kept) continue;
+        const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+        FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        FS.writeFile(file, bytes);
+        FS.utime(file, time, time);
+      } catch (e) {
+        console.error("a mirrored save could not be read back", key, e);
+      }
+    }
+  }
+
   let totalDependencies = 0;
   window.Module = {
     arguments: args,
@@ -86,6 +110,7 @@
       Module.addRunDependency("storage");
       FS.syncfs(true, (error) => {
         if (error) console.error("the browser's storage could not be read", error);
+        restoreMirror();
         Module.removeRunDependency("storage");
       });
     }],

@@ -53,6 +53,10 @@ void PersistIfChanged() {
   });
 }
 
+EM_JS(void, TellPageScene, (const char* name), {
+  if (Module.onSceneChanged) Module.onSceneChanged(UTF8ToString(name));
+});
+
 // The page shows what it needs to by scene (and its tests wait on it).
 void TellScene() {
   static std::string told;
@@ -60,7 +64,50 @@ void TellScene() {
   const std::string now = g_loop->scene();
   if (now == told) return;
   told = now;
-  EM_ASM({ if (Module.onSceneChanged) Module.onSceneChanged(UTF8ToString($0)); }, now.c_str());
+  TellPageScene(now.c_str());
+}
+
+// A page being closed runs no more callbacks, and the browser may drop an
+// IndexedDB write that is still open when it goes. So the files are also
+// mirrored into localStorage, which writes at once; the page reads the
+// mirror back at start where it is newer than what IndexedDB kept. The
+// IndexedDB write is still started. 0 when neither could be written.
+EM_JS(int, WriteStorageNow, (const char* folder), {
+  const root = UTF8ToString(folder);
+  let written = 0;
+  const db = IDBFS.dbs[root];
+  const store = db ? db.transaction([IDBFS.DB_STORE_NAME], "readwrite").objectStore(IDBFS.DB_STORE_NAME) : null;
+  const walk = (path) => {
+    for (const name of FS.readdir(path)) {
+      if (name === "." || name === "..") continue;
+      const full = path + "/" + name;
+      IDBFS.loadLocalEntry(full, (error, entry) => {
+        if (error) return;
+        if (store) store.put(entry, full);
+        if (FS.isDir(entry.mode)) {
+          walk(full);
+          return;
+        }
+        let text = "";
+        for (let i = 0; i < entry.contents.length; i += 0x8000)
+          text += String.fromCharCode.apply(null, entry.contents.subarray(i, i + 0x8000));
+        try {
+          localStorage.setItem("riftguard-file:" + full, JSON.stringify({ time: entry.timestamp.getTime(), data: btoa(text) }));
+          written = 1;
+        } catch (e) {
+          console.error("the save could not be mirrored in localStorage", e);
+        }
+      });
+    }
+  };
+  walk(root);
+  return store || written ? 1 : 0;
+});
+
+void PersistNow() {
+  if (!g_loop || g_loop->persistentDirectory.empty()) return;
+  g_persisted = ReadFolder(g_loop->persistentDirectory);
+  if (!WriteStorageNow(g_loop->persistentDirectory.c_str())) PersistIfChanged();
 }
 
 void Tick(void*) {
@@ -93,7 +140,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void rg_browser_suspend(int hidden) {
   if (!engine::g_loop || !engine::g_loop->suspend) return;
   engine::g_loop->suspend(hidden != 0);
-  engine::PersistIfChanged();
+  if (hidden) engine::PersistNow();
+  else engine::PersistIfChanged();
 }
 
 // The page's letterboxed area changed: the game's window takes this size in points.

@@ -1,0 +1,105 @@
+// Loads the page in headless Chromium (real time: the frame loop barely
+// moves under virtual time) and checks what a player would:
+//   a touch on Challenge starts a battle and its HUD is drawn;
+//   gold won in a battle is still there after a reload;
+//   an upright phone is asked to turn sideways.
+// Screenshots go to the output folder, in English and Chinese.
+// Usage: node browser_smoke.js <page folder> <screenshot folder>
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { launchChromium, Session, Page, sleep } = require("./cdp.js");
+const { serve } = require("./serve.js");
+
+const root = process.argv[2];
+const out = process.argv[3] || ".";
+fs.mkdirSync(out, { recursive: true });
+
+const landscape = { width: 2340, height: 1080 };
+const portrait = { width: 1080, height: 2340 };
+// Where the home screen puts Challenge for the first stage at 2340x1080.
+const challenge = { x: 354, y: 551 };
+
+const savedGold = `JSON.parse(new TextDecoder().decode(FS.readFile("/data/PLAYER_DATA.txt"))).gold`;
+
+async function main() {
+  const server = await serve(root);
+  const base = `http://127.0.0.1:${server.address().port}/index.html`;
+  const chrome = await launchChromium(landscape);
+  const browser = await Session.open(chrome.url);
+  const results = [];
+  async function check(name, body) {
+    const started = Date.now();
+    try {
+      await body();
+      results.push(true);
+      console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      results.push(false);
+      console.log(`FAIL ${name}: ${error.message}`);
+    }
+  }
+  const scene = (name) => `document.body.dataset.scene === ${JSON.stringify(name)}`;
+
+  try {
+    const page = await Page.open(browser, landscape);
+    await check("a fresh browser gets the default save, and a touch on Challenge starts a battle", async () => {
+      await page.navigate(`${base}?lang=en`);
+      await page.waitFor(scene("Start"), 90, "the home screen");
+      await sleep(2500);
+      const gold = await page.evaluate(savedGold);
+      if (gold !== 0) throw new Error(`the default save has 0 gold, this one ${gold}`);
+      await page.screenshot(path.join(out, "home-en-2340x1080.png"));
+      await page.tap(challenge.x, challenge.y);
+      await page.waitFor(scene("Game"), 30, "the battle after the touch");
+      await sleep(4000);
+      await page.screenshot(path.join(out, "battle-en-2340x1080.png"));
+    });
+
+    await check("gold won in a battle is kept across a reload", async () => {
+      await page.navigate(`${base}?lang=en&stage=1&auto`);
+      await page.waitFor(scene("Game"), 60, "the battle");
+      // The automatic player wins stage 1 and presses continue on the result.
+      await page.waitFor(scene("Start"), 300, "the victory and the way home");
+      await sleep(1000);
+      await page.send("Page.reload", {});
+      await sleep(500);
+      await page.waitFor("window.riftguardReady === true", 90, "the game after the reload");
+      const gold = await page.evaluate(savedGold);
+      if (!(gold > 0)) throw new Error(`the save after the reload has ${gold} gold`);
+      console.log(`     gold after the reload: ${gold}`);
+    });
+
+    for (const lang of ["en", "cn"]) {
+      await check(`${lang}: the home screen and an upright phone's prompt`, async () => {
+        const wide = await Page.open(browser, landscape);
+        await wide.navigate(`${base}?lang=${lang}`);
+        await wide.waitFor(scene("Start"), 90, "the home screen");
+        await sleep(2500);
+        if (lang !== "en") await wide.screenshot(path.join(out, `home-${lang}-2340x1080.png`));
+        const upright = await Page.open(browser, portrait);
+        await upright.navigate(`${base}?lang=${lang}&stage=1`);
+        await upright.waitFor(scene("Game"), 90, "the battle");
+        await sleep(2500);
+        const shown = await upright.evaluate(`!document.getElementById("rotate").classList.contains("hidden")`);
+        if (!shown) throw new Error("no prompt to turn the phone");
+        await upright.screenshot(path.join(out, `rotate-${lang}-1080x2340.png`));
+        await wide.send("Page.close").catch(() => {});
+        await upright.send("Page.close").catch(() => {});
+      });
+    }
+  } finally {
+    browser.close();
+    chrome.child.kill();
+    server.close();
+    fs.rmSync(chrome.profile, { recursive: true, force: true });
+  }
+  const passed = results.filter(Boolean).length;
+  console.log(`${passed} passed, ${results.length - passed} failed`);
+  process.exit(passed === results.length ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
