@@ -90,9 +90,12 @@ async function main() {
     }
   } finally {
     browser.close();
-    chrome.child.kill();
+    await new Promise((resolve) => {
+      chrome.child.once("exit", resolve);
+      chrome.child.kill();
+    });
     server.close();
-    fs.rmSync(chrome.profile, { recursive: true, force: true });
+    fs.rmSync(chrome.profile, { recursive: true, force: true, maxRetries: 5 });
   }
   const passed = results.filter(Boolean).length;
   console.log(`${passed} passed, ${results.length - passed} failed`);

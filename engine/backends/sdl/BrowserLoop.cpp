@@ -88,9 +88,9 @@ EM_JS(int, WriteStorageNow, (const char* folder), {
           walk(full);
           return;
         }
+        const bytes = FS.readFile(full);
         let text = "";
-        for (let i = 0; i < entry.contents.length; i += 0x8000)
-          text += String.fromCharCode.apply(null, entry.contents.subarray(i, i + 0x8000));
+        for (let i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
         try {
           localStorage.setItem("riftguard-file:" + full, JSON.stringify({ time: entry.timestamp.getTime(), data: btoa(text) }));
           written = 1;
