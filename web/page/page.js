@@ -49,6 +49,8 @@
     else if (aspect < narrowest) boxH = Math.round(boxW / narrowest);
     const scale = Math.min(1, boxW / minWidth, boxH / minHeight);
     const points = { width: Math.round(boxW / scale), height: Math.round(boxH / scale) };
+    canvas.style.width = `${points.width}px`;
+    canvas.style.height = `${points.height}px`;
     canvas.style.transform = `translate(${Math.round((w - boxW) / 2)}px, ${Math.round((h - boxH) / 2)}px) scale(${scale})`;
     return points;
   }
