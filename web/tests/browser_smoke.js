@@ -17,8 +17,11 @@ fs.mkdirSync(out, { recursive: true });
 
 const landscape = { width: 2340, height: 1080 };
 const portrait = { width: 1080, height: 2340 };
-// Where the home screen puts Challenge for the first stage at 2340x1080.
-const challenge = { x: 354, y: 551 };
+// The same screen as a phone's browser sees it: fewer, denser CSS pixels,
+// so the page scales the game's canvas down.
+const phone = { width: 851, height: 393, scale: 2.75 };
+// Where the home screen puts Challenge for the first stage, as a share of the screen.
+const challenge = { x: 0.151, y: 0.51 };
 
 const savedGold = `JSON.parse(new TextDecoder().decode(FS.readFile("/data/PLAYER_DATA.txt"))).gold`;
 
@@ -42,20 +45,25 @@ async function main() {
   const scene = (name) => `document.body.dataset.scene === ${JSON.stringify(name)}`;
 
   try {
-    const page = await Page.open(browser, landscape);
-    await check("a fresh browser gets the default save, and a touch on Challenge starts a battle", async () => {
-      await page.navigate(`${base}?lang=en`);
-      await page.waitFor(scene("Start"), 90, "the home screen");
-      await sleep(2500);
-      const gold = await page.evaluate(savedGold);
-      if (gold !== 0) throw new Error(`the default save has 0 gold, this one ${gold}`);
-      await page.screenshot(path.join(out, "home-en-2340x1080.png"));
-      await page.tap(challenge.x, challenge.y);
-      await page.waitFor(scene("Game"), 30, "the battle after the touch");
-      await sleep(4000);
-      await page.screenshot(path.join(out, "battle-en-2340x1080.png"));
-    });
+    for (const [name, size] of [["2340x1080", landscape], ["a phone's 851x393 at 2.75 pixels each", phone]]) {
+      await check(`${name}: a fresh browser gets the default save, and a touch on Challenge starts a battle`, async () => {
+        const fresh = await Page.open(browser, size);
+        await fresh.send("Storage.clearDataForOrigin", { origin: new URL(base).origin, storageTypes: "all" });
+        await fresh.navigate(`${base}?lang=en`);
+        await fresh.waitFor(scene("Start"), 90, "the home screen");
+        await sleep(2500);
+        const gold = await fresh.evaluate(savedGold);
+        if (gold !== 0) throw new Error(`the default save has 0 gold, this one ${gold}`);
+        if (size === landscape) await fresh.screenshot(path.join(out, "home-en-2340x1080.png"));
+        await fresh.tap(size.width * challenge.x, size.height * challenge.y);
+        await fresh.waitFor(scene("Game"), 30, "the battle after the touch");
+        await sleep(4000);
+        await fresh.screenshot(path.join(out, size === landscape ? "battle-en-2340x1080.png" : "battle-en-phone.png"));
+        await fresh.send("Page.close").catch(() => {});
+      });
+    }
 
+    const page = await Page.open(browser, landscape);
     await check("gold won in a battle is kept across a reload", async () => {
       await page.navigate(`${base}?lang=en&stage=1&auto`);
       await page.waitFor(scene("Game"), 60, "the battle");
