@@ -2,7 +2,8 @@
 // moves under virtual time) and checks what a player would:
 //   a touch on Challenge starts a battle and its HUD is drawn;
 //   gold won in a battle is still there after a reload;
-//   an upright phone is asked to turn sideways.
+//   an upright phone is asked to turn sideways;
+//   the page starts again with no network (its service worker's cache).
 // Screenshots go to the output folder, in English and Chinese.
 // Usage: node browser_smoke.js <page folder> <screenshot folder>
 "use strict";
@@ -96,13 +97,28 @@ async function main() {
         await upright.send("Page.close").catch(() => {});
       });
     }
+
+    await check("the page installs its files and starts again offline", async () => {
+      const offline = await Page.open(browser, landscape);
+      await offline.navigate(`${base}?lang=en`);
+      await offline.waitFor(scene("Start"), 90, "the home screen");
+      await offline.waitFor(`caches.keys().then(async (k) => k.length > 0 &&
+        (await (await caches.open(k[0])).keys()).some((r) => r.url.endsWith("riftguard_web.data")))`, 30, "the offline cache");
+      server.close();
+      if (server.closeAllConnections) server.closeAllConnections();
+      await offline.send("Network.enable");
+      await offline.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+      await offline.send("Page.reload", {});
+      await sleep(500);
+      await offline.waitFor(scene("Start"), 90, "the home screen without a network");
+    });
   } finally {
     browser.close();
     await new Promise((resolve) => {
       chrome.child.once("exit", resolve);
       chrome.child.kill();
     });
-    server.close();
+    server.close(() => {});
     fs.rmSync(chrome.profile, { recursive: true, force: true, maxRetries: 5 });
   }
   const passed = results.filter(Boolean).length;
