@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "localization/LanguageType.h"
+
 namespace riftguard {
 namespace {
 
@@ -12,6 +14,13 @@ bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc{} && ptr == end;
+}
+
+std::string SetRange(const std::string& text, const std::string& option, NumberRange& out) {
+  const std::optional<NumberRange> range = ParseNumberRange(text);
+  if (!range || range->Count() > 1000) return option + " needs a range like 1-14 (from 1, first not above last), not '" + text + "'";
+  out = *range;
+  return "";
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
@@ -29,9 +38,14 @@ std::string UsageText() {
          "  --seed N            seed of the game's random generator, for reproducible runs\n"
          "  --scene NAME        start in this scene instead of the first one\n"
          "  --lang cn|en|tc|jp  display language\n"
+         "  --switch-lang L     switch the language live a second after start (to look at labels following)\n"
          "  --view NAME         open a view of the starting scene once it has loaded: MainUI, HeroUI or\n"
-         "                      AdUI (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
+         "                      SkillUI, UpgradeSkillUI, SelectSkillUI, CollegeUI, DrawResultUI, SettingUI,\n"
+         "                      AdUI, or AdVideo (the prompt with its video playing; nothing is paid)\n"
+         "                      (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
          "  --debug             debug mode: the 0 key adds 1000 gold\n"
+         "  --ads ok|fail|timeout|no-init  how the local ad source answers: videos and banners that\n"
+         "                      play (default), fail to load, never load, or a source that never starts\n"
          "  --window WxH        window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)\n"
          "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
          "  --auto              the automatic player plays one stage; with --headless as fast as possible,\n"
@@ -47,6 +61,18 @@ std::string UsageText() {
          "  --page N            with --scene ScreensGallery: open that page (1 choice, 2 relive,\n"
          "                      3 victory, 4 defeat, 5 cards, 6 tip)\n"
          "  --validate          check the game's content (tables, texts, animation data) and exit\n"
+         "  --input FILE        feed a headless run the timed touches, drags and keys of a script\n"
+         "                      (JSON lines, see the README); it quits after the script's last frame\n"
+         "  --record FILE       write what is played in the window as such a script, with the seed and\n"
+         "                      the save it started from; frames then last exactly 1/60 s\n"
+         "  --replay FILE       play a recording back headless and print its battle hash\n"
+         "  --balance           play every stage, hero level and seed below headless, on all cores, and\n"
+         "                      print the lowest level that wins each stage (per seed and the median)\n"
+         "  --stages A-B        with --balance: the stages (default 1-14)\n"
+         "  --levels A-B        ... the hero levels tried (default 1-20)\n"
+         "  --seeds A-B         ... the seeds (default 1-3)\n"
+         "  --jobs N            ... battles at once (default: one per core)\n"
+         "  --results FILE      ... where every battle's result line goes, as JSON (default balance.json)\n"
          "  --help              show this text\n";
 }
 
@@ -62,7 +88,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.frames = n;
          return "";
        }},
-      {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
+      {"--data-dir",
+       [&](const std::string& v) -> std::string {
+         // An empty name would quietly fall back to the player's own folder.
+         if (v.empty()) return "--data-dir needs a folder, not an empty name";
+         o.dataDir = v;
+         return "";
+       }},
       {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
       {"--seed",
        [&](const std::string& v) -> std::string {
@@ -72,6 +104,29 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          return "";
        }},
       {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+      {"--ads",
+       [&](const std::string& v) -> std::string {
+         if (!ParseLocalAdOutcome(v, o.ads)) return "--ads must be ok, fail, timeout or no-init, not '" + v + "'";
+         return "";
+       }},
+      {"--input",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--input needs a file";
+         o.inputFile = v;
+         return "";
+       }},
+      {"--record",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--record needs a file";
+         o.recordFile = v;
+         return "";
+       }},
+      {"--replay",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--replay needs a file";
+         o.replayFile = v;
+         return "";
+       }},
       {"--view", [&](const std::string& v) { o.view = v; return std::string(); }},
       {"--stage",
        [&](const std::string& v) -> std::string {
@@ -128,6 +183,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.language = v;
          return "";
        }},
+      {"--switch-lang",
+       [&](const std::string& v) -> std::string {
+         if (!LanguageFromCode(v)) return "--switch-lang must be cn, en, tc or jp, not '" + v + "'";
+         o.switchLanguage = v;
+         return "";
+       }},
       {"--window",
        [&](const std::string& v) -> std::string {
          const std::size_t x = v.find('x');
@@ -138,12 +199,36 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.windowSize = std::make_pair(w, h);
          return "";
        }},
+      {"--stages", [&](const std::string& v) { return SetRange(v, "--stages", o.balanceRun.stages); }},
+      {"--levels", [&](const std::string& v) { return SetRange(v, "--levels", o.balanceRun.levels); }},
+      {"--seeds", [&](const std::string& v) { return SetRange(v, "--seeds", o.balanceRun.seeds); }},
+      {"--jobs",
+       [&](const std::string& v) -> std::string {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 1024) return "--jobs needs a number of battles from 1, not '" + v + "'";
+         o.balanceRun.jobs = n;
+         return "";
+       }},
+      {"--results", [&](const std::string& v) { o.balanceRun.resultsPath = v; return std::string(); }},
       {"--screenshot",
        [&](const std::string& v) -> std::string {
          if (!EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
          o.screenshot = v;
          return "";
        }},
+  };
+  const auto check = [&result]() {
+    const Options& given = result.options;
+    if (!given.inputFile.empty() && !given.headless) result.error = "--input needs --headless";
+    else if (!given.recordFile.empty() && given.headless) result.error = "--record records the window; drop --headless";
+    else if (!given.replayFile.empty() && (!given.inputFile.empty() || !given.recordFile.empty()))
+      result.error = "--replay plays its own file; it takes neither --input nor --record";
+    else if (!given.replayFile.empty() && !given.dataDir.empty())
+      result.error = "--replay starts from the recorded save in a folder of its own; drop --data-dir";
+    else if (!given.replayFile.empty() && (given.autoPlay || given.stage || given.heroLevel || !given.scene.empty()))
+      result.error = "--replay starts the game as it was recorded; drop --auto, --stage, --hero-level and --scene";
+    else if (given.autoPlay && given.headless && !given.inputFile.empty())
+      result.error = "--input drives the game's own scenes; the headless automatic player takes no input";
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
@@ -156,7 +241,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--help", &o.help}, {"-h", &o.help}, {"--validate", &o.validate},
-        {"--auto", &o.autoPlay}, {"--debug", &o.debug}};
+        {"--auto", &o.autoPlay}, {"--debug", &o.debug}, {"--balance", &o.balance}};
     if (auto flag = flags.find(arg); flag != flags.end()) {
       if (hasValue) {
         result.error = arg + " takes no value";
@@ -181,7 +266,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       result.error = error;
       return result;
     }
+    if (arg == "--assets" || arg == "--equip" || arg == "--big-move" || arg == "--passive") {
+      o.battleArgs.push_back(arg);
+      o.battleArgs.push_back(value);
+    }
   }
+  check();
   return result;
 }
 

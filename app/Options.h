@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdSettings.h"
+#include "app/Balance.h"
 #include "battle/TrialLoadout.h"
 
 namespace riftguard {
@@ -18,6 +20,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string scene;                   // empty: the game's first scene
   std::string language;                // cn, en, tc or jp; empty: the build's setting
+  std::string switchLanguage;          // --switch-lang: switched to live a second after start
   std::string screenshot;              // PNG written from the last frame
   std::optional<std::pair<int, int>> windowSize;  // --window WxH, in points
   bool validate = false;               // check the shipped content and exit
@@ -29,6 +32,14 @@ struct Options {
   std::int32_t galleryPage = 0;          // --page N (1-based; 0: none)
   std::string view;                      // --view NAME: a view of the starting scene to open
   bool debug = false;                    // --debug: the debug switch (key 0 adds gold)
+  LocalAdOutcome ads = LocalAdOutcome::Serve;  // --ads: how the local ad source answers
+  std::string inputFile;                 // --input FILE: scripted input for a headless run
+  std::string recordFile;                // --record FILE: write the window's input as a script
+  std::string replayFile;                // --replay FILE: play a recording back headless
+  bool balance = false;                  // --balance: play the stage, level and seed matrix
+  BalanceOptions balanceRun;             // --stages, --levels, --seeds, --jobs, --results
+  // The options every battle of a batch takes over (assets and loadout).
+  std::vector<std::string> battleArgs;
   bool help = false;
 };
 

@@ -1,5 +1,7 @@
 #include "audio/AudioController.h"
 
+#include "audio/SoundSettings.h"
+
 #include <utility>
 
 #include "engine/core/audio/AudioSystem.h"
@@ -32,10 +34,13 @@ void AudioController::OnCreate() {
   clickSoundSource = engine::Handle<engine::AudioSource>(MakeSource(GetTransform(), "ClickSound"));
   engine::PreferenceStore& preferences = GameHost::Preferences();
   if (!preferences.HasKey(SOUND_FX_VOLUME)) preferences.SetFloat(SOUND_FX_VOLUME, soundVolume);
-  soundSource.Get()->SetVolume(preferences.GetFloat(SOUND_FX_VOLUME, soundVolume));
-  clickSoundSource.Get()->SetVolume(soundVolume);
-  targetVolume = soundVolume;
-  isPlaying = soundVolume > 0.f;
+  // The player's volume and switch come back as they were left.
+  targetVolume = preferences.GetFloat(SOUND_FX_VOLUME, soundVolume);
+  isPlaying = SoundSettings::SoundOn();
+  const float volume = isPlaying ? targetVolume : 0.f;
+  soundSource.Get()->SetVolume(volume);
+  clickSoundSource.Get()->SetVolume(volume);
+  SoundSettings::ApplyMasterVolume();
 }
 
 void AudioController::OnDestroy() {
@@ -99,6 +104,12 @@ float AudioController::Volume() {
 void AudioController::SetVolume(float volume) {
   if (!instance || !instance->isPlaying) return;
   if (engine::AudioSource* source = instance->soundSource.Get()) source->SetVolume(volume);
+}
+
+void AudioController::SetTargetVolume(float volume) {
+  if (!instance) return;
+  instance->targetVolume = volume;
+  if (instance->isPlaying) PlaySound();
 }
 
 void AudioController::PauseSound() {

@@ -13,8 +13,8 @@
 namespace riftguard {
 
 // Plays the sound effects: interface clicks on their own source, every
-// other effect on the effect source. Sits on the module root. The on/off
-// switch is not stored, so sound is on after every start.
+// other effect on the effect source. Sits on the module root. The volume
+// and the on/off switch are the player's (SoundSettings), kept across starts.
 class AudioController : public engine::Component {
  public:
   static constexpr std::string_view SOUND_FX_VOLUME = "SOUND_FX_VOLUME";
@@ -38,6 +38,8 @@ class AudioController : public engine::Component {
   // The effect source's volume; setting it is ignored while sound is off.
   static float Volume();
   static void SetVolume(float volume);
+  // The volume sound comes back at; both sources take it now while sound is on.
+  static void SetTargetVolume(float volume);
   // Sound off: both sources silent.
   static void PauseSound();
   // Sound on: both sources back at targetVolume.

@@ -1,5 +1,7 @@
 #include "audio/BGMController.h"
 
+#include "audio/SoundSettings.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -26,6 +28,11 @@ void BGMController::OnCreate() {
   if (!preferences.HasKey(BG_MUSIC_VOLUME)) preferences.SetFloat(BG_MUSIC_VOLUME, musicVolume);
   targetVolume = preferences.GetFloat(BG_MUSIC_VOLUME, musicVolume);
   source.SetVolume(multi * targetVolume);
+  // Music the player switched off stays off after a restart.
+  if (!SoundSettings::MusicOn()) {
+    state = State::Paused;
+    deltaVolume = 0.f;
+  }
 }
 
 void BGMController::OnDestroy() {

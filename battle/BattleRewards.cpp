@@ -13,16 +13,18 @@ VictoryPayout PayVictoryRewards(std::int32_t stageId) {
   const StageData* stage = TableDataClassCode::StageDataTable().Find(stageId);
   std::int32_t gold = stage ? stage->GoldBonus : 0;
   const auto chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
+  std::int32_t newChapter = 0;
   if (stageId < chapter) {
     gold = static_cast<std::int32_t>(static_cast<std::int64_t>(gold) * Config::RepeatLevelGoldPercent / 100);
   } else {
-    PlayerDataClass::SetValueByKey(S::chapter, chapter + 1);
-    // The platform's analytics learn the new stage.
-    DLog::L("{\"CurrentStage\":" + std::to_string(chapter + 1) + "}", DLog::BattleTag);
+    newChapter = chapter + 1;
+    PlayerDataClass::SetValueByKey(S::chapter, newChapter);
+    // The result view tells the analytics user of the new stage.
+    DLog::L("{\"CurrentStage\":" + std::to_string(newChapter) + "}", DLog::BattleTag);
   }
   const bool firstWinPaid = PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count);
   if (!firstWinPaid) PlayerDataClass::SetValueByKey(S::today_firstwin_count, true);
-  const VictoryPayout payout{gold, !firstWinPaid, firstWinPaid ? gold : AddGold(gold, gold)};
+  const VictoryPayout payout{gold, !firstWinPaid, firstWinPaid ? gold : AddGold(gold, gold), newChapter};
   PlayerDataClass::SetValueByKey(S::gold, AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), payout.paid));
   return payout;
 }

@@ -9,6 +9,7 @@ struct VictoryPayout {
   std::int32_t getGoldCount = 0;
   bool firstWinOfDay = false;
   std::int32_t paid = 0;
+  std::int32_t newChapter = 0;  // the "chapter" a first clear raised it to; 0 for a replay
 };
 
 // The gold and progress a victory writes into the save: the stage's gold, a

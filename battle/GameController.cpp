@@ -20,7 +20,10 @@
 #include "save/S.h"
 #include "shell/Config.h"
 #include "shell/DLog.h"
+#include "screens/TipsView.h"
 #include "shell/GameManager.h"
+#include "shell/GameScenes.h"
+#include "shell/SceneLoader.h"
 #include "shell/ModuleRoot.h"
 #include "shell/PathUtil.h"
 #include "shell/ResLoader.h"
@@ -75,6 +78,10 @@ void GameController::OnStart() {
   InitUI();
   ApplyPause(false);
   InitCompleted.Invoke();
+  if (maxWave == 0) {
+    EndWithoutWaves();
+    return;
+  }
   const engine::Handle<GameController> self(this);
   m_tokens.emplace_back(kRoleDead, BaseRole::onRoleDead.Add([self](BaseRole& role) {
     if (auto* c = self.Get()) c->OnRoleDead(role);
@@ -467,6 +474,27 @@ void GameController::OnMonsterDeathFinished(engine::Handle<Monster> handle) {
 }
 
 // --- End ---
+
+void GameController::EndWithoutWaves() {
+  // Broken content, not a battle: no reward, no progress, and the way home.
+  isGameOver = true;
+  isVictory = false;
+  resultShown = true;
+  DLog::Error("关卡没有波次，无法进行：" + std::to_string(levels));
+  StartRoutine(ReturnHomeLater());
+}
+
+engine::Routine GameController::ReturnHomeLater() {
+  // The shell makes its toast once the scene is up; without a shell the
+  // toast makes itself.
+  for (int frame = 0; frame < 30 && !TipsView::Instance(); ++frame) co_await engine::NextFrame{};
+  TipsView::ShowTipsView(LocalText(kNoWavesLangID));
+  co_await engine::WaitRealSeconds{TipsView::kShowSeconds};
+  if (SceneLoader::Instance)
+    SceneLoader::Instance->LoadSceneAsync(kStartScene, LoadSceneMode::Single);
+  else if (GetWorld().HasScene(kStartScene))
+    GetWorld().LoadSceneAsync(kStartScene, LoadSceneMode::Single);
+}
 
 void GameController::StartGameOverMode(bool ifWin, bool ifGiveUp) {
   if (isGameOver || m_reliveOfferPending) return;

@@ -86,6 +86,8 @@ class GameController : public engine::Component {
   BattleStats stats;
   std::optional<engine::MaterialAsset> deathScreenMaterial;  // loaded at the first death
   bool resultShown = false;
+  // The toast's text for a stage that has no waves.
+  static constexpr std::int32_t kNoWavesLangID = 941;
   bool isVictory = false;  // how the battle was settled
 
   void SetXpValue(std::int32_t v);
@@ -158,6 +160,10 @@ class GameController : public engine::Component {
   void Settle(bool ifWin);
   engine::Routine Spawner(std::int32_t spawnWave, float spacing);
   engine::Routine WaitHeroFreeThenFinish();
+  // A stage the wave table has nothing for ends at once as an error.
+  void EndWithoutWaves();
+  engine::Routine ReturnHomeLater();
+
   Monster* SpawnOne(const struct UnitData& unit, std::int32_t anchor, const glm::vec3& offset, bool isBoss,
                     std::int32_t spawnWave);
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "battle/AutoPlayer.h"
+#include "battle/BattleHash.h"
 #include "battle/BattleScene.h"
 #include "battle/GameController.h"
 #include "battle/TeleportationArray.h"
@@ -23,54 +24,44 @@
 #include "save/PlayerDataClass.h"
 #include "save/S.h"
 #include "shell/DLog.h"
+#include "shell/ExitCode.h"
 #include "shell/GameHost.h"
 #include "skills/Util.h"
+#include "tables/Table.h"
 #include "tables/TableDataClassCode.h"
 
 namespace riftguard {
 namespace {
 
-// FNV-1a over whole numbers, so the hash does not depend on float printing.
-class StateHash {
- public:
-  void Add(std::int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      m_value ^= static_cast<std::uint64_t>(v >> (i * 8)) & 0xffu;
-      m_value *= 1099511628211ull;
-    }
+// Why the run cannot be played as asked (a bad stage or level), or "".
+// Without a stage table there is nothing to check against: the run then
+// ends as a stage without waves.
+std::string RefusalOf(const StageRunOptions& options) {
+  const TableOf<StageData>& stages = TableDataClassCode::StageDataTable();
+  if (!stages.Empty() && !stages.Contains(options.stage))
+    return "stage " + std::to_string(options.stage) + " is not in the stage table";
+  if (options.heroLevel) {
+    const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+    if (!TableDataClassCode::HeroLevelTable().Contains(TableKey(heroId, *options.heroLevel)))
+      return "hero " + std::to_string(heroId) + " has no level " + std::to_string(*options.heroLevel);
   }
-  void Add(float v) { Add(static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 1000.0))); }
-  void Add(const glm::vec3& p) {
-    Add(p.x);
-    Add(p.y);
-  }
-  std::uint64_t Value() const { return m_value; }
-
- private:
-  std::uint64_t m_value = 14695981039346656037ull;
-};
-
-void Sample(StateHash& hash, GameController& controller, const TeleportationArray* array) {
-  hash.Add(static_cast<std::int64_t>(controller.wave));
-  if (Hero* hero = controller.hero.Get()) {
-    hash.Add(hero->GetTransform().Position());
-    hash.Add(hero->Hp());
-  }
-  hash.Add(array ? array->Hp() : 0.f);
-  for (const auto& handle : controller.monsterPoolList)
-    if (Monster* m = handle.Get()) {
-      hash.Add(m->GetTransform().Position());
-      hash.Add(m->Hp());
-    }
+  return "";
 }
 
-void PrepareSave(const StageRunOptions& options) {
-  PlayerDataClass::Singleton().settings.isSaveData = !options.dataDir.empty();
-  PlayerDataClass::Singleton().InitData();
+// A trial (a tried level or loadout, or a stage not reached yet) plays on a
+// copy of the progress in memory: its outcome is never written.
+bool IsTrial(const StageRunOptions& options) {
+  return options.heroLevel || !options.loadout.Empty() ||
+         options.stage > PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
+}
+
+void PrepareTrial(const StageRunOptions& options) {
   ApplyTrialLoadout(options.loadout);
   if (!options.heroLevel) return;
   SetCurrentHeroLevel(*options.heroLevel);
-  PlayerDataClass::SetValueByKey(S::chapter, options.stage);
+  // The stages before it count as cleared for this battle only.
+  if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < options.stage)
+    PlayerDataClass::SetValueByKey(S::chapter, options.stage);
 }
 
 // A fresh folder per run: the process id alone is not unique (it is the
@@ -117,7 +108,23 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     TableDataClassCode::InitTablesData();
     if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
     RegisterBattleTemplates(app->Resources());
-    PrepareSave(options);
+    PlayerDataClass& store = PlayerDataClass::Singleton();
+    store.settings.isSaveData = !temporary;
+    if (!store.InitData()) {
+      result.loadProblem = store.LoadProblem();
+    } else if (result.refused = RefusalOf(options); result.refused.empty()) {
+      result.trial = IsTrial(options);
+      if (result.trial) store.settings.isSaveData = false;
+      PrepareTrial(options);
+    }
+    if (!result.loadProblem.empty() || !result.refused.empty()) {
+      app.reset();
+      GameHost::Attach(nullptr);
+      DLog::SetSink(nullptr);
+      engine::SetLogSink(nullptr);
+      if (temporary) std::filesystem::remove_all(dataDir);
+      return result;
+    }
 
     engine::World& world = app->GetWorld();
     GameController& built = BuildBattleScene(world);
@@ -126,7 +133,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     const engine::Handle<GameController> controller(&built);
     const engine::Handle<TeleportationArray> array(world.FindObjectOfType<TeleportationArray>());
 
-    StateHash hash;
+    BattleHash hash;
     double nextSample = 1.0;
     bool started_ = false;
     while (GameController* c = controller.Get()) {
@@ -138,7 +145,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
       if (options.onFrame) options.onFrame(*c);
       const double now = world.GetTime().GameTime();
       while (now >= nextSample) {
-        Sample(hash, *c, array.Get());
+        hash.Sample(*c, array.Get());
         nextSample += 1.0;
       }
       if (c->resultShown || now >= options.maxSimSeconds) break;
@@ -158,7 +165,8 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     result.arrayHp = array ? array->Hp() : 0.f;
     result.simSeconds = world.GetTime().GameTime();
     result.hash = hash.Value();
-    if (!temporary) PlayerDataClass::Singleton().SaveData();
+    // A stage without waves is an error, not a battle: nothing to keep.
+    if (!temporary && !result.trial && result.maxWave > 0) result.saveFailed = !store.SaveData();
     app.reset();
     GameHost::Attach(nullptr);
   }
@@ -171,8 +179,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
 }
 
 std::string ResultLine(const StageRunResult& r) {
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
+  const std::string hash = BattleHash::Hex(r.hash);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", r.simSeconds);
   std::ostringstream line;
@@ -192,14 +199,26 @@ std::string ResultLine(const StageRunResult& r) {
 
 int RunStageHeadless(const StageRunOptions& options) {
   const StageRunResult result = PlayStage(options);
+  if (!result.loadProblem.empty()) {
+    std::fprintf(stderr, "riftguard: %s\n", result.loadProblem.c_str());
+    return kExitSaveUnreadable;
+  }
+  if (!result.refused.empty()) {
+    std::fprintf(stderr, "riftguard: %s\n", result.refused.c_str());
+    return kExitBadUsage;
+  }
   if (result.maxWave == 0) {
     std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,
                  options.assetsDir.c_str());
-    return 1;
+    return kExitFailed;
+  }
+  if (result.saveFailed) {
+    std::fprintf(stderr, "riftguard: the battle was played but its progress could not be saved\n");
+    return kExitSaveFailed;
   }
   std::printf("%s\n", ResultLine(result).c_str());
   std::fflush(stdout);
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace riftguard

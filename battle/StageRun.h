@@ -44,6 +44,10 @@ struct StageRunResult {
   std::map<std::int32_t, BattleStats::SkillStats> skills;  // by skill id, for every skill that fired
   std::uint64_t hash = 0;  // of positions, health and wave, sampled every simulated second
   double realSeconds = 0.0;
+  bool trial = false;        // a tried level, loadout or unreached stage: the save was not written
+  bool saveFailed = false;   // the disk refused the save after the battle
+  std::string refused;       // not played: the stage or level does not exist
+  std::string loadProblem;   // not played: the save exists but cannot be read
 };
 
 // Puts the save's current hero at `level` (runs that try a level).
@@ -53,7 +57,8 @@ void SetCurrentHeroLevel(std::int32_t level);
 StageRunResult PlayStage(const StageRunOptions& options);
 // The one JSON line of a run.
 std::string ResultLine(const StageRunResult& result);
-// Plays, prints the line on standard output and returns the exit code (0).
+// Plays, prints the line on standard output and returns the exit code
+// (shell/ExitCode.h); any failure is one line on standard error instead.
 int RunStageHeadless(const StageRunOptions& options);
 
 }  // namespace riftguard

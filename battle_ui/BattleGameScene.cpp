@@ -22,6 +22,8 @@
 #include "engine/core/time/Routine.h"
 #include "presentation/BattleTemplates.h"
 #include "save/PlayerDataClass.h"
+#include "screens/SettingView.h"
+#include "shell/GameScenes.h"
 #include "save/S.h"
 #include "shell/GameHost.h"
 #include "shell/GameManager.h"
@@ -99,6 +101,10 @@ class BattleStarter : public engine::Component {
     if (engine::Transform* marker = WarningMarker::InitWarningObj()) AddAimMarker(marker->GetGameObject());
     AddArrayHealthBar(world);
     BuildBattleHud(world, controller);
+    if (StartViewName() == SettingView::kObjectName) {
+      SetStartView("");  // only the first battle opens on it
+      if (SettingView* settings = world.FindObjectOfType<SettingView>(true)) settings->Open();
+    }
     if (launch.showcase) controller.GetGameObject().AddComponent<SkillShowcase>().skillID = launch.showcase;
     if (launch.autoPlayer || launch.showcase) controller.GetGameObject().AddComponent<AutoPlayer>();
   }

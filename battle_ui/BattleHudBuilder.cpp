@@ -12,6 +12,8 @@
 #include "screens/BattleScreens.h"
 #include "screens/RoundedImage.h"
 #include "screens/SelectedRogueLikeView.h"
+#include "screens/ScreenTexts.h"
+#include "screens/SettingView.h"
 #include "screens/ScreenKit.h"
 #include "skills/Skill.h"
 #include "skills/Util.h"
@@ -24,6 +26,9 @@
 #include "engine/core/ui/Slider.h"
 #include "engine/core/ui/Text.h"
 #include "localization/LanguageManager.h"
+#include "localization/LanguageRefresher.h"
+#include "localization/LocalizeAdditionSetter.h"
+#include "localization/LocalizeDictionary.h"
 #include "shell/UiLayout.h"
 #include "ui/widget/UiFactory.h"
 
@@ -48,11 +53,18 @@ const Color kAngerColor{1.f, 0.55f, 0.15f, 1.f};
 const Color kPill{0.05f, 0.06f, 0.1f, 0.7f};
 const Color kGold{1.f, 0.85f, 0.35f, 1.f};
 
+// Keeps a HUD label in the language: a table id keeps its text, any other
+// label its font and, when code writes a table text into it, that text.
+engine::Text& Follow(engine::Text& label, std::int32_t textId = 0) {
+  screen::FollowLanguage(label, textId);
+  return label;
+}
+
 // Label with its text box 1.5 font sizes tall.
 engine::Text& Caption(World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
                       glm::vec2 offset, float width, int fontSize, Color color = Color::White()) {
   RectTransform& rect = ui::Box(world, name, parent, anchor, offset, {width, fontSize * 1.5f});
-  return ui::Label(rect, "", fontSize, color);
+  return Follow(ui::Label(rect, "", fontSize, color));
 }
 
 void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view) {
@@ -60,9 +72,9 @@ void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view
   ui::Panel(panel, kPill);
   RectTransform& portrait = ui::Box(world, "Icon", panel, {0.f, 1.f}, {14.f, -14.f}, {130.f, 130.f});
   ui::Panel(portrait, {0.22f, 0.45f, 0.85f, 1.f});
-  view.portraitInitial = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Initial", portrait), "", 80));
+  view.portraitInitial = Handle<engine::Text>(&screen::Sign(ui::Fill(world, "Initial", portrait), 80, Color::White()));
   // Long and translated names shrink to the portrait's width.
-  engine::Text& name = ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold);
+  engine::Text& name = Follow(ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold));
   name.bestFit = true;
   name.minSize = 14;
   name.maxSize = 26;
@@ -72,7 +84,7 @@ void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view
                  Handle<engine::Text>& text) {
     engine::Slider& s = ui::Bar(world, barName, panel, {0.f, 1.f}, {160.f, y}, {520.f, height}, fill);
     slider = Handle<engine::Slider>(&s);
-    engine::Text& label = ui::Label(ui::Fill(world, "Text", s.GetTransform()), "", static_cast<int>(height * 0.62f));
+    engine::Text& label = Follow(ui::Label(ui::Fill(world, "Text", s.GetTransform()), "", static_cast<int>(height * 0.62f)));
     text = Handle<engine::Text>(&label);
   };
   RectTransform& angerGlow = ui::Box(world, "AngerMaxBg", panel, {0.f, 1.f}, {152.f, -118.f}, {536.f, 58.f});
@@ -86,7 +98,7 @@ void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view
 void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view) {
   RectTransform& wave = ui::Box(world, "WavePanel", canvas, {0.5f, 1.f}, {0.f, -20.f}, {460.f, 90.f});
   ui::Panel(wave, kPill);
-  view.waveText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "WaveText", wave), "", 52));
+  view.waveText = Handle<engine::Text>(&Follow(ui::Label(ui::Fill(world, "WaveText", wave), "", 52)));
   RectTransform& xp = ui::Box(world, "XpPanel", canvas, {0.5f, 1.f}, {0.f, -118.f}, {300.f, 66.f});
   ui::Panel(xp, kPill);
   // The same cyan coin as the roguelike choice's experience.
@@ -98,7 +110,7 @@ void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view)
   // The stage and the player's gold top right, left of the time speed button.
   RectTransform& stage = ui::Box(world, "StagePanel", canvas, {1.f, 1.f}, {-470.f, -24.f}, {240.f, 80.f});
   ui::Panel(stage, kPill);
-  engine::Text& stageLabel = ui::Label(ui::Fill(world, "StageText", stage, 10.f), "", 40);
+  engine::Text& stageLabel = Follow(ui::Label(ui::Fill(world, "StageText", stage, 10.f), "", 40));
   stageLabel.bestFit = true;
   stageLabel.minSize = 22;
   stageLabel.maxSize = 40;
@@ -130,11 +142,15 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
   ui::Panel(panel, {1.f, 0.7f, 0.2f, 0.35f});
   engine::Button& button = ui::LabelButton(world, "BigMoveSkillBtn", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f},
                                            LanguageManager::GetLanguage(kBigMoveTextId), 40, {0.85f, 0.35f, 0.1f, 1.f});
+  if (engine::Transform* label = button.GetTransform().Find("Label"))
+    if (auto* text = label->GetGameObject().GetComponent<engine::Text>()) Follow(*text, kBigMoveTextId);
   view.bigMovePanel = Handle<engine::GameObject>(&panel.GetGameObject());
   view.bigMoveBtn = Handle<engine::Button>(&button);
   RectTransform& keyHint = ui::Box(world, "KeyHint", panel, {0.5f, 1.f}, {0.f, 34.f}, {130.f, 44.f});
   ui::Panel(keyHint, kPill);
-  engine::Text& keyName = ui::Label(ui::Fill(world, "Text", keyHint, 4.f), LanguageManager::GetLanguage(kSpaceKeyTextId), 28);
+  engine::Text& keyName =
+      Follow(ui::Label(ui::Fill(world, "Text", keyHint, 4.f), LanguageManager::GetLanguage(kSpaceKeyTextId), 28),
+             kSpaceKeyTextId);
   keyName.bestFit = true;
   keyName.minSize = 16;
   keyName.maxSize = 28;
@@ -142,7 +158,8 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
   view.bigMoveKeyHint = Handle<engine::GameObject>(&keyHint.GetGameObject());
   RectTransform& veil = ui::Box(world, "DownVeil", panel, {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 180.f});
   ui::Panel(veil, {0.08f, 0.08f, 0.1f, 0.72f});
-  view.bigMoveDownText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "Text", veil), "", 72, {0.85f, 0.85f, 0.88f, 1.f}));
+  view.bigMoveDownText =
+      Handle<engine::Text>(&Follow(ui::Label(ui::Fill(world, "Text", veil), "", 72, {0.85f, 0.85f, 0.88f, 1.f})));
   view.bigMoveDownVeil = Handle<engine::GameObject>(&veil.GetGameObject());
   veil.GetGameObject().SetActive(false);
   button.onClick.AddListener([c = Handle<GameController>(&controller)] {
@@ -162,26 +179,45 @@ void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& vie
 
   RectTransform& hint = ui::Box(world, "DoubleClickObj", canvas, {0.5f, 0.f}, {0.f, 186.f}, {700.f, 72.f});
   ui::Panel(hint, kPill);
-  ui::Label(ui::Fill(world, "Text", hint), "⇊ " + LanguageManager::GetLanguage(kCallNextWaveTextId), 40, kGold);
+  engine::Text& callNext =
+      ui::Label(ui::Fill(world, "Text", hint), "⇊ " + LanguageManager::GetLanguage(kCallNextWaveTextId), 40, kGold);
+  callNext.GetGameObject().AddComponent<LocalizeAdditionSetter>().prefix = "⇊ ";
+  Follow(callNext, kCallNextWaveTextId);
   view.doubleClickObj = Handle<engine::GameObject>(&hint.GetGameObject());
 
   RectTransform& relive = ui::Box(world, "Rebirth", canvas, {0.5f, 0.5f}, {0.f, 220.f}, {700.f, 96.f});
   ui::Panel(relive, kPill);
-  view.rebirthText = Handle<engine::Text>(&ui::Label(ui::Fill(world, "RebirthText", relive), "", 56));
+  view.rebirthText = Handle<engine::Text>(&Follow(ui::Label(ui::Fill(world, "RebirthText", relive), "", 56)));
   view.rebirthParent = Handle<engine::GameObject>(&relive.GetGameObject());
 }
 
-// Over everything while Esc holds the battle.
+// Under the time speed button: opens the settings, which hold the battle.
+void BuildSettingsButton(World& world, engine::Transform& canvas, SettingView& settings) {
+  engine::Button& button = screen::Button(world, "SettingButton", canvas, {1.f, 1.f}, {-28.f, -132.f}, {170.f, 76.f},
+                                          screen::Localized(text::kSettings), 34, {0.2f, 0.32f, 0.5f, 0.95f});
+  if (engine::Text* label = screen::ButtonLabel(button)) {
+    label->bestFit = true;
+    label->minSize = 18;
+    label->maxSize = 34;
+  }
+  button.AddListener([view = Handle<SettingView>(&settings)] {
+    if (SettingView* v = view.Get()) v->Open();
+  });
+}
+
+// Over everything while the pause key holds the battle.
 engine::GameObject& BuildPausePanel(World& world, engine::Transform& canvas) {
   RectTransform& panel = ui::Fill(world, "PausePanel", canvas);
   ui::Panel(panel, {0.f, 0.f, 0.f, 0.55f}).raycastTarget = true;  // the battle under it takes no taps
   engine::Text& title = ui::Label(ui::Box(world, "Title", panel, {0.5f, 0.5f}, {0.f, 60.f}, {900.f, 160.f}),
                                   LanguageManager::GetLanguage(kPausedTextId), 96, kGold);
+  Follow(title, kPausedTextId);
   title.bestFit = true;
   title.minSize = 48;
   title.maxSize = 96;
-  ui::Label(ui::Box(world, "Hint", panel, {0.5f, 0.5f}, {0.f, -60.f}, {900.f, 70.f}),
-            LanguageManager::GetLanguage(kResumeHintTextId), 44);
+  Follow(ui::Label(ui::Box(world, "Hint", panel, {0.5f, 0.5f}, {0.f, -60.f}, {900.f, 70.f}),
+                   LanguageManager::GetLanguage(kResumeHintTextId), 44),
+         kResumeHintTextId);
   panel.GetGameObject().SetActive(false);
   return panel.GetGameObject();
 }
@@ -248,6 +284,26 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   desk.roguelike = Handle<SelectedRogueLikeView>(screens.roguelike);
   desk.pausePanel = Handle<engine::GameObject>(&BuildPausePanel(world, root));
   desk.bigMoveKeyHint = view.bigMoveKeyHint;
+  // Last, so it opens over the choice, the offers and the pause panel.
+  SettingView& settings = BuildSettingView(world, root);
+  desk.settings = Handle<SettingView>(&settings);
+  BuildSettingsButton(world, root, settings);
+  // Signs are first characters of names: they follow the names' language.
+  canvasObject.AddComponent<LanguageRefresher>().refresh = [hud = Handle<BattleHudView>(&view)] {
+    BattleHudView* v = hud.Get();
+    if (!v) return;
+    // The battle keeps the wave counter's text and writes it every frame.
+    const LanguageManager* languages = LanguageManager::Instance;
+    if (GameController* c = v->controller.Get(); c && languages)
+      if (auto wave = LocalizeDictionary::Translate(c->hud.waveText, languages->previousLanguage, languages->languageType))
+        c->hud.waveText = *wave;
+    if (engine::Text* initial = v->portraitInitial.Get(); initial && v->portraitName.Get())
+      initial->text = v->portraitName->text.empty() ? "?" : SkillSign(v->portraitName->text);
+    for (const auto& handle : v->skillUIs)
+      if (SkillUI* button = handle.Get(); button && button->GetSkill())
+        if (engine::Text* sign = button->iconSign.Get())
+          sign->text = SkillSign(LanguageManager::GetLanguage(button->GetSkill()->nameID));
+  };
   return view;
 }
 

@@ -9,15 +9,11 @@
 #include "engine/core/object/World.h"
 #include "engine/core/ui/Button.h"
 #include "screens/SelectedRogueLikeView.h"
-#include "shell/DLog.h"
+#include "screens/SettingView.h"
 
 namespace riftguard {
 
-void DesktopControls::OnStart() {
-  ShowKeyHints(m_mouseInUse);
-  // The battle has no settings of its own yet: Esc pauses it instead.
-  DLog::L("Esc pauses the battle; there is no settings view in the battle", DLog::BattleTag);
-}
+void DesktopControls::OnStart() { ShowKeyHints(m_mouseInUse); }
 
 SkillUI* DesktopControls::Slot(std::size_t slot) const {
   const BattleHudView* view = hud.Get();
@@ -78,6 +74,10 @@ void DesktopControls::Update() {
     OnEscape();
     return;
   }
+  if (input->GetKeyDown(kPauseKey)) {
+    OnPauseKey();
+    return;
+  }
   GameController* controller = GameController::Instance();
   if (!controller || controller->isGameOver || controller->IsPaused()) return;
   for (std::size_t slot = 0; slot < kSkillKeys.size(); ++slot) {
@@ -91,8 +91,9 @@ void DesktopControls::Update() {
 }
 
 void DesktopControls::OnEscape() {
-  if (m_paused) {
-    SetPaused(false);
+  SettingView* view = settings.Get();
+  if (view && view->IsOpen()) {
+    view->OnContinueClick();
     return;
   }
   if (SelectedRogueLikeView* choice = roguelike.Get(); choice && choice->GetGameObject().ActiveInHierarchy()) {
@@ -100,7 +101,20 @@ void DesktopControls::OnEscape() {
     return;
   }
   const GameController* controller = GameController::Instance();
-  // Another view (the relive offer, the result) has paused the battle: its buttons decide.
+  // The relive offer, the result or a tutorial step hold the battle: their buttons decide.
+  if (!view || !controller || controller->isGameOver || controller->IsPausedBy(PauseOwner::ReliveOffer) ||
+      controller->IsPausedBy(PauseOwner::Result) || controller->IsPausedBy(PauseOwner::Guide))
+    return;
+  view->Open();
+}
+
+void DesktopControls::OnPauseKey() {
+  if (m_paused) {
+    SetPaused(false);
+    return;
+  }
+  const GameController* controller = GameController::Instance();
+  // Another view has paused the battle: its buttons decide.
   if (controller && !controller->isGameOver && !controller->IsPaused()) SetPaused(true);
 }
 

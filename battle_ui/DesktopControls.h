@@ -16,6 +16,7 @@ namespace riftguard {
 
 class BattleHudView;
 class SelectedRogueLikeView;
+class SettingView;
 class SkillUI;
 
 // The battle at a desk: keys 1 to 5 aim the skill on that button at the
@@ -29,10 +30,12 @@ class DesktopControls : public engine::Component {
   static constexpr std::array<const char*, 5> kSkillKeys{"1", "2", "3", "4", "5"};
   static constexpr const char* kBigMoveKey = "Space";
   static constexpr const char* kCancelKey = "Escape";
+  static constexpr const char* kPauseKey = "P";
   static constexpr const char* kRightClick = "Mouse Right";  // how the window reports the right button
 
   engine::Handle<BattleHudView> hud;
   engine::Handle<SelectedRogueLikeView> roguelike;
+  engine::Handle<SettingView> settings;
   engine::Handle<engine::GameObject> pausePanel;
   engine::Handle<engine::GameObject> bigMoveKeyHint;
 
@@ -49,6 +52,7 @@ class DesktopControls : public engine::Component {
   SkillUI* Slot(std::size_t slot) const;
   bool SteerAim(const engine::Input& input);
   void OnEscape();
+  void OnPauseKey();
   void SetPaused(bool paused);
 
   std::int32_t m_aimSlot = -1;  // the slot whose key aims now

@@ -1,5 +1,7 @@
 #include "battle_ui/SkillButtonBuilder.h"
 
+#include "screens/ScreenKit.h"
+
 #include <cctype>
 
 #include "battle_ui/SkillUI.h"
@@ -31,6 +33,7 @@ const Color kCancelCross{1.f, 0.85f, 0.85f, 1.f};
 engine::Text& FontedLabel(RectTransform& rect, const std::string& text, int fontSize, Color color = Color::White()) {
   engine::Text& label = ui::Label(rect, text, fontSize, color);
   label.font = BattleFont();
+  screen::FollowLanguage(label);
   return label;
 }
 
@@ -71,7 +74,9 @@ SkillUI& BuildSkillButton(engine::World& world, engine::Transform* parent) {
   grey.materialTint = SkillUI::kGreyMaterial;
   engine::Image& mask = ui::Panel(ui::Fill(world, "MaskImg", content, kIconInset), Color::White());
   mask.fillMethod = engine::ImageFillMethod::Radial360;
-  engine::Text& sign = FontedLabel(ui::Box(world, "Sign", content, {0.5f, 0.5f}, {0.f, 14.f}, {112.f, 80.f}), "", 54);
+  engine::Text& sign = screen::Sign(ui::Box(world, "Sign", content, {0.5f, 0.5f}, {0.f, 14.f}, {112.f, 80.f}), 54,
+                                    Color::White());
+  sign.font = BattleFont();
 
   RectTransform& strip = ui::Box(world, "NameStrip", content, {0.5f, 0.f}, {0.f, 6.f}, {kSkillButtonSize - 12.f, 34.f});
   ui::Panel(strip, kNameStrip);

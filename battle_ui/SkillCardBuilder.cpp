@@ -9,6 +9,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "screens/RoundedImage.h"
+#include "localization/LanguageRefresher.h"
 #include "screens/ScreenKit.h"
 #include "shell/Config.h"
 #include "skills/Util.h"
@@ -48,8 +49,13 @@ void AddIcon(engine::World& world, UISkill& card, RectTransform& parent, glm::ve
   RectTransform& inner = ui::Fill(world, "Inner", rect, size * 0.08f);
   screen::Rounded(inner, {0.f, 0.f, 0.f, 0.22f}, size * 0.15f);
   const int glyphSize = static_cast<int>(size * 0.56f);
-  card.iconGlyphText =
-      HandleOf(screen::Label(ui::Fill(world, "Glyph", inner), "", glyphSize, {1.f, 1.f, 1.f, 0.92f}));
+  card.iconGlyphText = HandleOf(screen::Sign(ui::Fill(world, "Glyph", inner), glyphSize, {1.f, 1.f, 1.f, 0.92f}));
+  // The sign is the first character of the name: redone in a new language.
+  card.GetGameObject().AddComponent<LanguageRefresher>().refresh = [shown = engine::Handle<UISkill>(&card)] {
+    UISkill* c = shown.Get();
+    engine::Text* glyph = c ? c->iconGlyphText.Get() : nullptr;
+    if (glyph && c->skillTableData) glyph->text = screen::FirstCharacter(screen::LocalText(c->skillTableData->Name));
+  };
 }
 
 // A pill with a label on it; returns the label.

@@ -71,17 +71,29 @@ PlayerDataClass& PlayerDataClass::Singleton() {
 
 std::filesystem::path PlayerDataClass::FileUrl() { return GameHost::Files().DataPath(kFileName); }
 
-void PlayerDataClass::InitData() {
+bool PlayerDataClass::InitData() {
   engine::FileSystem& files = GameHost::Files();
   m_file.emplace(FileUrl());
+  m_loadProblem.clear();
+  m_lastSaveFailed = false;
+  // Only this process writes here (the shell holds the folder's lock), so
+  // any temp file beside the save is what a killed write left.
+  files.RemoveLeftoverTemps(m_file->Path());
+  files.RemoveLeftoverTemps(m_file->BackupPath());
   if (settings.isClearData) {
     m_file->AdoptCurrent(files);  // so the progress it replaces stays as the backup
     m_file->Write(files, std::string(kDefaultPlayerDataText));
     std::string ignored;
     playerData = *ParseSaveText(kDefaultPlayerDataText, ignored);
-    return;
+    return true;
   }
-  playerData = m_file->Open(files, GameHost::Time().UtcNow(), settings.isSaveData);
+  std::optional<PlayerData> opened = m_file->Open(files, GameHost::Time().UtcNow(), settings.isSaveData, m_loadProblem);
+  if (!opened) {
+    m_file.reset();  // nothing may be written over a save we could not read
+    return false;
+  }
+  playerData = std::move(*opened);
+  return true;
 }
 
 bool PlayerDataClass::SaveData() {
@@ -92,10 +104,12 @@ bool PlayerDataClass::SaveData() {
   }
   const std::string text = ToSaveText(playerData);
   if (!settings.isSaveData) {
-    DLog::Error(text);
+    DLog::L(text, LogLevel::Detail);  // what would have been saved, for debugging
+    m_lastSaveFailed = false;
     return true;
   }
-  return m_file->Write(GameHost::Files(), text);
+  m_lastSaveFailed = !m_file->Write(GameHost::Files(), text);
+  return !m_lastSaveFailed;
 }
 
 std::optional<PlayerValue> PlayerDataClass::GetValueByKey(std::string_view key) {

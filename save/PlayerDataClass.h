@@ -36,11 +36,16 @@ class PlayerDataClass {
   Settings settings;
 
   // Loads the save (Settings::isClearData: writes the default document over
-  // it first). Registered callbacks stay; nothing is notified.
-  void InitData();
-  // Writes the save, or logs its text when saving is off. Does nothing
-  // before InitData(). False only when the disk refused the write.
+  // it first). Registered callbacks stay; nothing is notified. False when
+  // the save exists but cannot be read: LoadProblem() says why, the record
+  // is unchanged and SaveData() writes nothing.
+  bool InitData();
+  const std::string& LoadProblem() const { return m_loadProblem; }
+  // Writes the save, or logs its text at debug level when saving is off.
+  // Does nothing before InitData(). False only when the disk refused the
+  // write; LastSaveFailed() then stays true until a save succeeds.
   bool SaveData();
+  bool LastSaveFailed() const { return m_lastSaveFailed; }
   PlayerData& GetData() { return playerData; }
   // The data folder of the running host + "/PLAYER_DATA.txt".
   static std::filesystem::path FileUrl();
@@ -111,6 +116,8 @@ class PlayerDataClass {
   std::map<std::string, std::vector<Registration>, std::less<>> dicEvent;
   std::uint64_t m_lastSerial = 0;
   std::optional<SaveFile> m_file;  // set by InitData()
+  std::string m_loadProblem;
+  bool m_lastSaveFailed = false;
 };
 
 }  // namespace riftguard

@@ -1,6 +1,7 @@
 #include "save/SaveFile.h"
 #include "engine/core/files/Quoted.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -34,12 +35,15 @@ std::string MoveAside(engine::FileSystem& files, const fs::path& path, const eng
   return "kept it as " + Quoted(aside);
 }
 
-// The save at `path` (its bytes in `text`), or nothing and why not.
+// The save at `path` (its bytes in `text`), or nothing and why not;
+// `unreadable` tells a file the OS would not hand over from a missing one.
 std::optional<PlayerData> ReadSave(engine::FileSystem& files, const fs::path& path, std::string& text,
-                                   std::string& problem) {
-  std::optional<std::string> bytes = files.ReadAll(path);
+                                   std::string& problem, bool* unreadable = nullptr) {
+  int error = 0;
+  std::optional<std::string> bytes = files.ReadAll(path, &error);
+  if (unreadable) *unreadable = !bytes && error != ENOENT;
   if (!bytes) {
-    problem = files.Exists(path) ? "it cannot be read" : "it is missing";
+    problem = error != ENOENT ? "it cannot be read (" + std::system_category().message(error) + ")" : "it is missing";
     return std::nullopt;
   }
   std::optional<PlayerData> data = ParseSaveText(*bytes, problem);
@@ -55,14 +59,23 @@ fs::path SaveFile::BackupPath() const {
   return backup;
 }
 
-PlayerData SaveFile::Open(engine::FileSystem& files, const engine::CalendarTime& now, bool restoreOnDisk) {
+std::optional<PlayerData> SaveFile::Open(engine::FileSystem& files, const engine::CalendarTime& now,
+                                         bool restoreOnDisk, std::string& unreadableProblem) {
   std::string text;
   std::string problem;
-  if (std::optional<PlayerData> data = ReadSave(files, m_path, text, problem)) {
+  bool unreadable = false;
+  if (std::optional<PlayerData> data = ReadSave(files, m_path, text, problem, &unreadable)) {
     m_goodText = std::move(text);
-    return std::move(*data);
+    return data;
   }
   m_goodText.reset();
+  if (unreadable) {
+    // Not corrupt, only out of reach: the backup is older, so going on from
+    // it would overwrite the newest progress at the next save.
+    unreadableProblem = "The save " + Quoted(m_path) + " " + problem + "; nothing was changed";
+    DLog::Error(unreadableProblem);
+    return std::nullopt;
+  }
   std::string report = "The save " + Quoted(m_path) + " is unusable, " + problem;
   if (files.Exists(m_path)) report += "; " + MoveAside(files, m_path, now);
 

@@ -12,10 +12,12 @@ namespace riftguard {
 
 // The save document on disk. Every write replaces the file atomically and
 // first keeps the last good document beside it as "<file>.bak". A file that
-// is missing, unreadable or not a save is moved aside as
-// "<file>.corrupt-<UTC time>" (never deleted: it may still be recoverable by
-// hand) and the game goes on from the backup, or else from the default
-// document.
+// was read and is not a save is moved aside as "<file>.corrupt-<UTC time>"
+// (never deleted: it may still be recoverable by hand) and the game goes on
+// from the backup, or else from the default document; a missing file goes on
+// the same way. A file that exists but cannot be read (permissions, an I/O
+// error) may hold the newest progress: it is left alone, with every other
+// file, and the load fails.
 class SaveFile {
  public:
   static constexpr std::string_view kBackupSuffix = ".bak";
@@ -26,10 +28,13 @@ class SaveFile {
   const std::filesystem::path& Path() const { return m_path; }
   std::filesystem::path BackupPath() const;
 
-  // The stored record; never fails (what went wrong is logged). With
-  // `restoreOnDisk` false the replacement for an unusable file lives in
-  // memory only and nothing is written.
-  PlayerData Open(engine::FileSystem& files, const engine::CalendarTime& now, bool restoreOnDisk);
+  // The stored record, or nullopt when the file exists but cannot be read
+  // (then `problem` says why and nothing on disk was changed). Any other
+  // trouble is logged and mended. With `restoreOnDisk` false the
+  // replacement for an unusable file lives in memory only and nothing is
+  // written.
+  std::optional<PlayerData> Open(engine::FileSystem& files, const engine::CalendarTime& now, bool restoreOnDisk,
+                                 std::string& problem);
   // Notes what the file holds now, if it is a save, as the good document to
   // keep as the backup at the next write.
   void AdoptCurrent(engine::FileSystem& files);

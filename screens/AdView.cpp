@@ -77,7 +77,7 @@ void AdView::Show(const std::string& msgName, Callback compCB, Callback closeCB)
 }
 
 void AdView::OnWatchClick() {
-  DLog::Error("reward video asked for: " + msg);
+  DLog::L("reward video asked for: " + msg, LogLevel::Detail);
   if (msg.empty()) {
     DLog::Error("msg is null.");
     return;
@@ -97,7 +97,7 @@ void AdView::Hide() {
     center->Back(true);
   else
     PresentViewImmediatly(false);
-  SDKManager::DisposeBannerAd();
+  SDKManager::DisposeBannerAd(std::string(AdPositionID::SPACE_BANNER_ADVERTISE));
 }
 
 void AdView::AdAct(const MessageData& data) {
@@ -106,9 +106,14 @@ void AdView::AdAct(const MessageData& data) {
   if (!msg.empty() && *space == msg) {
     Hide();
     RunOnce(onCompletedCallBack);
+    return;
   }
-  // "DoubleGold" and "RoguelikeXP" are paid by the advertising stand-in
-  // itself through the shell's one-shot callbacks.
+  // The result and roguelike views play these videos themselves and are
+  // paid through the shell's one-shot callbacks.
+  if (*space == AdPositionID::SPACE_RREWARD_DOUBLEGOLD)
+    RunOnce(GameManager::OnGameVictoryEvent);
+  else if (*space == AdPositionID::SPACE_RREWARD_ROGUELIKEXP)
+    RunOnce(GameManager::OnSelectedRogueLikeEvent);
 }
 
 AdView& BuildAdView(engine::World& world, engine::Transform* parent) {

@@ -1,6 +1,8 @@
 #include "screens/BattleScreens.h"
 
+#include "ads/AdPositionID.h"
 #include "battle/GameController.h"
+#include "screens/AdView.h"
 #include "screens/GameOverView.h"
 #include "screens/ReliveOfferView.h"
 #include "screens/SelectedRogueLikeView.h"
@@ -27,6 +29,12 @@ void ConnectBattleScreens(GameController& controller, const BattleScreens& scree
       close();
   };
   controller.showReliveOffer = [relive](GameController::ReliveAnswer answer) {
+    if (AdView::Instance() && answer) {
+      // The shell's prompt: a watched video relives, closing it settles the defeat.
+      AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_RELIVEBASE), [answer] { answer(true); },
+                         [answer] { answer(false); });
+      return;
+    }
     if (ReliveOfferView* view = relive.Get())
       view->ShowOffer(std::move(answer));
     else if (answer)

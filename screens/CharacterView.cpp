@@ -11,10 +11,13 @@
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "localization/LanguageRefresher.h"
 #include "screens/GoldCounter.h"
 #include "screens/HeroPanel.h"
 #include "screens/RoundedImage.h"
 #include "screens/ScreenKit.h"
+#include "screens/SelectSkillView.h"
+#include "screens/SkillCollectionView.h"
 #include "screens/ScreenTexts.h"
 #include "screens/TipsView.h"
 #include "shell/DLog.h"
@@ -24,11 +27,6 @@
 
 namespace riftguard {
 
-void ShowComingSoon() {
-  DLog::L("screen not built yet: the button shows a tip");
-  TipsView::ShowTipsView(screen::LocalText(text::kComingSoon));
-}
-
 void CharacterView::OnStart() {
   m_center = engine::Handle<BaseViewControlCenter>(screen::FindControlCenter(*this));
   if (engine::Button* button = adBtn.Get()) button->GetGameObject().SetActive(true);
@@ -37,9 +35,9 @@ void CharacterView::OnStart() {
   };
   bind(closeBtnObj, &CharacterView::OnCloseClick);
   bind(normalSkillBtn, &CharacterView::OnNormalSkillClick);
-  bind(bigMoveSkillBtn, &CharacterView::OnSkillChoiceClick);
-  bind(passiveSkillBtn, &CharacterView::OnSkillChoiceClick);
-  bind(skillCollectionBtn, &CharacterView::OnSkillChoiceClick);
+  bind(bigMoveSkillBtn, &CharacterView::OnBigMoveClick);
+  bind(passiveSkillBtn, &CharacterView::OnPassiveClick);
+  bind(skillCollectionBtn, &CharacterView::OnSkillCollectionClick);
 }
 
 void CharacterView::OnDestroy() {
@@ -71,8 +69,18 @@ void CharacterView::OnNormalSkillClick() {
   if (engine::GameObject* detail = normalSkillDetailObj.Get()) detail->SetActive(!detail->ActiveSelf());
 }
 
-// The skill choice and the collection come with the skill screens.
-void CharacterView::OnSkillChoiceClick() { ShowComingSoon(); }
+void CharacterView::OpenSkillChoice(bool isPassive) {
+  SelectSkillView* view = selectSkillView.Get();
+  BaseViewControlCenter* center = m_center.Get();
+  if (!view || !center) return;
+  center->ShowTargetView(*view, false);
+  view->Init(isPassive);
+}
+
+void CharacterView::OnSkillCollectionClick() {
+  SkillCollectionView* view = skillCollectionView.Get();
+  if (BaseViewControlCenter* center = m_center.Get(); view && center) center->ShowTargetView(*view, false);
+}
 
 namespace {
 
@@ -86,7 +94,7 @@ HeroPanel::SkillIcon SkillSlot(engine::World& world, engine::Transform& parent, 
   engine::RectTransform& tileRect = ui::Fill(world, "Tile", slotButton.GetTransform(), 8.f);
   HeroPanel::SkillIcon slot;
   slot.tile = engine::Handle<engine::Image>(&screen::Rounded(tileRect, screen::kNeutral, 30.f));
-  slot.glyph = engine::Handle<engine::Text>(&screen::Label(tileRect, "", 72));
+  slot.glyph = engine::Handle<engine::Text>(&screen::Sign(tileRect, 72));
   screen::LabelBox(world, "Caption", slotButton.GetTransform(), {0.5f, 0.f}, {0.f, -62.f}, {260.f, 54.f}, caption, 34,
                    screen::kMutedInk);
   return slot;
@@ -120,6 +128,10 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   auto& view = object.AddComponent<CharacterView>();
   auto& panel = sheet.GetGameObject().AddComponent<HeroPanel>();
   view.heroPanel = engine::Handle<HeroPanel>(&panel);
+  // The portrait's and skills' signs are first characters of names: redone in a new language.
+  sheet.GetGameObject().AddComponent<LanguageRefresher>().refresh = [p = engine::Handle<HeroPanel>(&panel)] {
+    if (HeroPanel* shown = p.Get()) shown->InitView();
+  };
 
   // Left column: portrait, name, level and the purchase.
   engine::RectTransform& left = ui::Box(world, "HeroColumn", sheet, {0.f, 0.5f}, {40.f, 0.f}, {420.f, 780.f});
@@ -127,7 +139,7 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   screen::Rounded(portrait, screen::kGold, 150.f);
   engine::RectTransform& face = ui::Fill(world, "Face", portrait, 10.f);
   panel.icon.tile = engine::Handle<engine::Image>(&screen::Rounded(face, {0.2f, 0.3f, 0.5f, 1.f}, 140.f));
-  panel.icon.glyph = engine::Handle<engine::Text>(&screen::Label(face, "", 150, screen::kGold));
+  panel.icon.glyph = engine::Handle<engine::Text>(&screen::Sign(face, 150, screen::kGold));
   engine::RectTransform& burst = ui::Box(world, "LevelUpBurst", left, {0.5f, 1.f}, {0.f, -20.f}, {360.f, 360.f});
   screen::Rounded(burst, {1.f, 0.85f, 0.35f, 0.8f}, 180.f);
   panel.upgradeAnimation = engine::Handle<engine::GameObject>(&burst.GetGameObject());

@@ -15,6 +15,8 @@ namespace riftguard {
 
 class BaseViewControlCenter;
 class HeroPanel;
+class SelectSkillView;
+class SkillCollectionView;
 
 // The hero screen "HeroUI": the hero panel with its level purchase, the
 // normal attack's card on a tap, and the doors to the skill choice and the
@@ -31,6 +33,8 @@ class CharacterView : public BaseView {
   engine::Handle<engine::Button> skillCollectionBtn;  // "HeroSkillBtn"
   engine::Handle<engine::Button> adBtn;
   engine::Handle<HeroPanel> heroPanel;
+  engine::Handle<SelectSkillView> selectSkillView;  // the big-move and passive slots open it
+  engine::Handle<SkillCollectionView> skillCollectionView;
 
  protected:
   void OnStart() override;
@@ -40,15 +44,14 @@ class CharacterView : public BaseView {
  private:
   void OnCloseClick();
   void OnNormalSkillClick();
-  void OnSkillChoiceClick();
+  void OnBigMoveClick() { OpenSkillChoice(false); }
+  void OnPassiveClick() { OpenSkillChoice(true); }
+  void OpenSkillChoice(bool isPassive);
+  void OnSkillCollectionClick();
 
   engine::Handle<BaseViewControlCenter> m_center;
   std::vector<std::pair<engine::Handle<engine::Button>, engine::ListenerToken>> m_tokens;
 };
-
-// A screen whose door exists before the screen itself: its button tells
-// the player it is coming instead of doing nothing.
-void ShowComingSoon();
 
 // The hero screen over the whole `parent` canvas, hidden until shown.
 CharacterView& BuildCharacterView(engine::World& world, engine::Transform& parent);

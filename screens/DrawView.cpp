@@ -141,7 +141,7 @@ DrawItemCell& BuildCell(engine::World& world, engine::Transform& parent, const s
   engine::RectTransform& glyph = ui::Box(world, "Glyph", body, {0.5f, 1.f}, {0.f, -size * 0.12f},
                                          {size * 0.7f, size * 0.7f});
   screen::Rounded(glyph, {1.f, 1.f, 1.f, 0.08f}, size * 0.35f);
-  cell.glyphText = engine::Handle<engine::Text>(&screen::Label(glyph, "", static_cast<int>(size * 0.36f), screen::kGold));
+  cell.glyphText = engine::Handle<engine::Text>(&screen::Sign(glyph, static_cast<int>(size * 0.36f), screen::kGold));
   engine::Text& nameLabel = screen::LabelBox(world, "Name", body, {0.5f, 0.f}, {0.f, size * 0.08f},
                                              {size * 0.92f, size * 0.3f}, "", static_cast<int>(size * 0.15f));
   nameLabel.bestFit = true;

@@ -4,6 +4,7 @@
 
 #include "ads/AdPositionID.h"
 #include "ads/SDKManager.h"
+#include "analytics/UserEvents.h"
 #include "battle/GameController.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/Button.h"
@@ -56,7 +57,7 @@ void GameOverView::OnEnable() {
 }
 
 void GameOverView::OnDisable() {
-  SDKManager::DisposeBannerAd();
+  SDKManager::DisposeBannerAd(std::string(AdPositionID::SPACE_BANNER_BATTLERESULT));
   // A doubling reward that arrives after the view has gone is dropped.
   GameManager::OnGameVictoryEvent = nullptr;
 }
@@ -92,6 +93,7 @@ void GameOverView::ShowDetail(bool isWin) {
   }
   m_paid = payout.paid;
   ShowGold(m_paid, getGoldCount);
+  if (payout.newChapter > 0) UserEvents::UpdateUser(UserEvents::CurrentStage(payout.newChapter));
   SetActive(doubleTipObj, payout.firstWinOfDay);
 }
 

@@ -63,13 +63,15 @@ class HeroPanel : public BasePlayerDataListener {
   void UpgradeHeroClick(bool guideClick = false);
   std::int32_t UpgradeNeedGold() const { return upgradeNeedGold; }
 
+  // The hero's name, signs and figures as now (also after a language switch).
+  void InitView();
+
  protected:
   void OnStart() override;
   void OnDestroy() override;
   void Update() override;
 
  private:
-  void InitView();
   void InitHeroProperty(const HerosData& record);
   void RefreshPieceHints(PlayerData& data);
   void OnUpgradeClick() { UpgradeHeroClick(false); }

@@ -27,6 +27,7 @@ namespace riftguard {
 
 class CharacterView;
 class CollegeView;
+class SkillCollectionView;
 class StageCell;
 
 // The home screen "MainUI": the hero's portrait and level, the scrolling
@@ -65,6 +66,7 @@ class MainView : public BaseView {
   engine::Handle<engine::GameObject> collegeTipObj;
   engine::Handle<CharacterView> heroView;  // opened by upgradeBtnObj
   engine::Handle<CollegeView> collegeView;  // opened by collegeBtnObj
+  engine::Handle<SkillCollectionView> skillView;  // opened by the skills door
 
   const std::vector<engine::Handle<StageCell>>& Cells() const { return stageList; }
   std::int32_t CurChapter() const { return curChapter; }

@@ -16,7 +16,11 @@
 #include "screens/GoldListener.h"
 #include "screens/MainView.h"
 #include "screens/RoundedImage.h"
+#include "localization/LanguageRefresher.h"
+#include "screens/SelectSkillView.h"
+#include "screens/SkillCollectionView.h"
 #include "screens/ScreenKit.h"
+#include "screens/SettingView.h"
 #include "screens/ScreenTexts.h"
 #include "screens/StageCell.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -222,7 +226,10 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   screen::Rounded(hero, screen::kGold, 90.f);
   RectTransform& face = ui::Fill(world, "Face", hero, 8.f);
   screen::Rounded(face, {0.2f, 0.3f, 0.5f, 1.f}, 90.f);
-  view.icon = engine::Handle<engine::Text>(&screen::Label(face, "", 96, screen::kGold));
+  view.icon = engine::Handle<engine::Text>(&screen::Sign(face, 96, screen::kGold));
+  face.GetGameObject().AddComponent<LanguageRefresher>().refresh = [home = engine::Handle<MainView>(&view)] {
+    if (MainView* v = home.Get()) v->InitHeroInfo();  // the portrait shows the name's first character
+  };
   RectTransform& levelPill = ui::Box(world, "LevelPill", hero, {0.5f, 0.f}, {0.f, -30.f}, {150.f, 60.f});
   screen::Rounded(levelPill, {0.03f, 0.04f, 0.07f, 0.9f}, 28.f);
   screen::LabelBox(world, "Lv", levelPill, {0.f, 0.5f}, {10.f, 0.f}, {60.f, 50.f}, "Lv.", 30, screen::kMutedInk,
@@ -242,7 +249,10 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.receiveBtn = engine::Handle<engine::Button>(&receive);
   engine::Button& settings = screen::Button(world, "SettingButton", root, {1.f, 1.f}, {-30.f, -238.f}, {280.f, 84.f},
                                             screen::LocalText(text::kSettings), 36, screen::kNeutral);
-  settings.AddListener([] { ShowComingSoon(); });
+  SettingView& settingView = BuildSettingView(world, canvas);
+  settings.AddListener([door = engine::Handle<SettingView>(&settingView)] {
+    if (SettingView* v = door.Get()) v->Open();
+  });
   view.settingBtnTran = engine::Handle<RectTransform>(&static_cast<RectTransform&>(settings.GetTransform()));
 
   // Bottom right: the doors to the other screens.
@@ -251,7 +261,6 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   engine::Button& college = Door(world, root, "CollegeButton", -30.f, text::kCollege, screen::kVideo, &collegeDot);
   engine::Button& skills = Door(world, root, "SkillButton", -280.f, text::kSkills, screen::kNeutral, nullptr);
   engine::Button& heroDoor = Door(world, root, "HeroButton", -530.f, text::kHero, screen::kBuy, &upgradeDot);
-  skills.AddListener([] { ShowComingSoon(); });
   view.collegeBtnObj = engine::Handle<GameObject>(&college.GetGameObject());
   view.collegeTipObj = engine::Handle<GameObject>(collegeDot);
   view.upgradeBtnObj = engine::Handle<GameObject>(&heroDoor.GetGameObject());
@@ -272,6 +281,17 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.collegeView = collegeHandle;
   college.AddListener([collegeHandle, self = engine::Handle<MainView>(&view)] {
     CollegeView* target = collegeHandle.Get();
+    MainView* home = self.Get();
+    if (!target || !home) return;
+    if (BaseViewControlCenter* center = screen::FindControlCenter(*home)) center->ShowTargetView(*target, false);
+  });
+  SkillCollectionView& skillView = BuildSkillCollectionView(world, canvas, &collegeView);
+  const engine::Handle<SkillCollectionView> skillHandle(&skillView);
+  view.skillView = skillHandle;
+  heroView.skillCollectionView = skillHandle;
+  heroView.selectSkillView = engine::Handle<SelectSkillView>(&BuildSelectSkillView(world, canvas, &collegeView));
+  skills.AddListener([skillHandle, self = engine::Handle<MainView>(&view)] {
+    SkillCollectionView* target = skillHandle.Get();
     MainView* home = self.Get();
     if (!target || !home) return;
     if (BaseViewControlCenter* center = screen::FindControlCenter(*home)) center->ShowTargetView(*target, false);

@@ -11,6 +11,7 @@
 #include "screens/RoundedImage.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenTexts.h"
+#include "shell/MessageType.h"
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
@@ -25,11 +26,13 @@ void ReliveOfferView::OnCreate() {
     m_giveUpToken = button->AddListener([self] {
       if (ReliveOfferView* view = self.Get()) view->Reply(false);
     });
+  EventManager::Instance().AddListener<&ReliveOfferView::OnRewardIssued>(MessageType::AD_REWARD_ISSUED, this);
 }
 
 void ReliveOfferView::OnDestroy() {
   if (engine::Button* button = watchBtn.Get()) button->RemoveListener(m_watchToken);
   if (engine::Button* button = giveUpBtn.Get()) button->RemoveListener(m_giveUpToken);
+  EventManager::Instance().RemoveListener<&ReliveOfferView::OnRewardIssued>(MessageType::AD_REWARD_ISSUED, this);
 }
 
 void ReliveOfferView::ShowOffer(Answer answer) {
@@ -44,11 +47,12 @@ void ReliveOfferView::ShowOffer(Answer answer) {
 
 void ReliveOfferView::OnWatchClick() {
   if (!m_answer) return;
-  const engine::Handle<ReliveOfferView> self(this);
-  SDKManager::SetRewardCallback([self] {
-    if (ReliveOfferView* view = self.Get()) view->Reply(true);
-  });
   SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_REWARD_RELIVEBASE));
+}
+
+void ReliveOfferView::OnRewardIssued(const MessageData& data) {
+  const std::string* space = data.empty() ? nullptr : std::any_cast<std::string>(&data[0]);
+  if (space && *space == AdPositionID::SPACE_REWARD_RELIVEBASE) Reply(true);
 }
 
 void ReliveOfferView::Reply(bool accepted) {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/ui/UiEvent.h"
+#include "shell/EventManager.h"
 #include "ui/view/BaseView.h"
 
 namespace engine {
@@ -14,9 +15,10 @@ namespace riftguard {
 
 class BaseViewControlCenter;
 
-// The one relive offer of a battle, opened at the array's first fall: watch
-// a video ("ReliveBase") and the array recovers, or give up and the defeat
-// is settled. The answer goes back to the battle once, after the dialog has
+// The relive offer of a battle that has no shell prompt (the shell's ad
+// prompt asks for the relive wherever it exists): watch a video
+// ("ReliveBase") and the array recovers, or give up and the defeat is
+// settled. The answer goes back to the battle once, after the dialog has
 // started to close.
 class ReliveOfferView : public BaseView {
  public:
@@ -35,6 +37,7 @@ class ReliveOfferView : public BaseView {
 
  private:
   void OnWatchClick();
+  void OnRewardIssued(const MessageData& data);
   void Reply(bool accepted);
 
   Answer m_answer;

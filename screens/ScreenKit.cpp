@@ -7,7 +7,10 @@
 #include "engine/core/ui/CanvasGroup.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "localization/FontWidget.h"
 #include "localization/LanguageManager.h"
+#include "localization/UILocalize.h"
+#include "localization/UIMultilingual.h"
 #include "screens/GroupFade.h"
 #include "screens/RoundedImage.h"
 #include "shell/GameManager.h"
@@ -21,6 +24,18 @@ namespace riftguard::screen {
 
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
 
+LocalizedText Localized(std::int32_t id) { return {id, LanguageManager::GetLanguage(id)}; }
+
+void FollowLanguage(engine::Text& label, std::int32_t textId) {
+  engine::GameObject& object = label.GetGameObject();
+  if (textId != 0) {
+    if (!object.GetComponent<UIMultilingual>()) object.AddComponent<UIMultilingual>().key = textId;
+    return;
+  }
+  if (!object.GetComponent<FontWidget>()) object.AddComponent<FontWidget>();
+  if (!object.GetComponent<UILocalize>()) object.AddComponent<UILocalize>();
+}
+
 std::string FirstCharacter(const std::string& text) {
   if (text.empty()) return "";
   const auto lead = static_cast<unsigned char>(text[0]);
@@ -33,16 +48,24 @@ std::string LanguageFont() {
   return LanguageManager::FontPathOf(GameManager::Instance ? GameManager::Instance->languageType : LanguageType::CN);
 }
 
-engine::Text& Label(engine::RectTransform& rect, const std::string& text, int fontSize, engine::Color color,
+engine::Text& Label(engine::RectTransform& rect, const LabelText& text, int fontSize, engine::Color color,
                     engine::TextAlignment alignment) {
-  engine::Text& label = ui::Label(rect, text, fontSize, color);
+  engine::Text& label = ui::Label(rect, text.text, fontSize, color);
   label.font = LanguageFont();
   label.alignment = alignment;
+  FollowLanguage(label, text.id);
+  return label;
+}
+
+engine::Text& Sign(engine::RectTransform& rect, int fontSize, engine::Color color) {
+  engine::Text& label = ui::Label(rect, "", fontSize, color);
+  label.font = LanguageFont();
+  label.GetGameObject().AddComponent<FontWidget>();
   return label;
 }
 
 engine::Text& LabelBox(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize, engine::Color color,
+                       glm::vec2 offset, glm::vec2 size, const LabelText& text, int fontSize, engine::Color color,
                        engine::TextAlignment alignment) {
   return Label(ui::Box(world, name, parent, anchor, offset, size), text, fontSize, color, alignment);
 }
@@ -56,7 +79,7 @@ RoundedImage& Rounded(engine::RectTransform& rect, engine::Color color, float ra
 }
 
 engine::Button& Button(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize, engine::Color color) {
+                       glm::vec2 offset, glm::vec2 size, const LabelText& text, int fontSize, engine::Color color) {
   engine::RectTransform& rect = ui::Box(world, name, parent, anchor, offset, size);
   Rounded(rect, color, size.y * 0.3f).raycastTarget = true;
   auto& button = rect.GetGameObject().AddComponent<engine::Button>();

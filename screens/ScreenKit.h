@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/render/DrawList.h"
 #include "engine/core/text/TextLayout.h"
+#include "localization/LocalizedText.h"
 
 namespace engine {
 class Button;
@@ -41,6 +43,29 @@ const engine::Color kXp{0.45f, 0.85f, 1.f, 1.f};
 
 // The text of a text-table id in the current language.
 std::string LocalText(std::int32_t id);
+// The same text keeping its id: labels built from it show that id in
+// whatever language is switched to.
+LocalizedText Localized(std::int32_t id);
+
+// What a label is built with: a text-table text (it keeps its id) or any
+// other text (a table text among them is still translated when the
+// language switches).
+struct LabelText {
+  LabelText(const char* value) : text(value) {}
+  LabelText(std::string value) : text(std::move(value)) {}
+  LabelText(const LocalizedText& value) : text(value), id(value.id) {}
+  std::string text;
+  std::int32_t id = 0;
+};
+
+// Makes a label follow the language switch: a table id keeps its text,
+// any other label at least its font.
+void FollowLanguage(engine::Text& label, std::int32_t textId = 0);
+// A sign: a label that shows one character standing for a name (a
+// portrait's, a skill icon's). It takes the language's font; its screen
+// redoes the character, which is never looked up as a text of its own
+// ("雷" of a skill name is not the word for lightning).
+engine::Text& Sign(engine::RectTransform& rect, int fontSize, engine::Color color = kInk);
 // The first character of a UTF-8 text (a portrait's or an icon's glyph).
 std::string FirstCharacter(const std::string& text);
 // The font resource of the current language.
@@ -48,19 +73,19 @@ std::string LanguageFont();
 
 // A label over the whole rectangle in the language's font; boxes should be
 // at least 1.45 font sizes tall.
-engine::Text& Label(engine::RectTransform& rect, const std::string& text, int fontSize,
+engine::Text& Label(engine::RectTransform& rect, const LabelText& text, int fontSize,
                     engine::Color color = kInk,
                     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
 // A label in a new box (see ui::Box for anchor and offset).
 engine::Text& LabelBox(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize,
+                       glm::vec2 offset, glm::vec2 size, const LabelText& text, int fontSize,
                        engine::Color color = kInk,
                        engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
 // A rounded panel on the rectangle; it does not catch pointers.
 RoundedImage& Rounded(engine::RectTransform& rect, engine::Color color, float radius = 18.f);
 // A rounded button that shrinks while held, with a label child "Label".
 engine::Button& Button(engine::World& world, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                       glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize, engine::Color color);
+                       glm::vec2 offset, glm::vec2 size, const LabelText& text, int fontSize, engine::Color color);
 // The label a Button made.
 engine::Text* ButtonLabel(engine::Button& button);
 // A dark layer over the whole parent that swallows the taps meant for what

@@ -12,6 +12,7 @@
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/RectTransform.h"
+#include "battle_ui/BattleUiTemplates.h"
 #include "presentation/BattleTemplates.h"
 #include "save/PlayerDataClass.h"
 #include "screens/BattleScreens.h"
@@ -117,6 +118,7 @@ class ScreensGalleryStarter : public engine::Component {
     co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
     PlayerDataClass::Singleton().settings.isSaveData = false;  // a look, not a game
     RegisterBattleTemplates(GameHost::Resources());
+    RegisterBattleUiTemplates(GameHost::Resources());  // bars, countdown and numbers, as in a battle
     engine::World& world = GetWorld();
     GameController& controller = BuildBattleScene(world);
     BuildBattleHud(world, controller);

@@ -4,6 +4,7 @@
 
 #include "ads/AdPositionID.h"
 #include "ads/SDKManager.h"
+#include "shell/DLog.h"
 #include "battle/GameController.h"
 #include "battle/Hero.h"
 #include "battle_ui/SkillCardBuilder.h"
@@ -84,6 +85,10 @@ void SelectedRogueLikeView::ShowDetail(std::function<void()> action) {
   ShowXp();
   m_adRewarded = false;
   if (engine::Button* button = adBtn.Get()) button->GetGameObject().SetActive(true);
+
+  // The "Banner_LevelUp" space stays empty: a banner strip would cover this
+  // view's bottom row (refresh, video, continue).
+  DLog::L("no banner over the roguelike choice: it would cover the bottom row", LogLevel::Detail);
 
   ResetSlots();
   if (Hero* h = hero.Get()) m_offers.Open(*h);

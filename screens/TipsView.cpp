@@ -97,8 +97,7 @@ TipsView& TipsView::Create(engine::World& world) {
   label.maxSize = kFontSize;
 
   auto& view = object.AddComponent<TipsView>();
-  view.resetOnPlay = true;               // every message starts at the bottom
-  view.disableAfterFowardFinish = true;  // and is gone once it has risen
+  view.resetOnPlay = true;  // every message starts at the bottom
   view.text = engine::Handle<engine::Text>(&label);
   view.panel = engine::Handle<engine::RectTransform>(&panelRect);
   screen::PrimeHidden(view);
@@ -114,6 +113,15 @@ void TipsView::ShowTips(const std::string& content) {
     rect->SetSizeDelta({width, kPanelHeight});
   }
   PresentView(true);
+  // The wait starts over with every message.
+  if (m_pendingClose != engine::RoutineId{}) StopRoutine(m_pendingClose);
+  m_pendingClose = StartRoutine(CloseAfterDelay());
+}
+
+engine::Routine TipsView::CloseAfterDelay() {
+  co_await engine::WaitRealSeconds{delayTime};
+  m_pendingClose = {};
+  PresentViewImmediatly(false);  // the fade has already taken it out of sight
 }
 
 }  // namespace riftguard

@@ -36,6 +36,8 @@ class Config {
   static constexpr std::int32_t HarvestPercent = 20;
   static constexpr std::int32_t BaseRecoveryPercent = 25;
   static constexpr std::int32_t AddXPCount = 60;
+  // The privacy policy the settings link to.
+  static constexpr std::string_view PrivacyPolicyUrl = "https://riftguard.example.com/privacy";
 
   // Text ids by skill rank, by skill property and by attack-range shape.
   static constexpr std::array<std::int32_t, 4> RankLangID = {1, 2, 3, 4};

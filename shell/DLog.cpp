@@ -29,14 +29,52 @@ const char* AnsiColour(LogLevel level) {
   }
 }
 
+const char* AnsiForColourName(std::string_view name) {
+  if (name == "red") return "\x1b[31m";
+  if (name == "yellow") return "\x1b[33m";
+  if (name == "green") return "\x1b[32m";
+  if (name == "cyan") return "\x1b[36m";
+  if (name == "blue") return "\x1b[34m";
+  return "";
+}
+
 void WriteConsole(LogLevel level, const std::string& text) {
-  static const bool colour = isatty(fileno(stdout)) != 0;
-  const char* on = colour ? AnsiColour(level) : "";
-  std::fprintf(stdout, "%s%s%s\n", on, text.c_str(), colour && *on ? "\x1b[0m" : "");
+  static const bool terminal = isatty(fileno(stdout)) != 0;
+  const std::string line = DLog::ForConsole(text, level, terminal);
+  std::fprintf(stdout, "%s\n", line.c_str());
   std::fflush(stdout);
 }
 
 }  // namespace
+
+std::string DLog::ForConsole(const std::string& text, LogLevel level, bool terminal) {
+  // The rich-text colour tags are for the on-screen console; a terminal gets
+  // ANSI colours instead, a file or pipe plain text.
+  constexpr std::string_view kOpen = "<color=";
+  constexpr std::string_view kClose = "</color>";
+  std::string out;
+  const char* levelColour = terminal ? AnsiColour(level) : "";
+  out += levelColour;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text.compare(at, kOpen.size(), kOpen) == 0) {
+      const std::size_t end = text.find('>', at + kOpen.size());
+      if (end != std::string::npos) {
+        if (terminal) out += AnsiForColourName(std::string_view(text).substr(at + kOpen.size(), end - at - kOpen.size()));
+        at = end + 1;
+        continue;
+      }
+    }
+    if (text.compare(at, kClose.size(), kClose) == 0) {
+      if (terminal) out += *levelColour ? levelColour : "\x1b[0m";
+      at += kClose.size();
+      continue;
+    }
+    out += text[at++];
+  }
+  if (terminal && (*levelColour || out.find('\x1b') != std::string::npos)) out += "\x1b[0m";
+  return out;
+}
 
 void DLog::SetTag(const std::string& tag) {
   std::lock_guard lock(g_tagLock);

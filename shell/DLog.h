@@ -54,6 +54,10 @@ class DLog {
   using Sink = std::function<void(LogLevel, const std::string&)>;
   static void SetSink(Sink sink);
 
+  // A line as the console shows it: colour tags become ANSI colours on a
+  // terminal and vanish elsewhere.
+  static std::string ForConsole(const std::string& text, LogLevel level, bool terminal);
+
   template <class T>
   static std::string ToText(const T& o) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {

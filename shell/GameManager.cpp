@@ -18,6 +18,7 @@
 #include "save/PlayerDataClass.h"
 #include "shell/GameHost.h"
 #include "skills/Util.h"
+#include "localization/LanguageManager.h"
 #include "tables/TableDataClassCode.h"
 
 namespace riftguard {
@@ -123,7 +124,9 @@ void GameManager::GiveTouchFeedback(const engine::Input& input) {
 }
 
 void GameManager::OpenStore() {
-  PlayerDataClass::Singleton().InitData();
+  // A save that exists but cannot be read stops the start (the program
+  // quits on it): playing on would overwrite it with older progress.
+  if (!PlayerDataClass::Singleton().InitData()) return;
   m_storeReady = true;
   if (m_started) RunFirstFrameSteps();
 }
@@ -162,7 +165,10 @@ void GameManager::RunFirstFrameSteps() {
 }
 
 void GameManager::Save() {
-  if (m_storeReady) PlayerDataClass::Singleton().SaveData();
+  if (!m_storeReady || PlayerDataClass::Singleton().SaveData()) return;
+  // The progress stays in memory; the next save point tries again.
+  DLog::Error("游戏进度保存失败，下次保存时重试");
+  TipsView::ShowTipsView(LanguageManager::GetLanguage(kSaveFailedLangID));
 }
 
 void GameManager::OnFocusChanged(bool hasFocus) {

@@ -43,6 +43,8 @@ class GameManager : public engine::Component {
   engine::Routine CreatePersistentDataData(std::string fileName);
 
   bool StoreReady() const { return m_storeReady; }
+  // The toast's text when the save could not be written.
+  static constexpr std::int32_t kSaveFailedLangID = 940;
 
   // The global pop-ups, made once the first scene past loading is reached.
   engine::Handle<engine::GameObject> adView;

@@ -17,13 +17,21 @@
 #include "shell/UiLayout.h"
 #include "ui/widget/UiFactory.h"
 #include "ads/AdPositionID.h"
+#include "ads/SDKManager.h"
 #include "screens/AdView.h"
 #include "screens/CharacterView.h"
 #include "screens/CollegeView.h"
 #include "screens/DrawView.h"
 #include "screens/MainView.h"
 #include "screens/MainViewBuilder.h"
+#include "screens/SelectSkillView.h"
+#include "screens/SkillCellList.h"
+#include "screens/SkillCollectionView.h"
+#include "screens/UpgradeSkillView.h"
 #include "screens/ScreenKit.h"
+#include "save/PlayerDataClass.h"
+#include "shell/Config.h"
+#include "screens/SettingView.h"
 #include "shell/DLog.h"
 #include "ui/view/BaseViewControlCenter.h"
 
@@ -116,8 +124,43 @@ class StartViewOpener : public engine::Component {
         }
         co_return;
       }
-      if (name == kAdViewName && AdView::Instance()) {
+      if (name == SkillCollectionView::kObjectName || name == UpgradeSkillView::kObjectName) {
+        SkillCollectionView* skills = home->skillView.Get();
+        auto* center = skills ? screen::FindControlCenter(*skills) : nullptr;
+        if (!skills || !center) co_return;
+        center->ShowTargetView(*skills, false);
+        if (name == UpgradeSkillView::kObjectName)
+          if (UpgradeSkillView* upgrade = skills->upgradeSkillView.Get()) {
+            // The skill of the first slot, or the first skill owned.
+            co_await engine::NextFrame{};
+            const SkillCellList* list = skills->cellList.Get();
+            std::int32_t id = list && !list->EquipSkills().empty() ? Config::SetIntValue(list->EquipSkills().front()) : 0;
+            if (id == 0 && !PlayerDataClass::GetAllSkillsData().empty()) id = PlayerDataClass::GetAllSkillsData().front().skill_id;
+            center->ShowTargetView(*upgrade, false);
+            upgrade->Init(id);
+          }
+        co_return;
+      }
+      if (name == SelectSkillView::kObjectName) {
+        CharacterView* hero = home->heroView.Get();
+        SelectSkillView* view = hero ? hero->selectSkillView.Get() : nullptr;
+        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+        if (!view || !center) co_return;
+        center->ShowTargetView(*hero, false);
+        center->ShowTargetView(*view, false);
+        view->Init(false);
+        co_return;
+      }
+      if (name == SettingView::kObjectName) {
+        if (SettingView* view = GetWorld().FindObjectOfType<SettingView>(true)) view->Open();
+        co_return;
+      }
+      if ((name == kAdViewName || name == kAdVideoViewName) && AdView::Instance()) {
         AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
+        if (name == kAdVideoViewName) {
+          DLog::L("a preview of a rewarded video: nothing is paid");
+          SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_REWARD_ADDGOLD));
+        }
         co_return;
       }
       co_await engine::NextFrame{};
@@ -159,8 +202,9 @@ std::string& PendingView() {
 
 bool IsStartView(const std::string& name) {
   return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
-         name == DrawView::kObjectName ||
-         name == kAdViewName;
+         name == DrawView::kObjectName || name == SkillCollectionView::kObjectName ||
+         name == UpgradeSkillView::kObjectName || name == SelectSkillView::kObjectName || name == SettingView::kObjectName || name == kAdViewName ||
+         name == kAdVideoViewName;
 }
 
 void SetStartView(std::string name) { PendingView() = std::move(name); }

@@ -12,6 +12,8 @@ inline constexpr const char* kStartScene = "Start";
 inline constexpr const char* kGameScene = "Game";
 
 inline constexpr const char* kAdViewName = "AdUI";
+// The prompt with its video already started: a look at the ad source (nothing is paid).
+inline constexpr const char* kAdVideoViewName = "AdVideo";
 
 // The views of the main scene that --view may open right after it loads:
 // "MainUI" (the home screen, open anyway), "HeroUI" and "AdUI".

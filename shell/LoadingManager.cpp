@@ -1,7 +1,15 @@
 #include "shell/LoadingManager.h"
 
+#include "ads/AdGetID.h"
+#include "ads/AdMediationManager.h"
+#include "ads/AdNetworkManager.h"
+#include "ads/PlatformSdkManager.h"
+#include "ads/SDKManager.h"
+#include "analytics/UserEvents.h"
+
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"
+#include "shell/DLog.h"
 #include "shell/GameManager.h"
 #include "shell/ModuleRoot.h"
 
@@ -13,9 +21,24 @@ void LoadingManager::OnCreate() {
 }
 
 void LoadingManager::OnStart() {
-  // The advertising identifiers and the ad network are started here once
-  // the advertising service exists.
+  StartAdvertising();
   StartRoutine(Loading());
+}
+
+void LoadingManager::StartAdvertising() {
+  SDKManager::RequestPermission();
+  SDKManager* ads = SDKManager::Instance;
+  if (!ads) return;
+  ads->oaid = AdGetID::GetOAID();
+  ads->userid = AdGetID::GetUserID();
+  // Again, now that the identifiers are known.
+  ads->Network().Init();
+  DLog::L(AdNetworkManager::LogLine(ads->Network().Describe()), LogLevel::Module);
+  DLog::L(ads->Platform().Describe(), LogLevel::Module);
+  DLog::L(ads->Mediation().Describe(), LogLevel::Module);
+  if (ads->userid.empty()) return;
+  UserEvents::SetUserId(ads->userid);
+  UserEvents::InitUser(UserEvents::CurrentStage(1));
 }
 
 void LoadingManager::ShowProgress(float progress) {

@@ -5,9 +5,10 @@
 
 namespace riftguard {
 
-// The loading scene: makes sure the module root exists, then loads the main
-// scene "Start" behind the progress bar; the whole scene lasts at least
-// three seconds.
+// The loading scene: makes sure the module root exists, starts the ad
+// service (permissions, the user id, the network, the analytics user), then
+// loads the main scene "Start" behind the progress bar; the whole scene
+// lasts at least three seconds.
 class LoadingManager : public engine::Component {
  public:
   static constexpr const char* kMainScene = "Start";
@@ -18,6 +19,7 @@ class LoadingManager : public engine::Component {
   void OnStart() override;
 
  private:
+  void StartAdvertising();
   engine::Routine Loading();
   void ShowProgress(float progress);
 };

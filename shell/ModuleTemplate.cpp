@@ -1,5 +1,6 @@
 #include "shell/ModuleTemplate.h"
 
+#include "ads/SDKManager.h"
 #include "audio/AudioController.h"
 #include "audio/BGMController.h"
 #include "audio/GameSounds.h"
@@ -14,9 +15,7 @@
 namespace riftguard {
 
 void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSettings& settings) {
-  // The windowed backend maps these to the system's CJK fonts.
-  resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::CN));
-  resources.RegisterFontAlias(LanguageManager::FontPathOf(LanguageType::EN));
+  LanguageManager::RegisterFonts(resources);
   RegisterGameSounds(resources);
 
   resources.RegisterTemplate(
@@ -31,6 +30,8 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         shell.isClearData = settings.isClearData;
         module.AddComponent<SceneLoader>();
         module.AddComponent<TimerMgr>();
+        SDKManager::Configure(settings.ads);
+        module.AddComponent<SDKManager>();
         module.AddComponent<LanguageManager>();
         module.AddComponent<AudioController>();
         module.AddComponent<BGMController>();

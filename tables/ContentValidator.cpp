@@ -1,6 +1,9 @@
 #include "tables/ContentValidator.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <type_traits>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -35,6 +38,100 @@ bool IsPlainDecimal(std::string_view cell) {
 
 bool HasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ---- numbers: what every numeric cell must be, whatever rules its table has besides.
+enum class CellKind { Int, Float, Text };
+
+template <class T>
+constexpr CellKind KindOf() {
+  if constexpr (std::is_same_v<T, std::int32_t>) return CellKind::Int;
+  if constexpr (std::is_same_v<T, float>) return CellKind::Float;
+  return CellKind::Text;
+}
+
+template <TableRecord Record>
+std::array<CellKind, kColumnCount<Record>> ColumnKinds() {
+  std::array<CellKind, kColumnCount<Record>> kinds{};
+  std::apply(
+      [&](auto... columns) {
+        std::size_t i = 0;
+        ((kinds[i++] = KindOf<std::remove_cvref_t<decltype(std::declval<Record&>().*columns)>>()), ...);
+      },
+      Record::Columns());
+  return kinds;
+}
+
+constexpr std::size_t kLongestNumber = 16;    // "-123456.789" fits many times over
+constexpr double kLargestMagnitude = 1.0e6;   // no count, price or size of the game comes near it
+
+// Columns with a tighter range than any number's.
+struct ColumnRange {
+  std::string_view table;
+  std::string_view column;
+  double low;
+  double high;
+  bool lowExcluded;  // the range starts just above `low`
+};
+constexpr ColumnRange kColumnRanges[] = {
+    {"WaveData", "MonsterNum", 0, 200, false},   // a wave the field can hold
+    {"WaveData", "BossNum", 0, 50, false},
+    {"WaveData", "IntervalTime", 0, 3600, true},
+    {"UnitData", "Speed", 0, 50, true},
+    {"UnitData", "Area", 0, 10, true},
+    {"UnitData", "SearchRange", 0, 100, true},
+    {"HeroLevel", "Speed", 0, 50, true},
+    {"HeroLevel", "SearchRange", 0, 100, true},
+    {"HeroData", "Area", 0, 10, true},
+    {"BuffData", "DurationValue", 0, 3600, false},
+    {"SkillLevel", "CD", 0, 3600, false},
+    {"RoguelikeLevel", "CD", 0, 3600, false},
+};
+
+const ColumnRange* RangeOf(std::string_view table, std::string_view column) {
+  for (const ColumnRange& range : kColumnRanges)
+    if (range.table == table && range.column == column) return &range;
+  return nullptr;
+}
+
+// Why a numeric cell is unusable, or "". An empty cell reads 0 and is allowed.
+std::string NumberProblem(std::string_view cell, CellKind kind, const ColumnRange* range) {
+  if (cell.empty()) return "";
+  if (cell.size() > kLongestNumber) return "number is too long (" + std::to_string(cell.size()) + " characters)";
+  double value = 0;
+  if (kind == CellKind::Int) {
+    const std::optional<std::int32_t> parsed = Config::TryIntValue(cell);
+    if (!parsed) return "'" + std::string(cell) + "' is not a whole number";
+    value = *parsed;
+  } else {
+    const std::optional<float> parsed = Config::TryFloatValue(cell);
+    if (!parsed) return "'" + std::string(cell) + "' is not a finite number";
+    value = *parsed;
+  }
+  if (std::abs(value) > kLargestMagnitude) return std::string(cell) + " is out of range";
+  if (range && (value > range->high || value < range->low || (range->lowExcluded && value == range->low))) {
+    std::string bounds = (range->lowExcluded ? "above " : "from ") + Num(static_cast<std::int32_t>(range->low)) +
+                         " to " + Num(static_cast<std::int32_t>(range->high));
+    return std::string(cell) + " is out of range (" + bounds + ")";
+  }
+  return "";
+}
+
+// Columns that name resources: a path out of the asset folder is refused.
+constexpr std::pair<std::string_view, std::string_view> kResourceColumns[] = {
+    {"HeroData", "ModelName"},     {"HeroData", "Head"},         {"UnitData", "ModelName"},
+    {"SkillData", "Icon"},         {"SkillData", "ReleaseEffect"}, {"SkillData", "PointEffect"},
+    {"SkillData", "BulletEffect"}, {"SkillData", "HitEffect"},
+};
+
+bool NamesResource(std::string_view table, std::string_view column) {
+  return std::any_of(std::begin(kResourceColumns), std::end(kResourceColumns),
+                     [&](const auto& entry) { return entry.first == table && entry.second == column; });
+}
+
+bool LeavesAssetFolder(std::string_view cell) {
+  return cell.starts_with('/') || cell.find("..") != std::string_view::npos ||
+         cell.find('\\') != std::string_view::npos || cell.find(':') != std::string_view::npos;
 }
 
 class Checker {
@@ -79,6 +176,13 @@ class Checker {
     if (text.starts_with("\xEF\xBB\xBF")) Fail(name, "", "", "text starts with a byte-order mark");
     if (text.find('\r') != std::string::npos) Fail(name, "", "", "text holds a carriage return");
     constexpr std::size_t columns = kColumnCount<Record>;
+    const std::array<CellKind, columns> kinds = ColumnKinds<Record>();
+    std::vector<std::string> columnNames;
+    {
+      std::vector<std::string_view> header;
+      SplitCells(std::string_view(text).substr(0, text.find('\n')), header);
+      for (std::string_view cell : header) columnNames.emplace_back(cell);
+    }
     std::size_t lines = 0;
     std::vector<std::string_view> cells;
     ForEachRecordLine(text, [&](std::size_t lineNumber, std::string_view line) {
@@ -87,6 +191,16 @@ class Checker {
       const std::string where = "line " + std::to_string(lineNumber);
       if (cells.size() != columns)
         Fail(name, where, "", "has " + std::to_string(cells.size()) + " cells, expected " + std::to_string(columns));
+      for (std::size_t i = 0; i < columns && i < cells.size(); ++i) {
+        const std::string column = i < columnNames.size() ? columnNames[i] : "cell " + std::to_string(i + 1);
+        if (kinds[i] == CellKind::Text) {
+          if (NamesResource(name, column) && LeavesAssetFolder(cells[i]))
+            Fail(name, where, column, "resource name '" + std::string(cells[i]) + "' leaves the asset folder");
+          continue;
+        }
+        if (std::string problem = NumberProblem(cells[i], kinds[i], RangeOf(name, column)); !problem.empty())
+          Fail(name, where, column, std::move(problem));
+      }
       const std::size_t keyCells = std::is_same_v<typename Record::Key, std::string> ? 2 : 1;
       for (std::size_t i = 0; i < keyCells && i < cells.size(); ++i)
         if (!IsPlainDecimal(cells[i])) Fail(name, where, "", "key cell is not a plain decimal");
@@ -559,7 +673,8 @@ class Checker {
   void CheckTutorialAnger() {
     const HeroLevel* hero = TableDataClassCode::HeroLevelTable().Find(TableKey(1, 1));
     if (hero == nullptr) return;
-    std::int32_t waves = 0, anger = 0;
+    std::int32_t waves = 0;
+    std::int64_t anger = 0;  // wide: the counts may be absurd, which is reported elsewhere
     for (const WaveData& row : TableDataClassCode::WaveDataTable()) {
       if (row.StageID != 1) continue;
       ++waves;
@@ -573,7 +688,8 @@ class Checker {
           }
         return value;
       };
-      anger += row.MonsterNum * least(row.MonsterPoolIds()) + row.BossNum * least(row.BossPoolIds());
+      anger += static_cast<std::int64_t>(row.MonsterNum) * least(row.MonsterPoolIds()) +
+               static_cast<std::int64_t>(row.BossNum) * least(row.BossPoolIds());
     }
     if (waves < 2) Fail("WaveData", TableKey(1, 1), "", "stage 1 needs at least two waves");
     if (anger <= hero->Anger) Fail("WaveData", TableKey(1, 1), "MonsterNum", "stage 1 kills do not fill the anger bar");
@@ -724,6 +840,7 @@ class Checker {
   }
 
   void CheckAnimData() {
+    if (m_animJson.starts_with("\xEF\xBB\xBF")) Fail("ANIMDATA", "", "", "text starts with a byte-order mark");
     nlohmann::json doc = nlohmann::json::parse(m_animJson, nullptr, false);
     if (!doc.is_object()) {
       Fail("ANIMDATA", "", "", "document is not a JSON object");

@@ -1,6 +1,8 @@
 #include "tables/TableDataClassCode.h"
 
 #include <optional>
+#include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -26,6 +28,7 @@ static_assert(NamesMatchRecords(std::make_index_sequence<std::tuple_size_v<AllTa
 struct LoadedTables {
   TableDataClassCode::TextMap texts;
   AllTables tables;
+  std::set<std::string_view> parsed;  // tables read since the texts came, good or bad
 };
 
 LoadedTables& GetRegistry() {
@@ -33,13 +36,13 @@ LoadedTables& GetRegistry() {
   return registry;
 }
 
-// A table with no records yet is parsed from its text now. One whose text
-// has no record lines stays empty, so it is scanned again on each access.
+// A table is parsed from its text on first access, once: a table that
+// turned out empty or broken is not read (and reported) again.
 template <TableRecord Record>
 const TableOf<Record>& Parsed() {
   LoadedTables& registry = GetRegistry();
   TableOf<Record>& table = std::get<TableOf<Record>>(registry.tables);
-  if (table.Empty()) {
+  if (registry.parsed.insert(Record::kTableName).second) {
     const auto text = registry.texts.find(Record::kTableName);
     if (text != registry.texts.end()) ParseTable<Record>(text->second, table);
   }
@@ -48,6 +51,7 @@ const TableOf<Record>& Parsed() {
 
 void ClearTables() {
   std::apply([](auto&... table) { (table.Clear(), ...); }, GetRegistry().tables);
+  GetRegistry().parsed.clear();
 }
 
 }  // namespace

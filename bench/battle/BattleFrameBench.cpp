@@ -29,9 +29,11 @@ namespace {
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 // One battle frame with `count` live monsters spread over the field, the
-// hero and two beasts fighting among them.
+// hero and two beasts fighting among them; the second argument builds the
+// frame's draw lists too (1) or leaves drawing off like batch runs (0).
 void BM_BattleFrame(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
+  const bool draw = state.range(1) != 0;
   DLog::SetSink([](LogLevel, const std::string&) {});
   engine::SetLogSink([](engine::LogSeverity, std::string_view) {});
   const auto dataDir = std::filesystem::temp_directory_path() / ("rg-bench-battle-" + std::to_string(::getpid()));
@@ -39,6 +41,7 @@ void BM_BattleFrame(benchmark::State& state) {
   engine::ApplicationConfig config;
   config.dataDirectory = dataDir.string();
   config.assetRoot = "assets";
+  config.draw = draw;
   {
     auto app = std::make_unique<engine::Application>(platform, config);
     GameHost::Attach(app.get());
@@ -84,7 +87,10 @@ void BM_BattleFrame(benchmark::State& state) {
   engine::SetLogSink(nullptr);
   std::filesystem::remove_all(dataDir);
 }
-BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)
+    ->ArgNames({"monsters", "draw"})
+    ->ArgsProduct({{50, 200, 1000, 2000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // A whole stage played headless by the automatic player: simulated seconds
 // per real second.

@@ -90,6 +90,8 @@ BENCHMARK(BM_OverlapGrid)->Arg(1000);
 BENCHMARK(BM_OverlapBruteForce)->Arg(1000);
 BENCHMARK(BM_OverlapGrid)->Arg(10000);
 BENCHMARK(BM_OverlapBruteForce)->Arg(10000);
-BENCHMARK(BM_MoveStep)->Arg(100)->Arg(10000);
+BENCHMARK(BM_OverlapGrid)->Arg(100000);
+BENCHMARK(BM_OverlapBruteForce)->Arg(100000);
+BENCHMARK(BM_MoveStep)->Arg(100)->Arg(10000)->Arg(100000);
 
 }  // namespace

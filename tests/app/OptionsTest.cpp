@@ -7,7 +7,8 @@ namespace {
 
 TEST(OptionsTest, ParsesEveryOption) {
   const auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets=/a", "--seed", "7",
-                               "--scene", "Game", "--lang", "jp", "--screenshot", "shot.png", "--window", "1560x720"});
+                               "--scene", "Game", "--lang", "jp", "--screenshot", "shot.png", "--window", "1560x720",
+                               "--switch-lang", "tc"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 120);
@@ -18,6 +19,7 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_EQ(r.options.language, "jp");
   EXPECT_EQ(r.options.screenshot, "shot.png");
   EXPECT_EQ(r.options.windowSize, std::make_pair(1560, 720));
+  EXPECT_EQ(r.options.switchLanguage, "tc");
 }
 
 TEST(OptionsTest, ATrialLoadoutNamesItsSkills) {
@@ -29,12 +31,32 @@ TEST(OptionsTest, ATrialLoadoutNamesItsSkills) {
   EXPECT_EQ(ParseOptions({"--equip", ""}).options.loadout.equip, std::vector<std::int32_t>{}) << "nothing equipped";
 }
 
+TEST(OptionsTest, ABalanceRunTakesItsMatrixAndPassesTheLoadoutOn) {
+  const auto r = ParseOptions({"--balance", "--stages", "2-5", "--levels=7", "--seeds", "1-4", "--jobs", "8", "--results",
+                               "out.json", "--assets", "/a", "--equip", "1058;1064", "--passive", "0"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.balance);
+  const BalanceOptions& b = r.options.balanceRun;
+  EXPECT_EQ(std::make_pair(b.stages.first, b.stages.last), std::make_pair(2, 5));
+  EXPECT_EQ(std::make_pair(b.levels.first, b.levels.last), std::make_pair(7, 7));
+  EXPECT_EQ(std::make_pair(b.seeds.first, b.seeds.last), std::make_pair(1, 4));
+  EXPECT_EQ(b.jobs, 8);
+  EXPECT_EQ(b.resultsPath, "out.json");
+  EXPECT_EQ(r.options.battleArgs,
+            (std::vector<std::string>{"--assets", "/a", "--equip", "1058;1064", "--passive", "0"}));
+}
+
 TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "x"}, {"--lang", "fr"},
       {"--screenshot", "a.jpg"}, {"--bogus"}, {"--headless=yes"}, {"positional"}, {"--equip", "1058;;1064"},
       {"--equip", "1058;x"}, {"--big-move", "0"}, {"--passive", "-1"}, {"--window", "1280"},
-      {"--window", "10x10"},
+      {"--window", "10x10"}, {"--switch-lang", "fr"}, {"--data-dir", ""}, {"--data-dir="},
+      {"--input", "a.jsonl"}, {"--record", "a.jsonl", "--headless"}, {"--replay", "a.jsonl", "--stage", "2"},
+      {"--replay", "a.jsonl", "--data-dir", "/tmp/x"}, {"--replay", "a.jsonl", "--input", "b.jsonl"},
+      {"--headless", "--auto", "--input", "a.jsonl"}, {"--replay="},
+      {"--stages", "3-1"}, {"--stages", "0-4"}, {"--levels", "1-"}, {"--seeds", "a-b"},
+      {"--jobs", "0"}, {"--levels", "1-5000"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

@@ -27,9 +27,9 @@ TEST_F(AudioFixture, TheModuleRootCarriesTheControllersAndStoresDefaultVolumes) 
   EXPECT_EQ(&AudioController::instance->GetGameObject(), &ModuleRoot::Singleton()->GetGameObject());
   EXPECT_EQ(&BGMController::instance->GetGameObject(), &ModuleRoot::Singleton()->GetGameObject());
   EXPECT_TRUE(Haptics().IsReady());
-  // A stored effect volume is kept; the missing music volume is stored.
+  // A stored effect volume is kept, clicks included; the missing music volume is stored.
   EXPECT_FLOAT_EQ(AudioController::Volume(), 0.4f);
-  EXPECT_FLOAT_EQ(AudioController::instance->clickSoundSource.Get()->Volume(), 1.f);
+  EXPECT_FLOAT_EQ(AudioController::instance->clickSoundSource.Get()->Volume(), 0.4f);
   EXPECT_FLOAT_EQ(app.App().Preferences().GetFloat(BGMController::BG_MUSIC_VOLUME, -1.f), 1.f);
   EXPECT_TRUE(AudioController::instance->isPlaying);
 }

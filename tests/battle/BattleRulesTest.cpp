@@ -14,6 +14,8 @@
 #include "save/S.h"
 #include "shell/PathUtil.h"
 #include "shell/ResLoader.h"
+#include "screens/TipsView.h"
+#include "localization/LanguageManager.h"
 #include "skills/Util.h"
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
@@ -40,6 +42,27 @@ class Battle : public ::testing::Test {
   testing::HeadlessApp app;
   GameController* controller = nullptr;
 };
+
+// Broken content: the battle ends at once, pays nothing, raises nothing and
+// tells the player.
+TEST(StageWithoutWaves, EndsAsAnErrorWithoutRewardOrProgress) {
+  testing::HeadlessApp app("assets", "battle-no-waves");
+  GameController& controller = testing::SetUpStageOne(app, 5);
+  controller.levels = 15;  // no wave of the wave table belongs to it
+  std::int32_t shown = 0;
+  controller.showResult = [&](bool, std::int32_t) { ++shown; };
+  const auto gold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
+  const auto chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
+  app.Frames(600);
+  EXPECT_TRUE(controller.isGameOver);
+  EXPECT_FALSE(controller.isVictory);
+  EXPECT_EQ(controller.goldPaid, 0);
+  EXPECT_EQ(shown, 0) << "no result view for a battle that never was";
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), gold);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), chapter);
+  EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(GameController::kNoWavesLangID));
+  testing::EndBattleTables();
+}
 
 TEST(SkillButtonLayout, ColumnsBulgeTowardsTheMiddle) {
   EXPECT_TRUE(SkillButtonPositions(3).empty()) << "no equipped skill, no button";

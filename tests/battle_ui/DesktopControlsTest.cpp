@@ -6,6 +6,7 @@
 #include "battle_ui/BattleHudBuilder.h"
 #include "battle_ui/BattleHudView.h"
 #include "battle_ui/DesktopControls.h"
+#include "screens/SettingView.h"
 #include "battle_ui/SkillUI.h"
 #include "engine/core/input/PlatformEvent.h"
 #include "engine/core/ui/Button.h"
@@ -140,19 +141,51 @@ TEST_F(DesktopControlsTest, NoKeyAimsForADeadHero) {
   EXPECT_FALSE(WaitForRelease(30));
 }
 
-TEST_F(DesktopControlsTest, EscPausesTheBattleAndResumesIt) {
-  Press("Escape");
-  Release("Escape");
+TEST_F(DesktopControlsTest, PPausesTheBattleAndResumesIt) {
+  Press("P");
+  Release("P");
   EXPECT_TRUE(desk->PausedByKey());
   EXPECT_FLOAT_EQ(Scale(), 0.f);
   EXPECT_TRUE(desk->pausePanel->ActiveSelf());
   Press("1");
   EXPECT_FALSE(marker->isOpen) << "a paused battle aims nothing";
   Release("1");
-  Press("Escape");
+  Press("P");
   EXPECT_FALSE(desk->PausedByKey());
   EXPECT_FLOAT_EQ(Scale(), 1.f);
   EXPECT_FALSE(desk->pausePanel->ActiveSelf());
+}
+
+TEST_F(DesktopControlsTest, EscOpensTheSettingsAndEscAgainContinues) {
+  SettingView* settings = desk->settings.Get();
+  ASSERT_NE(settings, nullptr);
+  Press("Escape");
+  Release("Escape");
+  app.Frames(20);
+  EXPECT_TRUE(settings->IsOpen());
+  EXPECT_FLOAT_EQ(Scale(), 0.f);
+  EXPECT_FALSE(desk->PausedByKey()) << "the settings hold the battle, not the pause key";
+  Press("Escape");
+  Release("Escape");
+  app.Frames(20);
+  EXPECT_FALSE(settings->IsOpen());
+  EXPECT_FLOAT_EQ(Scale(), 1.f);
+}
+
+TEST_F(DesktopControlsTest, SettingsOpenedDuringAPauseKeepItWhenTheyClose) {
+  Press("P");
+  Release("P");
+  Press("Escape");
+  Release("Escape");
+  app.Frames(20);
+  ASSERT_TRUE(desk->settings->IsOpen());
+  Press("Escape");
+  Release("Escape");
+  app.Frames(20);
+  EXPECT_FLOAT_EQ(Scale(), 0.f) << "the pause key still holds it";
+  EXPECT_TRUE(desk->pausePanel->ActiveSelf());
+  Press("P");
+  EXPECT_FLOAT_EQ(Scale(), 1.f);
 }
 
 TEST_F(DesktopControlsTest, KeyHintsShowWithTheMouseAndHideAfterATouch) {

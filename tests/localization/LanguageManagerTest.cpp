@@ -57,18 +57,29 @@ TEST_F(LanguageManagerTest, LooksUpTheShellLanguageAndLoadsItsFont) {
   const LanguageCase cases[] = {
       {LanguageType::CN, "第{0}波", "Fonts/TaoBaoMaiCaiTi-Regular"},
       {LanguageType::EN, "Wave {0}", "Fonts/English"},
-      {LanguageType::TR, "第{0}波次", "Fonts/English"},
-      {LanguageType::JP, "ウェーブ{0}", "Fonts/English"},  // Japanese shares the English font
+      // Traditional Chinese and Japanese need faces with their own glyphs.
+      {LanguageType::TR, "第{0}波次", "Fonts/TraditionalChinese"},
+      {LanguageType::JP, "ウェーブ{0}", "Fonts/Japanese"},
   };
   Start(LanguageType::CN);
   for (const auto& c : cases) {
-    GameManager::Instance->languageType = c.language;
     LanguageManager::Instance->SwitchLanguage(c.language);
+    EXPECT_EQ(GameManager::Instance->languageType, c.language) << "the switch is the shell's language";
     EXPECT_EQ(LanguageManager::GetLanguage(104), c.text);
     ASSERT_TRUE(LanguageManager::Instance->CurrentFont());
     EXPECT_EQ(LanguageManager::Instance->CurrentFont()->path, c.font);
   }
   EXPECT_EQ(switches, 5);  // once at creation, then once per switch
+}
+
+TEST_F(LanguageManagerTest, AnEmptyCellShowsEnglishAndLogsOnce) {
+  Start(LanguageType::JP);
+  TableDataClassCode::InitTablesDataFromTexts({{"GLocalization", std::string(kTexts) + "105\t复活\tRevive\t復活\t\n"}});
+  logged.clear();
+  EXPECT_EQ(LanguageManager::GetLanguage(105), "Revive");
+  EXPECT_EQ(LanguageManager::GetLanguage(105), "Revive");
+  EXPECT_EQ(logged.size(), 1u) << "one line, not one per label";
+  EXPECT_EQ(LanguageManager::GetLanguage(104), "ウェーブ{0}") << "a full cell is its own";
 }
 
 TEST_F(LanguageManagerTest, MissingTextIdLogsAndGivesEmptyText) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,13 +83,16 @@ TEST_F(SaveFileTest, ARefusedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(ReadText(BackupPath()), kDefaultPlayerDataText);
 }
 
-TEST_F(SaveFileTest, WithSavingOffTheDocumentIsLoggedAndTheFileUntouched) {
+TEST_F(SaveFileTest, WithSavingOffTheDocumentIsLoggedForDebuggingAndTheFileUntouched) {
   store.settings.isSaveData = false;
   PlayerDataClass::SetValueByKey(S::gold, 77);
   EXPECT_TRUE(store.SaveData());
   EXPECT_EQ(ReadText(SavePath()), kDefaultPlayerDataText);
   EXPECT_FALSE(fs::exists(BackupPath()));
-  EXPECT_TRUE(LoggedError(ToSaveText(store.GetData())));
+  const std::string text = ToSaveText(store.GetData());
+  EXPECT_FALSE(LoggedError(text)) << "a whole document is no error";
+  EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                          [&](const auto& line) { return line.first == LogLevel::Detail && line.second == text; }));
 }
 
 TEST_F(SaveFileTest, ClearDataStartsEveryLoadFromTheDefaultAndKeepsTheOldSaveAsBackup) {
@@ -110,7 +116,6 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndReplaced) {
   struct BadSave {
     const char* name;
     std::optional<std::string> bytes;  // nothing: no file at all
-    bool isFolder = false;             // cannot be read
   };
   const std::vector<BadSave> badSaves = {
       {"truncated", truncated},
@@ -118,7 +123,6 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndReplaced) {
       {"empty", std::string()},
       {"an array", std::string("[1, 2, 3]")},
       {"a wrong member type", std::string("{\"gold\": \"lots\", \"chapter\": 3}")},
-      {"unreadable", std::nullopt, true},
       {"missing", std::nullopt},
   };
   struct Backup {
@@ -139,7 +143,6 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndReplaced) {
       SCOPED_TRACE(std::string(bad.name) + " with " + backup.name);
       ClearSaveFiles();
       logged.clear();
-      if (bad.isFolder) fs::create_directory(SavePath());
       if (bad.bytes) WriteText(SavePath(), *bad.bytes);
       if (backup.bytes) WriteText(BackupPath(), *backup.bytes);
 
@@ -149,13 +152,10 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndReplaced) {
       EXPECT_EQ(store.GetData(), ParseOrEmpty(expectedText));
       EXPECT_EQ(ReadText(SavePath()), expectedText);
       EXPECT_TRUE(LoggedError("unusable"));
-      const bool hadFile = bad.bytes || bad.isFolder;
+      const bool hadFile = bad.bytes.has_value();
       EXPECT_EQ(fs::exists(asideName), hadFile);
       if (bad.bytes) {
         EXPECT_EQ(ReadText(asideName), *bad.bytes);
-      }
-      if (bad.isFolder) {
-        EXPECT_TRUE(fs::is_directory(asideName));
       }
       EXPECT_EQ(fs::exists(backupAsideName), backup.bytes && !backup.usable);
 
@@ -165,6 +165,57 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndReplaced) {
       EXPECT_EQ(store.GetData().gold, 9);
     }
   }
+}
+
+// A save the OS will not hand over may hold the newest progress: the load
+// fails and leaves every file as it was, the backup included.
+TEST_F(SaveFileTest, AnUnreadableSaveStopsTheLoadAndChangesNothing) {
+  struct Case {
+    const char* name;
+    bool skipAsRoot;  // root reads files whatever their mode
+  };
+  const Case cases[] = {{"a folder in its place", false}, {"mode 000", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.skipAsRoot && ::geteuid() == 0) continue;
+    ClearSaveFiles();
+    WriteText(BackupPath(), DefaultWithGold(10));
+    if (c.skipAsRoot) {
+      WriteText(SavePath(), DefaultWithGold(999));
+      fs::permissions(SavePath(), fs::perms::none);
+    } else {
+      fs::create_directory(SavePath());
+      WriteText(SavePath() / "inside", "kept");
+    }
+    const auto before = FilesStartingWith("PLAYER_DATA");
+    PlayerDataClass::SetValueByKey(S::gold, 5);
+
+    EXPECT_FALSE(store.InitData());
+    EXPECT_NE(store.LoadProblem().find(SavePath().string()), std::string::npos) << store.LoadProblem();
+    EXPECT_EQ(store.GetData().gold, 5) << "the record in memory stays";
+    EXPECT_TRUE(store.SaveData());  // nothing is written over it
+    EXPECT_EQ(FilesStartingWith("PLAYER_DATA"), before);
+    EXPECT_EQ(ReadText(BackupPath()), DefaultWithGold(10));
+    if (c.skipAsRoot) fs::permissions(SavePath(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+TEST_F(SaveFileTest, AFailedSaveIsRememberedUntilOneSucceeds) {
+  app.App().Files().SetWriteFaultHook([](engine::WriteStep step) { return step == engine::WriteStep::Write ? ENOSPC : 0; });
+  PlayerDataClass::SetValueByKey(S::gold, 5);
+  EXPECT_FALSE(store.SaveData());
+  EXPECT_TRUE(store.LastSaveFailed());
+  app.App().Files().SetWriteFaultHook(nullptr);
+  EXPECT_TRUE(store.SaveData());
+  EXPECT_FALSE(store.LastSaveFailed());
+}
+
+TEST_F(SaveFileTest, TempFilesLeftByAKilledWriteAreSweptAtLoad) {
+  WriteText(SavePath().string() + ".tmp-1-3", "{\"half");
+  WriteText(BackupPath().string() + ".tmp-1-4", "{\"half");
+  ASSERT_TRUE(store.InitData());
+  EXPECT_TRUE(FilesStartingWith("PLAYER_DATA.txt.tmp").empty());
+  EXPECT_TRUE(FilesStartingWith("PLAYER_DATA.txt.bak.tmp").empty());
 }
 
 TEST_F(SaveFileTest, BadFilesInTheSameSecondAreKeptUnderDistinctNames) {

@@ -13,6 +13,7 @@
 #include "presentation/BattleTemplates.h"
 #include "presentation/ModelController.h"
 #include "save/PlayerDataClass.h"
+#include "screens/AdView.h"
 #include "screens/BattleScreens.h"
 #include "shell/GameManager.h"
 #include "shell/UiLayout.h"
@@ -20,6 +21,7 @@
 #include "skills/SkillTypes.h"
 #include "skills/Util.h"
 #include "tables/TableDataClassCode.h"
+#include "tests/support/AdVideos.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/StageOneBattle.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -38,12 +40,17 @@ class BattleScreensTest : public ::testing::Test {
     canvas.matchWidthOrHeight = kMatchWidthOrHeight;
     center = &canvasObject.AddComponent<BaseViewControlCenter>();
     screens = BuildBattleScreens(app.World(), canvasObject.GetTransform(), *controller);
+    // The shell's ad service and prompt, as the module root brings them.
+    SDKManager::Configure(QuickAds());
+    app.World().CreateGameObject("Ads").AddComponent<SDKManager>();
+    prompt = &BuildAdView(app.World(), &canvasObject.GetTransform());
     app.Frames(1);
   }
   ~BattleScreensTest() override {
     EndBattleTables();
     GameManager::OnSelectedRogueLikeEvent = nullptr;
     GameManager::OnGameVictoryEvent = nullptr;
+    SDKManager::Configure({});
   }
 
   Hero& TheHero() { return *controller->hero.Get(); }
@@ -81,6 +88,7 @@ class BattleScreensTest : public ::testing::Test {
   GameController* controller = nullptr;
   BaseViewControlCenter* center = nullptr;
   BattleScreens screens;
+  AdView* prompt = nullptr;
 };
 
 }  // namespace riftguard::testing

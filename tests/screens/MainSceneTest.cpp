@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "ads/LocalAdScreen.h"
 #include "battle/BattleRewards.h"
 #include "battle/GameController.h"
 #include "engine/core/input/PlatformEvent.h"
@@ -32,6 +33,7 @@
 #include "shell/SceneLoader.h"
 #include "localization/LanguageManager.h"
 #include "tables/TableDataClassCode.h"
+#include "tests/support/AdVideos.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/Taps.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -209,6 +211,8 @@ TEST_F(MainScene, CollectAllPaysTheMinesWithTheHarvestBonusThroughTheVideo) {
     ASSERT_TRUE(AdView::Instance() && AdView::Instance()->IsOpen());
     EXPECT_EQ(AdView::Instance()->Space(), "RecoverGold");
     Tap(*AdView::Instance()->watchBtn.Get());
+    EXPECT_EQ(Gold(), 100) << "nothing before the video has played";
+    testing::WatchVideo(app);
     EXPECT_FALSE(AdView::Instance()->IsOpen());
     EXPECT_EQ(Gold(), 100 + c.paid);
     EXPECT_EQ(PlayerDataClass::GetOneGoldMineData(3)->record_date == dateBefore, c.paid == 0);
@@ -228,21 +232,31 @@ TEST_F(MainScene, ClosingTheCollectAllPromptGrantsNothing) {
   EXPECT_EQ(Gold(), 10);
 }
 
+TEST_F(MainScene, TheVideoCoversTheScreenAndItsCloseButtonEndsItWithoutGold) {
+  Reach(7);
+  Cell(2).curGoldCount = 50;
+  PlayerDataClass::SetValueByKey(S::gold, 10);
+  Tap(*Home()->receiveBtn.Get());
+  app.Frames(20);
+  Tap(*AdView::Instance()->watchBtn.Get());
+  for (int frame = 0; frame < 120 && !(LocalAdScreen::Instance() && LocalAdScreen::Instance()->VideoShowing()); ++frame)
+    app.Frames(1);
+  ASSERT_TRUE(LocalAdScreen::Instance() && LocalAdScreen::Instance()->VideoShowing());
+  Tap(*AdView::Instance()->closeBtn.Get());
+  EXPECT_TRUE(AdView::Instance()->IsOpen()) << "the video takes the touches meant for the prompt below";
+  Tap(*LocalAdScreen::Instance()->CloseButton());
+  EXPECT_FALSE(LocalAdScreen::Instance()->VideoShowing());
+  app.Frames(400);
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_TRUE(AdView::Instance()->IsOpen()) << "the prompt waits for another try";
+}
+
 TEST_F(MainScene, AVictoryNearTheLargestPurseStopsThere) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   PlayerDataClass::SetValueByKey(S::gold, kMax - 5);
   const VictoryPayout payout = PayVictoryRewards(1);
   ASSERT_GT(payout.paid, 5);
   EXPECT_EQ(Gold(), kMax);
-}
-
-TEST_F(MainScene, DoorsOfScreensNotBuiltYetSayTheyAreComing) {
-  for (const char* name : {"SkillButton", "SettingButton"}) {
-    SCOPED_TRACE(name);
-    TipsView::ShowTipsView("");
-    Tap(*ButtonIn(*Home(), name));
-    EXPECT_FALSE(TipsView::LastText().empty());
-  }
 }
 
 TEST_F(MainScene, TheGoldKeyDoesNothingOutsideDebugMode) {
@@ -276,7 +290,7 @@ TEST_F(MainScene, TheUpgradeDotLightsOnlyForSkillsAScreenCanRaise) {
 
 TEST_F(MainScene, OnlyPressesOnLiveWidgetsClick) {
   const int before = GameManager::Instance->TouchFeedbackCount();
-  engine::Button& door = *ButtonIn(*Home(), "SkillButton");
+  engine::Button& door = *ButtonIn(*Home(), "SettingButton");
   Tap(door);
   EXPECT_EQ(GameManager::Instance->TouchFeedbackCount(), before + 1);
   door.interactable = false;
@@ -370,6 +384,7 @@ TEST_F(HeroScreen, OneGoldShortOffersTheGoldVideoAndChangesNothing) {
   EXPECT_EQ(AdView::Instance()->Space(), "AddGold");
   EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(851));
   Tap(*AdView::Instance()->watchBtn.Get());
+  testing::WatchVideo(app);
   EXPECT_EQ(Gold(), Price(1) - 1 + 500);
 }
 

@@ -1,4 +1,7 @@
+#include <fstream>
 #include <string>
+
+#include "analytics/UserEvents.h"
 
 #include "battle/AutoPlayer.h"
 #include "battle/TeleportationArray.h"
@@ -71,6 +74,13 @@ TEST_P(VictoryResult, ShowsWhatTheBattlePaidAndTheVideoDoublesItOnce) {
   EXPECT_EQ(Label(Result().doubleGoldCntText), "+" + std::to_string(gold));
   EXPECT_EQ(Shown(Result().doubleTipObj), firstWin);
   EXPECT_EQ(Gold(), 10 + (firstWin ? 2 : 1) * gold) << "paid once, by the battle";
+  std::ifstream analytics(app.DataDir() / UserEvents::kFileName);
+  std::string line;
+  std::getline(analytics, line);
+  if (c.chapter == 1)
+    EXPECT_NE(line.find("\"UpdateUser\",\"properties\":{\"CurrentStage\":2}"), std::string::npos) << line;
+  else
+    EXPECT_EQ(line, "") << "a replay raises no stage";
   EXPECT_EQ(Result()._winAnimation->CurrentAnimation(), "winappear");
   Seconds(1.f);
   EXPECT_EQ(Result()._winAnimation->CurrentAnimation(), "winloop");
@@ -82,6 +92,7 @@ TEST_P(VictoryResult, ShowsWhatTheBattlePaidAndTheVideoDoublesItOnce) {
 
   Press(Result().adBtn.Get());
   Press(Result().adBtn.Get());
+  testing::WatchVideo(app);
   EXPECT_FALSE(Shown(*Result().adBtn.Get()));
   EXPECT_EQ(continueX(), 0.f) << "alone in the middle once the video hides";
   EXPECT_EQ(Label(Result().goldCntText), std::to_string(2 * paid));
@@ -132,20 +143,39 @@ TEST_F(ResultViews, TheAutomaticPlayerReadsTheResultThenPressesContinue) {
   EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
 }
 
-class ReliveOffer : public ResultViews, public ::testing::WithParamInterface<bool> {};
+struct ReliveCase {
+  const char* name;
+  bool watch;
+  bool shellPrompt;  // the shell's ad prompt asks; without it the battle's own offer does
+};
+
+class ReliveOffer : public ResultViews, public ::testing::WithParamInterface<ReliveCase> {};
 
 TEST_P(ReliveOffer, TheVideoRevivesTheArrayAndGivingUpSettlesTheDefeat) {
-  const bool watch = GetParam();
+  const ReliveCase& c = GetParam();
+  if (!c.shellPrompt) app.World().DestroyImmediate(prompt->GetGameObject());
   TeleportationArray& array = *app.World().FindObjectOfType<TeleportationArray>();
   array.Damage(array.MaxHp());
   app.Frames(1);
-  ASSERT_TRUE(Shown(Relive()));
+  engine::Component* offer = c.shellPrompt ? static_cast<engine::Component*>(prompt) : &Relive();
+  ASSERT_TRUE(Shown(*offer));
+  EXPECT_FALSE(Shown(Relive()) && c.shellPrompt) << "one offer at a time";
+  if (c.shellPrompt) {
+    EXPECT_EQ(prompt->Space(), "ReliveBase");
+  }
   EXPECT_EQ(app.World().GetTime().TimeScale(), 0.f);
-  Press(ButtonAt(Relive(), watch ? "Dialog/WatchButton" : "Dialog/GiveUpButton"));
-  EXPECT_FALSE(Relive().IsWaiting());
+  const char* button = c.watch ? "Dialog/WatchButton" : c.shellPrompt ? "Dialog/CloseButton" : "Dialog/GiveUpButton";
+  Press(ButtonAt(*offer, button));
+  if (c.watch) {
+    EXPECT_EQ(app.World().GetTime().TimeScale(), 0.f) << "still paused while the video plays";
+    testing::WatchVideo(app);
+  }
+  if (!c.shellPrompt) {
+    EXPECT_FALSE(Relive().IsWaiting());
+  }
   Seconds(0.5f);
-  EXPECT_FALSE(Shown(Relive()));
-  if (watch) {
+  EXPECT_FALSE(Shown(*offer));
+  if (c.watch) {
     EXPECT_FALSE(controller->isGameOver);
     EXPECT_FLOAT_EQ(array.Hp(), array.MaxHp() * 0.25f);
     EXPECT_EQ(app.World().GetTime().TimeScale(), 1.f);
@@ -156,8 +186,12 @@ TEST_P(ReliveOffer, TheVideoRevivesTheArrayAndGivingUpSettlesTheDefeat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReliveOffer, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& caseInfo) { return caseInfo.param ? "Watch" : "GiveUp"; });
+INSTANTIATE_TEST_SUITE_P(Answers, ReliveOffer,
+                         ::testing::Values(ReliveCase{"WatchInThePrompt", true, true},
+                                           ReliveCase{"CloseThePrompt", false, true},
+                                           ReliveCase{"WatchInTheBattlesOffer", true, false},
+                                           ReliveCase{"GiveUpInTheBattlesOffer", false, false}),
+                         [](const ::testing::TestParamInfo<ReliveCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace riftguard

@@ -164,6 +164,8 @@ TEST_F(RoguelikeView, TheVideoPaysOncePerOpeningAndNotAfterTheViewHasGone) {
   Open();
   Press(View().adBtn.Get());
   Press(View().adBtn.Get());
+  EXPECT_EQ(controller->XpValue, 5) << "paid when the video has played";
+  testing::WatchVideo(app);
   EXPECT_EQ(controller->XpValue, 65);
   EXPECT_EQ(View().xpVal, 65);
   EXPECT_FALSE(View().adBtn->GetGameObject().ActiveSelf());
@@ -179,6 +181,7 @@ TEST_F(RoguelikeView, TheVideoPaysOncePerOpeningAndNotAfterTheViewHasGone) {
   EXPECT_TRUE(View().adBtn->GetGameObject().ActiveSelf()) << "every opening offers the video again";
   const std::int32_t before = controller->XpValue;
   Press(View().adBtn.Get());
+  testing::WatchVideo(app);
   EXPECT_EQ(controller->XpValue, before + 60);
 }
 

@@ -8,6 +8,11 @@
 
 #include "engine/core/ui/Slider.h"
 #include "save/PlayerDataClass.h"
+#include "screens/TipsView.h"
+#include "localization/LanguageManager.h"
+#include "engine/core/files/FileSystem.h"
+
+#include <cerrno>
 #include "shell/GameManager.h"
 #include "shell/GameScenes.h"
 #include "shell/ModuleRoot.h"
@@ -125,6 +130,25 @@ TEST_F(GameManagerTest, WithSavingOffTheSaveIsLoggedNotWrittenAndPreferencesStar
   bool loggedDocument = false;
   for (const auto& line : logged) loggedDocument |= line.find("\"current_heroid\"") != std::string::npos;
   EXPECT_TRUE(loggedDocument);
+}
+
+TEST_F(GameManagerTest, AFailedSaveIsToldAndTheNextSavePointTriesAgain) {
+  WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
+  StartShell();
+  app->Frames(1);
+  PlayerDataClass::SetValueByKey("gold", 4321);
+  app->App().Files().SetWriteFaultHook([](engine::WriteStep step) { return step == engine::WriteStep::Write ? ENOSPC : 0; });
+  app->Platform().Push(engine::PlatformEvent::AppEvent(engine::PlatformEventKind::FocusLost));
+  app->Frames(1);
+  EXPECT_TRUE(PlayerDataClass::Singleton().LastSaveFailed());
+  EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(GameManager::kSaveFailedLangID));
+  EXPECT_EQ(ReadFile(SavePath()).find("4321"), std::string::npos);
+
+  app->App().Files().SetWriteFaultHook(nullptr);
+  app->Platform().Push(engine::PlatformEvent::AppEvent(engine::PlatformEventKind::Paused));
+  app->Frames(1);
+  EXPECT_FALSE(PlayerDataClass::Singleton().LastSaveFailed());
+  EXPECT_NE(ReadFile(SavePath()).find("4321"), std::string::npos);
 }
 
 TEST_F(GameManagerTest, SceneTypeAnnouncesOnlyRealChanges) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/AnimDataClass.h"
 #include "tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/tables/LogCapture.h"
@@ -55,7 +56,21 @@ struct FaultCase {
   const char* wantColumn;
 };
 
+// A number five megabytes long.
+const std::string kHugeNumber(5 * 1024 * 1024, '9');
+
 const FaultCase kFaults[] = {
+    {"WordInNumber", "StageData", "3\t", 4, "fast", "StageData", "GoldBonus"},
+    {"NotANumberSpeed", "UnitData", "1010\t", 6, "nan", "UnitData", "Speed"},
+    {"InfiniteInterval", "WaveData", "1\t1\t", 2, "inf", "WaveData", "IntervalTime"},
+    {"HugeNumber", "HeroLevel", "1\t3\t", 2, kHugeNumber.c_str(), "HeroLevel", "Hp"},
+    {"MonsterFlood", "WaveData", "1\t1\t", 4, "2000000000", "WaveData", "MonsterNum"},
+    {"FractionInCount", "WaveData", "1\t2\t", 4, "6.5", "WaveData", "MonsterNum"},
+    {"StandingMonster", "UnitData", "1010\t", 6, "0", "UnitData", "Speed"},
+    {"BackwardsHero", "HeroLevel", "1\t3\t", 9, "-2", "HeroLevel", "Speed"},
+    {"ModelOutsideAssets", "UnitData", "1011\t", 12, "../../etc/passwd", "UnitData", "ModelName"},
+    {"AbsoluteIcon", "SkillData", "1001\t", 13, "/etc/icon", "SkillData", "Icon"},
+    {"AnimDataByteOrderMark", "ANIMDATA", "{", 0, "\xEF\xBB\xBF{", "ANIMDATA", ""},
     {"ExtraCell", "HeroData", "1\t", 11, "x", "HeroData", ""},
     {"KeyWithLeadingZero", "Turns", "2\t", 0, "02", "Turns", ""},
     {"UnknownHeroSkill", "HeroData", "1\t", 4, "1001;9999", "HeroData", "InitSkill"},
@@ -160,6 +175,37 @@ TEST_P(ContentFault, IsReportedWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(EachRule, ContentFault, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
+
+// A bad number is reported at its file, line and column.
+TEST_F(ContentValidator, ABadNumberNamesItsLineAndColumn) {
+  TableDataClassCode::TextMap texts;
+  for (std::string_view name : TableDataClassCode::tableName)
+    texts[std::string(name)] = ReadFile("assets/Tables/" + std::string(name) + ".txt");
+  texts["WaveData"] = EditLine(texts["WaveData"], {"", "WaveData", "1\t2\t", 4, "2000000000", "", ""});
+  TableDataClassCode::InitTablesDataFromTexts(std::move(texts));
+  const std::vector<ContentViolation> violations = ValidateContent(ReadFile("assets/Data/ANIMDATA.json"));
+  const bool named = std::any_of(violations.begin(), violations.end(), [](const ContentViolation& v) {
+    return v.table == "WaveData" && v.key == "line 5" && v.column == "MonsterNum";
+  });
+  EXPECT_TRUE(named) << Describe(violations);
+}
+
+TEST(AnimDataByteOrderMark, TheGameReadsTheDocumentAllTheSame) {
+  testing::LogCapture log;
+  const std::string text = ReadFile("assets/Data/ANIMDATA.json");
+  const auto plain = AnimDataClass::FromJson(text, "ANIMDATA");
+  const auto marked = AnimDataClass::FromJson("\xEF\xBB\xBF" + text, "ANIMDATA");
+  ASSERT_TRUE(plain && marked);
+  for (std::string_view controller : AnimDataClass::kControllerNames) {
+    const auto* a = plain->GetAnimDataList(controller);
+    const auto* b = marked->GetAnimDataList(controller);
+    ASSERT_EQ(a == nullptr, b == nullptr) << controller;
+    if (a) {
+      EXPECT_EQ(a->size(), b->size()) << controller;
+    }
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
 
 TEST(ContentValidatorHash, NameHashIsFnv1a) {
   EXPECT_EQ(AnimStateNameHash(""), static_cast<std::int32_t>(0x811C9DC5u));

@@ -41,6 +41,18 @@ TEST_F(TableRegistry, ATableWithOnlyHeaderLinesStaysEmptyOnEveryAccess) {
   EXPECT_TRUE(log.errors.empty());
 }
 
+TEST_F(TableRegistry, ABrokenTableIsParsedAndReportedOnce) {
+  LogCapture log;
+  // The first record is already bad: the table stays empty.
+  TableDataClassCode::InitTablesDataFromTexts({{"Turns", TableText({"1\t1"})}});
+  for (int access = 0; access < 200; ++access) EXPECT_TRUE(TableDataClassCode::TurnsTable().Empty());
+  EXPECT_EQ(log.errors.size(), 1u);
+  // New texts are read afresh.
+  TableDataClassCode::InitTablesDataFromTexts({{"Turns", TableText({"1\t1"})}});
+  EXPECT_TRUE(TableDataClassCode::TurnsTable().Empty());
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
 TEST_F(TableRegistry, ReloadingTextsDropsTheRecordsParsedBefore) {
   TableDataClassCode::InitTablesDataFromTexts({{"Turns", TableText({"1\t1\t5\t1\t1\t1\t1\t1"})}});
   ASSERT_EQ(TableDataClassCode::TurnsTable().Count(), 1u);

@@ -73,14 +73,13 @@ TEST_F(TweenTest, BackwardsFromTheStartFinishesAtOnceOnlyWhenHidden) {
   EXPECT_EQ(finishes, std::vector<bool>{false});
 }
 
-TEST_F(TweenTest, OncePassEndsOnTheLastSampleInsideTheDuration) {
-  tween.duration = 0.1f;
+TEST_F(TweenTest, OncePassShowsItsEndWhenItFinishes) {
+  tween.duration = 0.32f;  // not a whole number of frames: the last sample inside falls short of 1
   tween.Play(true);
-  const int frames = FramesToFinish();
-  ASSERT_GT(frames, 0);
+  ASSERT_GT(FramesToFinish(), 0);
   for (float p : tween.samples) EXPECT_LE(p, 1.f);
-  // Samples on every frame but the finishing one (the Play applies one too).
-  EXPECT_EQ(static_cast<int>(tween.samples.size()), frames);
+  ASSERT_FALSE(tween.samples.empty());
+  EXPECT_EQ(tween.samples.back(), 1.f) << "a fade stuck short of its end leaves a view half transparent";
   EXPECT_EQ(finishes, std::vector<bool>{true});
 }
 

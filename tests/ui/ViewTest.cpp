@@ -242,7 +242,8 @@ TEST_F(ControlCenterTest, ShowingOverAnOpenViewKeepsItOpenBehind) {
   EXPECT_TRUE(Shown(a));
   ASSERT_EQ(center.viewsPool.size(), 1u);
   center.Back(false);
-  EXPECT_EQ(a.viewState, ViewState::Presenting) << "plays its opening again";
+  EXPECT_NE(a.viewState, ViewState::Closing) << "the view behind comes to the front open";
+  EXPECT_TRUE(Shown(a));
   Settle();
   EXPECT_FALSE(Shown(b));
 }

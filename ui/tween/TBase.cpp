@@ -54,8 +54,8 @@ void TBase::Update() {
     mDelayTime -= dt;
     return;
   }
-  // The ends are looked at before this frame's sample, so a pass ends on
-  // the last sample that fell inside the duration.
+  // The ends are looked at before this frame's sample; a finishing pass
+  // then shows its end, so a slow frame never leaves a fade half done.
   if (currentTime > duration) {
     currentTime = duration;
     ReachEnd(true);
@@ -71,6 +71,11 @@ void TBase::Update() {
 }
 
 void TBase::ReachEnd(bool atEnd) {
+  const bool finishes = playStyle == TStyle::Once || (playStyle == TStyle::PingPongConce && !atEnd);
+  if (finishes) {
+    percent = atEnd ? 1.f : 0.f;
+    SetTrans(percent);
+  }
   switch (playStyle) {
     case TStyle::Once: AfterTweenFinish(atEnd); break;
     case TStyle::Loop: currentTime = atEnd ? 0.f : duration; break;

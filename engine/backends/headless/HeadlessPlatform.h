@@ -44,7 +44,19 @@ class HeadlessPlatform final : public IPlatform {
   ITextMetrics& TextMetrics() override { return m_metrics; }
   IHaptics& Haptics() override { return m_haptics; }
 
+  // Nothing opens; the addresses are kept for tests.
+  bool OpenUrl(const std::string& url) override {
+    m_openedUrls.push_back(url);
+    return true;
+  }
+  const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+  // A pretend window state, for tests.
+  void SetFullscreen(bool fullscreen) override { m_fullscreen = fullscreen; }
+  bool IsFullscreen() const override { return m_fullscreen; }
+
  private:
+  std::vector<std::string> m_openedUrls;
+  bool m_fullscreen = false;
   FixedStepClock m_clock;
   glm::vec2 m_screenSize;
   InputScript m_script;

@@ -28,8 +28,22 @@ FontFace* FontLibrary::OpenFace(const FontFile& file) {
   return m_faces.back().get();
 }
 
+std::unique_ptr<FontChain> FontLibrary::ChainForLanguage(const std::string& language) {
+  std::vector<FontFace*> faces;
+  for (const FontFile& file : FindSystemFonts(FamiliesForLanguage(language))) {
+    FontFace* face = nullptr;
+    for (const auto& open : m_faces)
+      if (open->File() == file) face = open.get();
+    if (!face) face = OpenFace(file);
+    if (face) faces.push_back(face);
+  }
+  if (faces.empty()) return nullptr;
+  return std::make_unique<FontChain>(std::move(faces));
+}
+
 std::unique_ptr<FontChain> FontLibrary::ChainWithAssetFont(const std::string& fontPath) {
   const std::optional<FontAsset> asset = m_resources->LoadFont(fontPath);
+  if (asset && asset->fileOnDisk.empty() && !asset->language.empty()) return ChainForLanguage(asset->language);
   if (!asset || asset->fileOnDisk.empty()) return nullptr;
   FontFace* own = OpenFace(FontFile{asset->fileOnDisk, 0, fontPath});
   if (!own) return nullptr;

@@ -16,7 +16,8 @@ class ResourceStore;
 // game names ("Fonts/...", or "" for the default) maps to one chain built
 // from the system's CJK faces in the language's order. A font file found
 // under the asset root for a path (Fonts/X.ttf) goes in front of that
-// path's chain, with the system faces behind it for what it lacks.
+// path's chain, with the system faces behind it for what it lacks. A path
+// registered with a language gets the system faces in that language's order.
 class FontLibrary {
  public:
   // Looks the system fonts up with fontconfig; logs once when there are none
@@ -37,6 +38,8 @@ class FontLibrary {
  private:
   FontFace* OpenFace(const FontFile& file);
   std::unique_ptr<FontChain> ChainWithAssetFont(const std::string& fontPath);
+  // The system faces in a language's order (faces already open are shared).
+  std::unique_ptr<FontChain> ChainForLanguage(const std::string& language);
 
   std::vector<std::unique_ptr<FontFace>> m_faces;
   std::unique_ptr<FontChain> m_default;

@@ -143,6 +143,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlConfig& config, std::str
 
 SdlPlatform::SdlPlatform(const SdlConfig& config, std::unique_ptr<Video> video)
     : m_video(std::move(video)), m_frameCap(config.frameCap) {
+  if (config.fixedFrameSeconds > 0.0) m_fixedClock.emplace(config.fixedFrameSeconds, m_clock.UnixSeconds());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(m_video->renderer.get(), &info);
   m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -168,6 +169,9 @@ SdlPlatform::SdlPlatform(const SdlConfig& config, std::unique_ptr<Video> video)
 
 SdlPlatform::~SdlPlatform() {
   if (m_screenshotPath && !m_screenshotSaved && m_video->capture) SaveScreenshot(*m_screenshotPath);
+  // Closing the sound waits for the audio thread's current buffer; the
+  // window goes first so quitting looks immediate.
+  if (m_video && m_video->window) SDL_HideWindow(m_video->window.get());
   m_audio.reset();  // its SDL subsystem goes before the video's
 }
 
@@ -179,6 +183,14 @@ void SdlPlatform::SetResources(ResourceStore* resources, const FileSystem* files
 void SdlPlatform::RequestScreenshot(std::string pngPath) { m_screenshotPath = std::move(pngPath); }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+  ++m_polls;
+  const std::size_t first = out.size();
+  PollSdlEvents(out);
+  if (m_eventTap)
+    for (std::size_t i = first; i < out.size(); ++i) m_eventTap(m_polls, out[i]);
+}
+
+void SdlPlatform::PollSdlEvents(std::vector<PlatformEvent>& out) {
   m_video->RefreshGeometry();
   m_video->translator.BeginBatch();
   SDL_Event event;
@@ -194,6 +206,12 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     }
     m_video->translator.Translate(event, m_video->geometry, out);
   }
+}
+
+bool SdlPlatform::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  LogWarning("cannot open " + url + ": " + SDL_GetError());
+  return false;
 }
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +35,9 @@ struct SdlConfig {
   bool vsync = true;
   int frameCap = 60;  // frames per second without vsync; 0 runs free
   std::string language = "cn";  // "cn", "en", "tc" or "jp": which CJK face leads
+  // Above 0: every frame lasts exactly this long, as headless, so a recorded
+  // game can be replayed frame for frame; the frame cap still paces it.
+  double fixedFrameSeconds = 0.0;
 };
 
 // A desktop window through SDL2: the renderer draws the frames (software
@@ -57,7 +62,11 @@ class SdlPlatform final : public IPlatform {
   // last frame is written to `pngPath` when the platform closes.
   void RequestScreenshot(std::string pngPath);
 
-  IClock& Clock() override { return m_clock; }
+  IClock& Clock() override { return m_fixedClock ? static_cast<IClock&>(*m_fixedClock) : m_clock; }
+  // Sees every event handed to the game, with the frame it came in (the
+  // first frame is 1): recordings.
+  using EventTap = std::function<void(std::uint64_t frame, const PlatformEvent& event)>;
+  void SetEventTap(EventTap tap) { m_eventTap = std::move(tap); }
   void PollEvents(std::vector<PlatformEvent>& out) override;
   glm::vec2 ScreenSize() const override;
   void Present(const FrameDrawData& frame) override;
@@ -71,8 +80,9 @@ class SdlPlatform final : public IPlatform {
   IHaptics& Haptics() override { return m_haptics; }
 
   // F11 and Alt+Enter toggle this themselves; those keys do not reach the game.
-  void SetFullscreen(bool fullscreen);
-  bool IsFullscreen() const;
+  void SetFullscreen(bool fullscreen) override;
+  bool IsFullscreen() const override;
+  bool OpenUrl(const std::string& url) override;
   WindowState CurrentWindowState() const;
   // Puts the window back where a saved state says (its size raised to the minimum).
   void ApplyWindowState(const WindowState& state);
@@ -88,9 +98,13 @@ class SdlPlatform final : public IPlatform {
  private:
   struct Video;  // window, renderer and everything drawn with them
   SdlPlatform(const SdlConfig& config, std::unique_ptr<Video> video);
+  void PollSdlEvents(std::vector<PlatformEvent>& out);
 
   std::unique_ptr<Video> m_video;
   SystemClock m_clock;
+  std::optional<FixedStepClock> m_fixedClock;
+  EventTap m_eventTap;
+  std::uint64_t m_polls = 0;
   std::unique_ptr<IAudioDevice> m_audio;
   NullHaptics m_haptics;
   int m_frameCap;

@@ -31,6 +31,12 @@ class IPlatform {
   // Waits as needed to keep the frame rate (vsync or a cap).
   virtual void EndFrame() {}
 
+  // Opens a web address in the system's browser; false when there is none.
+  virtual bool OpenUrl(const std::string& /*url*/) { return false; }
+  // A window that can fill the screen; without one nothing changes.
+  virtual void SetFullscreen(bool /*fullscreen*/) {}
+  virtual bool IsFullscreen() const { return false; }
+
   virtual IAudioDevice& AudioDevice() = 0;
   virtual ITextMetrics& TextMetrics() = 0;
   virtual IHaptics& Haptics() = 0;

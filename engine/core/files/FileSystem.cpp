@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 #include <system_error>
 
 #include "engine/core/app/Log.h"
@@ -58,7 +60,43 @@ bool SyncFolder(const fs::path& folder) {
   return synced;
 }
 
+// Names this process's temp files. The browser's runtime gives every process
+// the same id, so there a random number picked once stands in for it (else a
+// killed run's leftovers would look like this run's and never be swept).
+const std::string& ProcessTag() {
+#ifdef __EMSCRIPTEN__
+  static const std::string tag = std::to_string(std::random_device{}());
+#else
+  static const std::string tag = std::to_string(::getpid());
+#endif
+  return tag;
+}
+
 }  // namespace
+
+fs::path FileSystem::TempPathFor(const fs::path& path) {
+  static std::atomic<std::uint64_t> s_lastWrite{0};
+  fs::path temp = path;
+  temp += std::string(kTempInfix) + ProcessTag() + "-" + std::to_string(++s_lastWrite);
+  return temp;
+}
+
+std::size_t FileSystem::RemoveLeftoverTemps(const fs::path& path) const {
+  const std::string prefix = path.filename().string() + std::string(kTempInfix);
+  const std::string ours = prefix + ProcessTag() + "-";
+  std::error_code error;
+  fs::directory_iterator entries(path.has_parent_path() ? path.parent_path() : fs::path("."), error);
+  std::size_t removed = 0;
+  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
+    // A write of this process may be under way; anyone else's is a leftover
+    // only while the caller holds the data folder's lock.
+    if (name.rfind(prefix, 0) != 0 || name.rfind(ours, 0) == 0) continue;
+    std::error_code ignored;
+    if (entries->is_regular_file(ignored) && fs::remove(entries->path(), ignored)) ++removed;
+  }
+  return removed;
+}
 
 std::optional<fs::path> FileSystem::DefaultDataDirectory(const EnvLookup& env) {
   // A relative XDG_DATA_HOME is invalid and must be ignored.
@@ -128,9 +166,11 @@ bool FileSystem::Exists(const fs::path& path) const {
   return fs::exists(path, error);
 }
 
-std::optional<std::string> FileSystem::ReadAll(const fs::path& path) const {
+std::optional<std::string> FileSystem::ReadAll(const fs::path& path, int* error) const {
+  if (error) *error = 0;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
+    if (error) *error = errno;
     if (errno != ENOENT) LogError("Cannot open " + Quoted(path) + ": " + OsError(errno));
     return std::nullopt;
   }
@@ -143,6 +183,7 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path) const {
     } else if (count == 0) {
       break;
     } else if (errno != EINTR) {
+      if (error) *error = errno;
       LogError("Cannot read " + Quoted(path) + ": " + OsError(errno));
       ::close(fd);
       return std::nullopt;
@@ -158,9 +199,9 @@ bool FileSystem::WriteAtomic(const fs::path& path, std::string_view bytes) const
     return false;
   }
   // Same folder as the target, so the final rename never crosses devices.
-  // One fixed name per target: a temp file left by a crash is reused.
-  fs::path temp = path;
-  temp += ".tmp";
+  // A name of its own per write: two writers never share a temp file, and
+  // whatever a crash left under an older name is never in the way.
+  const fs::path temp = TempPathFor(path);
   int fd = -1;
 
   // The injected error if the test seam has one, else the OS error of action.
@@ -182,7 +223,7 @@ bool FileSystem::WriteAtomic(const fs::path& path, std::string_view bytes) const
 
   const bool replaced =
       step(WriteStep::Open, [&] {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         return fd >= 0;
       }) &&
       step(WriteStep::Write, [&] { return WriteFully(fd, bytes); }) &&

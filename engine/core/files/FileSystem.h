@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -48,12 +50,21 @@ class FileSystem {
 
   bool Exists(const std::filesystem::path& path) const;
   // Whole file, bytes as stored. A missing file is nullopt without a log;
-  // any other failure is logged.
-  std::optional<std::string> ReadAll(const std::filesystem::path& path) const;
+  // any other failure is logged. `error`, when given, gets the OS error of a
+  // failed read (ENOENT: missing) and 0 on success.
+  std::optional<std::string> ReadAll(const std::filesystem::path& path, int* error = nullptr) const;
   // Replaces the file so that a crash or error at any moment leaves either
   // the old or the new content, never a mix. On failure the old file is
   // untouched, the temp file is gone and an error is logged.
   bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes) const;
+  // Where one write of `path` keeps its new content until the rename:
+  // "<file>.tmp-<pid>-<n>", unique within the machine.
+  static std::filesystem::path TempPathFor(const std::filesystem::path& path);
+  // Deletes the temp files that other processes' writes of `path` left
+  // behind (a crash between open and rename); only safe while the caller
+  // holds the data folder's lock. Returns how many went.
+  std::size_t RemoveLeftoverTemps(const std::filesystem::path& path) const;
+  static constexpr std::string_view kTempInfix = ".tmp-";
 
   void SetWriteFaultHook(WriteFaultHook hook) { m_writeFault = std::move(hook); }
 

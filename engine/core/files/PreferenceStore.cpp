@@ -1,7 +1,9 @@
 #include "engine/core/files/PreferenceStore.h"
 #include "engine/core/files/Quoted.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <system_error>
 
 #include "engine/core/app/Log.h"
@@ -9,6 +11,18 @@
 namespace engine {
 namespace {
 
+// "<file>.bad-<UTC time>[-n]": every bad file keeps a name of its own.
+std::filesystem::path FreeBadPath(const FileSystem& files, const std::filesystem::path& path) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  const std::string stem = path.string() + std::string(PreferenceStore::kBadFileSuffix) + stamp;
+  std::filesystem::path bad = stem;
+  for (int n = 2; files.Exists(bad); ++n) bad = stem + "-" + std::to_string(n);
+  return bad;
+}
 
 }  // namespace
 
@@ -29,8 +43,7 @@ void PreferenceStore::Load() {
   }
   // Move the file aside rather than overwrite it at the next save: the
   // player's settings may still be recoverable by hand.
-  std::filesystem::path badPath = m_filePath;
-  badPath += kBadFileSuffix;
+  const std::filesystem::path badPath = FreeBadPath(m_files, m_filePath);
   std::error_code error;
   std::filesystem::rename(m_filePath, badPath, error);
   const std::string kept = error ? "could not keep a copy (" + error.message() + ")" : "kept it as " + Quoted(badPath);

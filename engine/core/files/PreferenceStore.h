@@ -15,9 +15,10 @@ namespace engine {
 class PreferenceStore {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
-  // A file that cannot be read or understood is renamed to this and the
-  // store starts empty, so nothing the player had is destroyed.
-  static constexpr std::string_view kBadFileSuffix = ".bad";
+  // A file that cannot be read or understood is renamed to
+  // "<file>.bad-<UTC time>" (a "-n" added when taken) and the store starts
+  // empty, so nothing the player had is destroyed, not even by a second one.
+  static constexpr std::string_view kBadFileSuffix = ".bad-";
 
   explicit PreferenceStore(FileSystem& files);
 

@@ -15,16 +15,21 @@ GameObject::~GameObject() {
   while (!m_components.empty()) m_components.pop_back();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = m_transform; t; t = t->Parent())
-    if (!t->GetGameObject().m_activeSelf) return false;
-  return true;
+bool GameObject::ActiveInHierarchy() const { return m_activeInHierarchy; }
+
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = m_transform->Parent();
+  const bool now = m_activeSelf && (!parent || parent->GetGameObject().m_activeInHierarchy);
+  if (now == m_activeInHierarchy) return;  // the objects below already agree with this one
+  m_activeInHierarchy = now;
+  for (Transform* child : m_transform->Children()) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (m_activeSelf == active || m_destroying) return;
   const bool was = ActiveInHierarchy();
   m_activeSelf = active;
+  RefreshActiveInHierarchy();
   const bool now = ActiveInHierarchy();
   if (was && !now) m_world->Deactivate(*this);
   if (!was && now) m_world->Activate(*this);

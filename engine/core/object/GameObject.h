@@ -60,7 +60,11 @@ class GameObject : public Object {
 
  private:
   friend class World;
+  friend class Transform;
   GameObject(World& world, std::string name, std::unique_ptr<Transform> transform);
+  // Recomputes the kept answer of ActiveInHierarchy here and below, after
+  // this object's own flag or its parent changed.
+  void RefreshActiveInHierarchy();
   Component& Attach(std::unique_ptr<Component> component);
 
   template <class T>
@@ -71,6 +75,7 @@ class GameObject : public Object {
   std::string m_tag;
   int m_layer = 0;
   bool m_activeSelf = true;
+  bool m_activeInHierarchy = true;  // kept, since every frame asks it of every component
   bool m_destroying = false;
   bool m_underConstruction = false;  // built inside a template; hooks wait for the end
   Scene* m_scene = nullptr;

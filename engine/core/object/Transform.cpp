@@ -128,6 +128,7 @@ void Transform::DetachFromParent() {
   auto& siblings = m_parent->m_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   m_parent = nullptr;
+  GetGameObject().RefreshActiveInHierarchy();
   m_worldDirty = false;  // so that marking reaches every descendant
   MarkWorldDirty();
 }
@@ -142,6 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   m_parent = parent;
   if (parent) parent->m_children.push_back(this);
+  GetGameObject().RefreshActiveInHierarchy();
   m_worldDirty = false;  // so that marking reaches every descendant
   MarkWorldDirty();
   if (worldPositionStays) {

@@ -59,6 +59,7 @@ GameObject& World::NewObject(std::string name, std::unique_ptr<Transform> transf
   if (parent) {
     ref.m_transform->m_parent = parent;
     parent->m_children.push_back(ref.m_transform);
+    ref.m_activeInHierarchy = parent->GetGameObject().m_activeInHierarchy;
   }
   if (m_buildDepth > 0) {
     ref.m_underConstruction = true;
@@ -128,6 +129,7 @@ GameObject& World::Clone(const GameObject& original, Transform* parent) {
             std::unique_ptr<Transform> tr(static_cast<Transform*>(transformCopy.release()));
             GameObject& to = world.NewObject(from.Name(), std::move(tr), under);
             to.m_activeSelf = from.m_activeSelf;
+            to.RefreshActiveInHierarchy();
             to.m_layer = from.m_layer;
             to.m_tag = from.m_tag;
             for (std::size_t i = 1; i < from.Components().size(); ++i) {
@@ -278,6 +280,17 @@ GameObject* World::Find(std::string_view name) const {
 
 std::size_t World::ObjectCount() const {
   return static_cast<std::size_t>(std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return o && !o->m_destroying; }));
+}
+
+bool World::CreatedBefore(const Component& a, const Component& b) {
+  const GameObject& ao = a.GetGameObject();
+  const GameObject& bo = b.GetGameObject();
+  if (&ao != &bo) return ao.m_index < bo.m_index;
+  for (const auto& c : ao.Components()) {
+    if (c.get() == &a) return &a != &b;
+    if (c.get() == &b) return false;
+  }
+  return false;
 }
 
 void World::KeepAcrossLoads(GameObject& object) {

@@ -65,6 +65,9 @@ class World {
   void KeepAcrossLoads(GameObject& object);
   std::vector<GameObject*> RootObjects(const Scene& scene) const;
   std::size_t ObjectCount() const;
+  // The order FindObjectsOfType walks: objects by creation, then an
+  // object's components in their order.
+  static bool CreatedBefore(const Component& a, const Component& b);
 
   // --- Scenes ----------------------------------------------------------
   void RegisterScene(const std::string& name, SceneBuilder builder);

@@ -43,8 +43,10 @@ std::optional<ColliderHit> PhysicsScene::SegmentCast(const glm::vec3& from, cons
 }
 
 void PhysicsScene::SyncTransforms() {
+  // Only Register fills the owners, always with colliders, and an id never
+  // names another object once its collider is gone: no type check needed.
   for (const auto& [id, owner] : m_owners)
-    if (Collider* c = Handle<Collider>(owner).Get(); c && c->IsActiveAndEnabled()) c->Sync();
+    if (auto* c = static_cast<Collider*>(ObjectRegistry::Resolve(owner)); c && c->IsActiveAndEnabled()) c->Sync();
 }
 
 }  // namespace engine

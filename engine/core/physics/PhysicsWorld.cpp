@@ -102,6 +102,11 @@ void PhysicsWorld::ForEachCandidate(glm::vec2 lo, glm::vec2 hi, Visit&& visit) c
   for (const std::uint32_t index : m_oversized) visit(m_entries[index]);
 }
 
+PhysicsWorld::Shape PhysicsWorld::ShapeOf(const SphereCollider& collider) {
+  return Shape{collider.center.x, collider.center.y, collider.radius,
+               collider.enabled ? std::uint32_t{1} << collider.layer : 0u};
+}
+
 PhysicsWorld::PhysicsWorld(float cellSize)
     : m_grid(cellSize > 0.0f && std::isfinite(cellSize) ? cellSize : kDefaultCellSize) {
   if (m_grid.CellSize() != cellSize) {
@@ -114,6 +119,7 @@ ColliderId PhysicsWorld::AddSphere(glm::vec3 center, float radius, int layer, st
   const SphereCollider collider{center, ValidColliderRadius(radius), ValidLayer(layer), true, userData};
   const auto index = static_cast<std::uint32_t>(m_entries.size());
   m_entries.push_back(Entry{id, collider, CellsFor(collider)});
+  m_shapes.push_back(ShapeOf(collider));
   m_indexById.emplace(id.value, index);
   Place(index);
   return id;
@@ -137,8 +143,10 @@ bool PhysicsWorld::Remove(ColliderId id) {
     }
     m_indexById[moved.id.value] = index;
     m_entries[index] = moved;
+    m_shapes[index] = m_shapes[last];
   }
   m_entries.pop_back();
+  m_shapes.pop_back();
   return true;
 }
 
@@ -165,6 +173,7 @@ bool PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
   if (!index) return false;
   // Disabled colliders stay in the grid: queries skip them, and toggling stays cheap.
   m_entries[*index].collider.enabled = enabled;
+  m_shapes[*index] = ShapeOf(m_entries[*index].collider);
   return true;
 }
 
@@ -184,9 +193,26 @@ void PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask,
   out.clear();
   radius = ValidQueryRadius(radius);
   const glm::vec2 center2(center);
-  ForEachCandidate(center2 - radius, center2 + radius, [&](const Entry& entry) {
-    if (Matches(entry.collider, mask) && Touches(entry.collider, center, radius)) out.push_back(entry.id);
-  });
+  const glm::vec2 lo = center2 - radius, hi = center2 + radius;
+  const float magnitude = std::max({std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y)});
+  const float pad = kBoundsPadding * (1.0f + magnitude);
+  const auto rect = m_grid.RectFor(lo - pad, hi + pad);
+  if (!rect || rect->CellCount() > static_cast<std::int64_t>(m_entries.size())) {
+    OverlapSphereBruteForce(center, radius, mask, out);
+    return;
+  }
+  // The same tests as Matches and Touches, on the packed shapes.
+  const std::uint32_t bits = mask.Bits();
+  auto test = [&](std::uint32_t index) {
+    const Shape& s = m_shapes[index];
+    if ((s.layerBit & bits) == 0) return;
+    const float dx = s.x - center.x;
+    const float dy = s.y - center.y;
+    const float reach = s.radius + radius;
+    if (dx * dx + dy * dy <= reach * reach) out.push_back(m_entries[index].id);
+  };
+  m_grid.ForEachInRect(*rect, test);
+  for (const std::uint32_t index : m_oversized) test(index);
   SortUnique(out);  // large colliders turn up once per shared cell
 }
 
@@ -281,6 +307,7 @@ void PhysicsWorld::Replace(std::uint32_t index, const SphereCollider& updated) {
     Place(index);
   }
   entry.collider = updated;
+  m_shapes[index] = ShapeOf(updated);
 }
 
 }  // namespace engine

@@ -99,8 +99,17 @@ class PhysicsWorld {
   template <typename Visit>
   void ForEachCandidate(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const;
 
+  // What an overlap test reads, packed apart from the entries so a query
+  // walks 16 bytes per candidate.
+  struct Shape {
+    float x = 0.0f, y = 0.0f, radius = 0.0f;
+    std::uint32_t layerBit = 0;  // 0 while disabled
+  };
+  static Shape ShapeOf(const SphereCollider& collider);
+
   SpatialGrid m_grid;
   std::vector<Entry> m_entries;  // dense; order changes on removal
+  std::vector<Shape> m_shapes;   // by entry index
   std::unordered_map<std::uint32_t, std::uint32_t> m_indexById;
   std::vector<std::uint32_t> m_oversized;  // entry indices of colliders not in the grid
   std::uint32_t m_nextId = 1;

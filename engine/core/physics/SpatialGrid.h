@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -40,28 +39,51 @@ class SpatialGrid {
 
   template <typename Visit>
   void ForEachInRect(const CellRect& rect, Visit&& visit) const {
+    if (m_used == 0) return;
     for (int y = rect.minY; y <= rect.maxY; ++y) {
       for (int x = rect.minX; x <= rect.maxX; ++x) {
-        const auto cell = m_cells.find(Key(x, y));
-        if (cell == m_cells.end()) continue;
-        for (const std::uint32_t item : cell->second) visit(item);
+        const std::uint32_t cell = Find(Key(x, y));
+        if (cell == kNoCell) continue;
+        for (const std::uint32_t item : m_cellItems[cell]) visit(item);
       }
     }
   }
 
+  // Cells that hold at least one item.
+  std::size_t OccupiedCells() const { return m_used - m_emptyCells; }
+
  private:
-  struct KeyHash {
-    std::size_t operator()(std::uint64_t key) const;
+  static constexpr std::uint32_t kNoCell = 0xffffffffu;
+  // One slot of the open-addressing index from cell keys to cell storage.
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint32_t cell = kNoCell;  // kNoCell: a free slot
   };
 
   static std::uint64_t Key(int x, int y) {
     return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
   }
+  static std::size_t Hash(std::uint64_t key);
+  std::uint32_t Find(std::uint64_t key) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = m_slots[i];
+      if (slot.cell == kNoCell) return kNoCell;
+      if (slot.key == key) return slot.cell;
+    }
+  }
+  std::vector<std::uint32_t>& CellFor(std::uint64_t key);
+  void Rebuild(std::size_t slotCount, bool dropEmpty);
 
   float m_cellSize;
   float m_inverseCellSize;
-  // Empty cells are dropped so the map stays proportional to what is occupied.
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>, KeyHash> m_cells;
+  // Cells stay once made, empty or not, so moving items never leave holes
+  // in the index; it is compacted when empty cells outnumber the occupied.
+  std::vector<Slot> m_slots;  // a power of two long, at most half in use
+  std::vector<std::uint64_t> m_cellKeys;
+  std::vector<std::vector<std::uint32_t>> m_cellItems;
+  std::size_t m_used = 0;
+  std::size_t m_emptyCells = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"
+#include "engine/core/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -15,9 +16,21 @@ glm::vec2 Rotate(glm::vec2 v, float radians) {
 
 }  // namespace
 
+void Camera::OnEnable() {
+  if (RenderSystem* system = GetWorld().Service<RenderSystem>()) system->Cameras().Add(*this);
+}
+
+void Camera::OnDisable() {
+  if (RenderSystem* system = GetWorld().Service<RenderSystem>()) system->Cameras().Remove(*this);
+}
+
+void Camera::OnDestroy() { OnDisable(); }
+
 Camera* Camera::Main(World& world) {
   Camera* first = nullptr;
-  for (Camera* camera : world.FindObjectsOfType<Camera>()) {
+  // The enabled cameras list themselves; a world without the render system is walked.
+  RenderSystem* system = world.Service<RenderSystem>();
+  for (Camera* camera : system ? system->Cameras().ActiveMembers<Camera>() : world.FindObjectsOfType<Camera>()) {
     if (!camera->IsActiveAndEnabled()) continue;
     if (camera->GetGameObject().Tag() == kMainCameraTag) return camera;
     if (!first) first = camera;

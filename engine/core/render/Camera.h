@@ -35,6 +35,11 @@ class Camera : public Component {
   glm::vec3 ScreenToWorldPoint(glm::vec2 screen, glm::vec2 screenSize) const;
   // Starts at the camera's z and runs along +z through the screen point.
   Ray ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,15 +75,28 @@ struct TextCommand {
 
 // What one frame draws, in order: world commands through the camera, then
 // screen commands over it; the full-screen overlay tint lies between the two.
+//
+// Clearing keeps the commands' storage, and NewCommand hands out an emptied
+// command that still owns its buffers, so a frame like the last one draws
+// without allocating.
 class DrawList {
  public:
+  DrawList() = default;
+  DrawList(const DrawList& other) { *this = other; }
+  DrawList& operator=(const DrawList& other);
+  DrawList(DrawList&&) noexcept = default;
+  DrawList& operator=(DrawList&&) noexcept = default;
+
   void Clear() {
-    m_commands.clear();
-    m_texts.clear();
+    m_commandCount = 0;
+    m_textCount = 0;
     m_sequence = 0;
   }
-  void Add(DrawCommand command) { m_commands.push_back({m_sequence++, std::move(command)}); }
-  void AddText(TextCommand text) { m_texts.push_back({m_sequence++, std::move(text)}); }
+  void Add(DrawCommand command) { NewCommand() = std::move(command); }
+  void AddText(TextCommand text) { NewText() = std::move(text); }
+  // The next command, reset to its defaults; fill it in place.
+  DrawCommand& NewCommand();
+  TextCommand& NewText();
 
   struct Entry {
     std::uint64_t sequence;
@@ -92,8 +106,8 @@ class DrawList {
     std::uint64_t sequence;
     TextCommand text;
   };
-  const std::vector<Entry>& Commands() const { return m_commands; }
-  const std::vector<TextEntry>& Texts() const { return m_texts; }
+  std::span<const Entry> Commands() const { return {m_commands.data(), m_commandCount}; }
+  std::span<const TextEntry> Texts() const { return {m_texts.data(), m_textCount}; }
 
   // One ordered sequence of both kinds: by order, then submission.
   struct Item {
@@ -103,8 +117,10 @@ class DrawList {
   std::vector<Item> Sorted() const;
 
  private:
-  std::vector<Entry> m_commands;
+  std::vector<Entry> m_commands;  // the first m_commandCount are this frame's
   std::vector<TextEntry> m_texts;
+  std::size_t m_commandCount = 0;
+  std::size_t m_textCount = 0;
   std::uint64_t m_sequence = 0;
 };
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 void RenderSystem::Register(const Renderer& renderer) {
-  m_entries[renderer.Id().Packed()] = Entry{Handle<Renderer>(&renderer), m_nextSequence++};
+  m_entries[renderer.Id().Packed()] = Entry{&renderer, renderer.Id(), m_nextSequence++};
 }
 
 void RenderSystem::Unregister(const Renderer& renderer) { m_entries.erase(renderer.Id().Packed()); }
@@ -26,25 +26,22 @@ void RenderSystem::Draw(World& world, FrameDrawData& frame, glm::vec2 screenSize
   context.view = frame.camera;
   frame.overlay = m_overlay;
 
-  struct Queued {
-    const Renderer* renderer;
-    float z;
-    std::uint64_t sequence;
-  };
-  std::vector<Queued> queue;
+  std::vector<Queued>& queue = m_queue;
+  queue.clear();
   queue.reserve(m_entries.size());
-  // A renderer freed without being disabled leaves a dead handle; drop it.
-  std::erase_if(m_entries, [](const auto& item) { return !item.second.renderer; });
+  // A renderer freed without being disabled leaves a dead entry; drop it.
+  auto alive = [](const Entry& entry) { return ObjectRegistry::Resolve(entry.id) == entry.renderer; };
+  std::erase_if(m_entries, [&](const auto& item) { return !alive(item.second); });
   for (const auto& [id, entry] : m_entries) {
-    const Renderer* renderer = entry.renderer.Get();
-    if (!renderer || !renderer->visible || !renderer->IsActiveAndEnabled()) continue;
+    const Renderer* renderer = entry.renderer;
+    if (!renderer->visible || !renderer->IsActiveAndEnabled()) continue;
     const float z = renderer->GetTransform().Position().z;
-    queue.push_back({renderer, std::isnan(z) ? 0.f : z, entry.sequence});  // NaN would break the sort
+    // NaN would break the sort.
+    queue.push_back({renderer, renderer->sortingOrder, std::isnan(z) ? 0.f : z, entry.sequence});
   }
   // Sequences are unique, so this is a total order whatever the map's order.
   std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
-      return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.z != b.z) return a.z > b.z;
     return a.sequence < b.sequence;
   });

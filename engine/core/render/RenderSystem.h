@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/object/ComponentRoster.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/render/DrawList.h"
 
@@ -29,6 +31,8 @@ class RenderSystem {
   Color Overlay() const { return m_overlay; }
 
   std::size_t RegisteredCount() const { return m_entries.size(); }
+  // The enabled cameras, kept by the cameras themselves.
+  ComponentRoster& Cameras() { return m_cameras; }
 
  private:
   friend class Renderer;
@@ -36,12 +40,21 @@ class RenderSystem {
   void Unregister(const Renderer& renderer);
 
   struct Entry {
-    Handle<Renderer> renderer;
+    const Renderer* renderer = nullptr;
+    ObjectId id;  // the renderer is alive while its id still resolves to it
     std::uint64_t sequence = 0;
   };
+  struct Queued {
+    const Renderer* renderer;
+    int sortingOrder;
+    float z;
+    std::uint64_t sequence;
+  };
   std::unordered_map<std::uint64_t, Entry> m_entries;  // by packed object id
+  std::vector<Queued> m_queue;  // kept between frames for its capacity
   std::uint64_t m_nextSequence = 0;
   Color m_overlay = Color::Clear();
+  ComponentRoster m_cameras;
 };
 
 }  // namespace engine

@@ -46,12 +46,42 @@ std::vector<glm::vec2> PolygonCorners(int sides, float radius, float starInner) 
 
 }  // namespace
 
+ShapeRenderer::LocalKey ShapeRenderer::KeyFor(float pixelsPerUnit) const {
+  const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
+  const float radiusPixels = radius * std::max(scale.x, scale.y) * pixelsPerUnit;
+  return LocalKey{shape,      filled, CircleSegments(radiusPixels), sides,    lineWidth, radius, innerRadius,
+                  sectorAngle, starInner, size,                     pivot,    lineFrom,  lineTo, color};
+}
+
+const DrawCommand& ShapeRenderer::LocalShape(float pixelsPerUnit) const {
+  const LocalKey key = KeyFor(pixelsPerUnit);
+  if (!m_localBuilt || !(key == m_localKey)) {
+    m_local.vertices.clear();
+    m_local.indices.clear();
+    BuildLocal(m_local, key.segments);
+    m_localKey = key;
+    m_localBuilt = true;
+  }
+  return m_local;
+}
+
 DrawCommand ShapeRenderer::BuildShape(float pixelsPerUnit) const {
   DrawCommand command;
-  const Transform& t = GetTransform();
-  const glm::vec3 scale = glm::abs(t.LossyScale());
-  const float radiusPixels = radius * std::max(scale.x, scale.y) * pixelsPerUnit;
-  const int fullCircle = CircleSegments(radiusPixels);
+  BuildLocal(command, KeyFor(pixelsPerUnit).segments);
+  TransformVertices(command, 0, GetTransform().LocalToWorldMatrix());
+  return command;
+}
+
+void ShapeRenderer::Draw(const RenderContext& context, DrawList& out) const {
+  const DrawCommand& local = LocalShape(context.pixelsPerUnit);
+  DrawCommand& command = out.NewCommand();
+  command.vertices.assign(local.vertices.begin(), local.vertices.end());
+  command.indices.assign(local.indices.begin(), local.indices.end());
+  TransformVertices(command, 0, GetTransform().LocalToWorldMatrix());
+  command.order = sortingOrder;
+}
+
+void ShapeRenderer::BuildLocal(DrawCommand& command, int fullCircle) const {
   const glm::vec2 origin(0.f);
   const float edgeInner = std::max(0.f, radius - lineWidth);
 
@@ -91,12 +121,6 @@ DrawCommand ShapeRenderer::BuildShape(float pixelsPerUnit) const {
                     !(starInner > 0.f));
       break;
   }
-  TransformVertices(command, 0, t.LocalToWorldMatrix());
-  return command;
-}
-
-void ShapeRenderer::Draw(const RenderContext& context, DrawList& out) const {
-  Submit(out, BuildShape(context.pixelsPerUnit));
 }
 
 }  // namespace engine

@@ -41,6 +41,27 @@ class ShapeRenderer : public Renderer {
   // The triangles as drawn, given screen pixels per world unit (for curve
   // smoothness only).
   DrawCommand BuildShape(float pixelsPerUnit) const;
+
+ private:
+  // What the local triangles depend on; they are rebuilt only when it changes.
+  struct LocalKey {
+    ShapeKind shape;
+    bool filled;
+    int segments;
+    int sides;
+    float lineWidth, radius, innerRadius, sectorAngle, starInner;
+    glm::vec2 size, pivot, lineFrom, lineTo;
+    Color color;
+    friend bool operator==(const LocalKey&, const LocalKey&) = default;
+  };
+  LocalKey KeyFor(float pixelsPerUnit) const;
+  void BuildLocal(DrawCommand& command, int fullCircle) const;
+  // The triangles in local space, kept between frames.
+  const DrawCommand& LocalShape(float pixelsPerUnit) const;
+
+  mutable DrawCommand m_local;
+  mutable LocalKey m_localKey{};
+  mutable bool m_localBuilt = false;
 };
 
 }  // namespace engine

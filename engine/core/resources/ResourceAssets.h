@@ -27,6 +27,9 @@ struct SpriteAsset {
 struct FontAsset {
   std::string path;        // resource path, e.g. "Fonts/Chinese"
   std::string fileOnDisk;  // may be empty
+  // Without a file: the language ("cn", "en", "tc", "jp") whose system
+  // faces should lead, so its own glyph forms are drawn; empty for the default.
+  std::string language;
 };
 
 // A sound the audio device turns into a playable clip: an encoded file, or

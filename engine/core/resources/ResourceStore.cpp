@@ -67,9 +67,9 @@ void ResourceStore::RegisterGeneratedImage(std::string path, int width, int heig
   m_generatedImages.insert_or_assign(std::move(path), std::move(sprite));
 }
 
-void ResourceStore::RegisterFontAlias(std::string path, std::string fileOnDisk) {
+void ResourceStore::RegisterFontAlias(std::string path, std::string fileOnDisk, std::string language) {
   if (!CheckPath(path)) return;
-  FontAsset font{path, std::move(fileOnDisk)};
+  FontAsset font{path, std::move(fileOnDisk), std::move(language)};
   m_fontAliases.insert_or_assign(std::move(path), std::move(font));
 }
 
@@ -139,7 +139,7 @@ std::optional<SpriteAsset> ResourceStore::LoadSprite(std::string_view path) {
 
 std::optional<FontAsset> ResourceStore::LoadFont(std::string_view path) {
   if (!CheckPath(path)) return std::nullopt;
-  if (const auto file = FindFile(path, kFontExtensions)) return FontAsset{std::string(path), file->fullPath.string()};
+  if (const auto file = FindFile(path, kFontExtensions)) return FontAsset{std::string(path), file->fullPath.string(), {}};
   if (const auto* alias = FindIn(m_fontAliases, path)) return *alias;
   return std::nullopt;
 }

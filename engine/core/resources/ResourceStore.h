@@ -59,8 +59,9 @@ class ResourceStore {
   // rgbaPixels holds width * height * 4 bytes, rows top first.
   void RegisterGeneratedImage(std::string path, int width, int height, std::vector<std::uint8_t> rgbaPixels);
   // Makes path a known font; fileOnDisk names the font file when the
-  // platform found one, empty leaves the choice to the backend.
-  void RegisterFontAlias(std::string path, std::string fileOnDisk = {});
+  // platform found one, empty leaves the choice to the backend (led by
+  // `language`'s faces when one is given).
+  void RegisterFontAlias(std::string path, std::string fileOnDisk = {}, std::string language = {});
   // The generator runs on the first load; its samples are kept from then on.
   void RegisterGeneratedAudio(std::string path, AudioGenerator generator, int sampleRate);
   void RegisterGeneratedAudio(std::string path, std::vector<float> samples, int sampleRate);

@@ -5,6 +5,7 @@
 
 #include "engine/core/app/Log.h"
 #include "engine/core/object/World.h"
+#include "engine/core/ui/CanvasSystem.h"
 #include "engine/core/ui/RectTransform.h"
 
 namespace engine {
@@ -43,9 +44,21 @@ void Canvas::OnCreate() {
   if (!GetRectTransform()) LogError("canvas on " + Name() + " needs a RectTransform; it draws nothing");
 }
 
+void Canvas::OnEnable() {
+  if (CanvasSystem* system = GetWorld().Service<CanvasSystem>()) system->Canvases().Add(*this);
+}
+
+void Canvas::OnDisable() {
+  if (CanvasSystem* system = GetWorld().Service<CanvasSystem>()) system->Canvases().Remove(*this);
+}
+
+void Canvas::OnDestroy() { OnDisable(); }
+
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+  // The enabled canvases list themselves; a world without the system is walked.
+  const CanvasSystem* system = world.Service<CanvasSystem>();
+  for (Canvas* canvas : system ? system->Canvases().ActiveMembers<Canvas>() : world.FindObjectsOfType<Canvas>()) {
     const RectTransform* rect = canvas->GetRectTransform();
     if (canvas->IsActiveAndEnabled() && rect && !rect->ParentRect()) canvases.push_back(canvas);
   }

@@ -47,6 +47,9 @@ class Canvas : public Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 // Screen pixels per reference unit when the whole reference fits the screen

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "engine/core/object/ComponentRoster.h"
 #include "engine/core/render/DrawList.h"
 
 namespace engine {
@@ -17,6 +18,13 @@ class CanvasSystem {
   // frame.canvasSize becomes the size of the first canvas drawn; a canvas
   // with another scale is converted into that canvas' units.
   static void Draw(World& world, FrameDrawData& frame, glm::vec2 screenSize);
+
+  // The enabled canvases, kept by the canvases themselves.
+  ComponentRoster& Canvases() { return m_canvases; }
+  const ComponentRoster& Canvases() const { return m_canvases; }
+
+ private:
+  ComponentRoster m_canvases;
 };
 
 }  // namespace engine

@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <map>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "tests/engine/core/files/FilesTestSupport.h"
 
@@ -94,10 +98,65 @@ TEST_F(FileSystemTest, UnreadableFileIsLogged) {
   EXPECT_THAT(m_log.Errors()[0], HasSubstr(Target().string()));
 }
 
-TEST_F(FileSystemTest, LeftoverTempFileFromACrashIsReplaced) {
-  std::ofstream(m_temp.Path() / "save.json.tmp") << "half written";
-  ASSERT_TRUE(m_files.WriteAtomic(Target(), "new"));
-  EXPECT_EQ(m_files.ReadAll(Target()), "new");
+TEST_F(FileSystemTest, NothingLeftOverFromACrashBlocksTheNextWrite) {
+  struct Case {
+    const char* leftover;
+    bool asFolder;
+  };
+  const Case cases[] = {
+      {"save.json.tmp", false},  // the name older builds used
+      {"save.json.tmp", true},
+      {"save.json.tmp-1-1", false},
+      {"save.json.tmp-1-2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.leftover) + (c.asFolder ? " (a folder)" : ""));
+    const fs::path leftover = m_temp.Path() / c.leftover;
+    if (c.asFolder) {
+      fs::create_directory(leftover);
+    } else {
+      std::ofstream(leftover) << "half written";
+    }
+    ASSERT_TRUE(m_files.WriteAtomic(Target(), "new"));
+    EXPECT_EQ(m_files.ReadAll(Target()), "new");
+    fs::remove_all(leftover);
+    EXPECT_THAT(Entries(), ElementsAre("save.json"));
+  }
+}
+
+TEST_F(FileSystemTest, LeftoverTempsOfOtherProcessesAreSweptButNotOurs) {
+  const std::string ours = FileSystem::TempPathFor(Target()).filename().string();
+  for (const std::string& name : {std::string("save.json.tmp-1-7"), std::string("save.json.tmp-99999999-1"), ours,
+                                 std::string("other.json.tmp-1-1")}) {
+    std::ofstream(m_temp.Path() / name) << "half written";
+  }
+  fs::create_directory(m_temp.Path() / "save.json.tmp-1-8");  // never a folder
+  EXPECT_EQ(m_files.RemoveLeftoverTemps(Target()), 2u);
+  std::vector<std::string> kept = {"other.json.tmp-1-1", ours, "save.json.tmp-1-8"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Entries(), kept);
+}
+
+TEST_F(FileSystemTest, ParallelWritersNeverTearTheFile) {
+  // Each writer stores one letter many times over; a torn file mixes them.
+  constexpr int kWriters = 4;
+  constexpr int kRounds = 60;
+  std::atomic<bool> torn{false};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      FileSystem files;
+      const std::string content(200 * 1024, static_cast<char>('a' + w));
+      for (int round = 0; round < kRounds && !torn; ++round) {
+        files.WriteAtomic(Target(), content);
+        const std::optional<std::string> read = files.ReadAll(Target());
+        if (read && (read->size() != content.size() || read->find_first_not_of(read->front()) != std::string::npos))
+          torn = true;
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_FALSE(torn);
   EXPECT_THAT(Entries(), ElementsAre("save.json"));
 }
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -24,7 +27,17 @@ class PreferenceStoreTest : public ::testing::Test {
   PreferenceStoreTest() { m_files.SetDataDirectory(m_temp.Path()); }
 
   fs::path FilePath() const { return m_temp.Path() / "preferences.json"; }
-  fs::path BadPath() const { return m_temp.Path() / "preferences.json.bad"; }
+  // The kept copies of bad files, oldest name first.
+  std::vector<fs::path> BadPaths() const {
+    std::vector<fs::path> found;
+    for (const std::string& name : TempDirectory::Entries(m_temp.Path()))
+      if (name.starts_with("preferences.json.bad-")) found.push_back(m_temp.Path() / name);
+    return found;
+  }
+  fs::path BadPath() const {
+    const std::vector<fs::path> found = BadPaths();
+    return found.size() == 1 ? found[0] : fs::path();
+  }
   void WriteFile(const std::string& text) { ASSERT_TRUE(m_files.WriteAtomic(FilePath(), text)); }
 
   TempDirectory m_temp;
@@ -232,6 +245,18 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsSetAsideToo) {
   EXPECT_FALSE(fs::exists(FilePath()));
   EXPECT_FALSE(m_log.Errors().empty());
   EXPECT_THAT(m_log.Errors().back(), HasSubstr(FilePath().string()));
+}
+
+TEST_F(PreferenceStoreTest, EveryBadFileIsKeptUnderANameOfItsOwn) {
+  const std::string contents[] = {"first bad", "second bad", "third bad"};
+  for (const std::string& text : contents) {
+    WriteFile(text);
+    const PreferenceStore store(m_files);
+  }
+  std::vector<std::string> kept;
+  for (const fs::path& path : BadPaths()) kept.push_back(*m_files.ReadAll(path));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first bad", "second bad", "third bad"}));
 }
 
 }  // namespace

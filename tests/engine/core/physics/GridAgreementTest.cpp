@@ -134,5 +134,31 @@ TEST_P(GridAgreementTest, MatchesBruteForceThroughMovesResizesAndRemovals) {
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, GridAgreementTest, ::testing::Values(0.5f, 2.0f, 7.5f));
 
+// A crowd marching across a wide field leaves empty cells behind it, so the
+// grid tidies its cell index on the way; every query must still agree.
+TEST(GridMarchTest, AgreesWithBruteForceWhileACrowdCrossesTheField) {
+  PhysicsWorld world(1.0f);
+  std::mt19937 rng(5u);
+  std::uniform_real_distribution<float> spread(-5.0f, 5.0f);
+  // A guard that stays put holds the oldest cells while the crowd moves on.
+  for (int i = 0; i < 50; ++i) world.AddSphere({spread(rng), spread(rng), 0.0f}, 0.4f, kHeroLayer);
+  std::vector<ColliderId> ids;
+  for (int i = 0; i < 300; ++i) ids.push_back(world.AddSphere({spread(rng), spread(rng), 0.0f}, 0.4f, kMonsterLayer));
+  std::vector<ColliderId> grid;
+  std::vector<ColliderId> brute;
+  for (int step = 0; step < 400; ++step) {
+    for (const ColliderId id : ids) world.SetCenter(id, world.Get(id)->center + glm::vec3(0.5f, 0.05f, 0.0f));
+    const glm::vec3 at(0.5f * static_cast<float>(step) + spread(rng), 0.05f * static_cast<float>(step) + spread(rng), 0.0f);
+    world.OverlapSphere(at, 2.0f, LayerMask::All(), grid);
+    world.OverlapSphereBruteForce(at, 2.0f, LayerMask::All(), brute);
+    ASSERT_EQ(grid, brute) << "step " << step;
+    ASSERT_FALSE(brute.empty()) << "step " << step;  // the query stays inside the crowd
+    const glm::vec3 home(spread(rng), spread(rng), 0.0f);
+    world.OverlapSphere(home, 2.0f, LayerMask::All(), grid);
+    world.OverlapSphereBruteForce(home, 2.0f, LayerMask::All(), brute);
+    ASSERT_EQ(grid, brute) << "at home, step " << step;
+  }
+}
+
 }  // namespace
 }  // namespace engine

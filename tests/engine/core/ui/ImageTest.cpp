@@ -120,7 +120,8 @@ TEST(ImageTest, PreserveAspectFitsTheSpriteRectangleCentred) {
   EXPECT_EQ(image.DrawnRect({0.f, 0.f, 100.f, 300.f}), (Rect{0.f, 125.f, 100.f, 50.f}));
 
   f.Frame();
-  const DrawCommand& command = f.frame.screen.Commands().at(0).command;
+  ASSERT_FALSE(f.frame.screen.Commands().empty());
+  const DrawCommand& command = f.frame.screen.Commands()[0].command;
   EXPECT_EQ(command.texture, "UI/Portraits");
   EXPECT_TRUE(command.subImage);
   EXPECT_EQ(command.subImageRect, (Rect{0.f, 0.f, 64.f, 32.f}));

@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/object/Component.h"
+#include "engine/core/object/Object.h"
+#include "engine/core/ui/UiEvent.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Slider;
+class Text;
+class World;
+}  // namespace engine
+
+namespace riftguard {
+
+class RoundedImage;
+
+// What the local ad source draws, on a canvas of its own above every
+// scene's: the full-screen video with its countdown, progress and close
+// button, and the banner strip.
+class LocalAdScreen : public engine::Component {
+ public:
+  enum class Edge { Top, Bottom };
+  static constexpr int kSortingOrder = 1100;  // over the toast too: a video covers everything
+  static constexpr float kBannerHeight = 120.f;
+
+  // Builds the canvas, kept across scene loads; both parts start hidden.
+  static LocalAdScreen& Create(engine::World& world);
+  static LocalAdScreen* Instance();
+
+  std::function<void()> onCloseClick;
+
+  void ShowVideo(float seconds);
+  void SetVideoTime(float elapsed, float total);
+  void ShowRewarded();
+  void HideVideo();
+  void ShowBanner(Edge edge, float offset);
+  void HideBanner();
+
+  bool VideoShowing() const;
+  bool BannerShowing() const;
+  engine::Button* CloseButton() const;
+  engine::Text* Countdown() const;
+  engine::RectTransform* Banner() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnClose();
+
+  engine::Handle<engine::GameObject> m_video;
+  engine::Handle<engine::RectTransform> m_banner;
+  engine::Handle<engine::Text> m_countdown;
+  engine::Handle<RoundedImage> m_countdownDisc;
+  engine::Handle<engine::Slider> m_progress;
+  engine::Handle<engine::RectTransform> m_ring;
+  engine::Handle<engine::Button> m_closeBtn;
+  engine::ListenerToken m_closeToken{};
+};
+
+}  // namespace riftguard
