@@ -16,11 +16,14 @@
   // The game's texts for the page itself, in the chosen language.
   const lang = query.get("lang") || "cn";
   const texts = {
-    cn: { loading: "加载中…", rotate: "请将手机横过来游戏", failed: "无法加载游戏" },
-    tc: { loading: "載入中…", rotate: "請將手機橫過來遊戲", failed: "無法載入遊戲" },
-    jp: { loading: "読み込み中…", rotate: "スマートフォンを横向きにしてください", failed: "ゲームを読み込めません" },
-    en: { loading: "Loading…", rotate: "Turn your phone sideways to play", failed: "The game could not load" },
-  }[lang] || { loading: "Loading…", rotate: "Turn your phone sideways to play", failed: "The game could not load" };
+    cn: { loading: "加载中…", rotate: "请将手机横过来游戏", failed: "无法加载游戏", busy: "游戏已在另一个标签页中打开" },
+    tc: { loading: "載入中…", rotate: "請將手機橫過來遊戲", failed: "無法載入遊戲", busy: "遊戲已在另一個分頁中開啟" },
+    jp: { loading: "読み込み中…", rotate: "スマートフォンを横向きにしてください", failed: "ゲームを読み込めません",
+      busy: "ゲームは別のタブで開いています" },
+    en: { loading: "Loading…", rotate: "Turn your phone sideways to play", failed: "The game could not load",
+      busy: "Riftguard is already open in another tab" },
+  }[lang] || { loading: "Loading…", rotate: "Turn your phone sideways to play", failed: "The game could not load",
+    busy: "Riftguard is already open in another tab" };
   document.documentElement.lang = { cn: "zh-Hans", tc: "zh-Hant", jp: "ja", en: "en" }[lang] || "en";
   document.getElementById("status").textContent = texts.loading;
   document.getElementById("rotate-text").textContent = texts.rotate;
@@ -138,6 +141,37 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
+
+  // One game per browser: every tab would play on its own copy of the save
+  // and the last to write would win. A second tab waits for the first to close.
+  function startWhenAlone(start) {
+    if (!navigator.locks) {
+      start();
+      return;
+    }
+    const forever = () => new Promise(() => {});  // held for the page's life
+    navigator.locks.request("riftguard-save", { ifAvailable: true }, (lock) => {
+      if (lock) {
+        start();
+        return forever();
+      }
+      status.textContent = texts.busy;
+      document.body.dataset.waiting = "another-tab";
+      navigator.locks.request("riftguard-save", () => {
+        delete document.body.dataset.waiting;
+        status.textContent = texts.loading;
+        start();
+        return forever();
+      });
+      return null;
+    });
+  }
+  startWhenAlone(() => {
+    const script = document.createElement("script");
+    script.src = "riftguard_web.js";
+    script.onerror = () => Module.onAbort();
+    document.body.appendChild(script);
+  });
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch((error) => console.warn("offline play is off:", error));

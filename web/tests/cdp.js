@@ -70,9 +70,10 @@ class Session {
 
 // One tab: its commands go through the browser's socket with its session id.
 class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
     this.console = [];
     browser.on((message) => {
       if (message.sessionId !== sessionId) return;
@@ -86,7 +87,7 @@ class Page {
   static async open(browser, { width, height, scale = 1 }) {
     const { targetId } = await browser.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await browser.send("Target.attachToTarget", { targetId, flatten: true });
-    const page = new Page(browser, sessionId);
+    const page = new Page(browser, sessionId, targetId);
     await page.send("Page.enable");
     await page.send("Runtime.enable");
     await page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: scale, mobile: true });
@@ -94,6 +95,10 @@ class Page {
     return page;
   }
   send(method, params) { return this.browser.send(method, params, this.sessionId); }
+  // As a player closes the tab: the page gets its pagehide, then goes.
+  async close() {
+    await this.browser.send("Target.closeTarget", { targetId: this.targetId }).catch(() => {});
+  }
   async evaluate(expression) {
     const result = await this.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
     if (result.exceptionDetails) throw new Error("page: " + JSON.stringify(result.exceptionDetails));
