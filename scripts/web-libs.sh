@@ -8,6 +8,11 @@
 # by full path. apt gets a private deb-src list, so /etc/apt stays untouched.
 set -euo pipefail
 
+# Debian's emcc runs whichever python3 comes first on the PATH; a version
+# manager's shim there costs more than the compile. Its sanity check would run
+# on every call too (the frozen cache keeps no note that it passed).
+export EMSDK_PYTHON="${EMSDK_PYTHON:-/usr/bin/python3}" EMCC_SKIP_SANITY_CHECK=1
+
 cache="${RG_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riftguard-web}"
 jobs="${RG_WEB_JOBS:-$(nproc)}"
 packages=(freetype libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image)
@@ -19,8 +24,10 @@ cat >"$apt_dir/sources.list" <<EOF
 deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm main
 deb-src [signed-by=$keyring] http://deb.debian.org/debian-security bookworm-security main
 EOF
+# The cache is the user's own, so apt downloads as the user (as root it would
+# try its _apt user, who cannot enter root's home, and warn for each file).
 apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=$(id -un)")
 
 # The index is refreshed once a day at most; a machine without network
 # still builds from a cache it already has.
@@ -73,7 +80,7 @@ build_one() {
   local name="$1"
   shift
   local dir="$src/build-$name"
-  echo "  $name" >&2
+  local started=$SECONDS
   if ! emcmake cmake -S "$src/$name" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
       -DBUILD_SHARED_LIBS=OFF "$@" >"$dir.log" 2>&1 ||
@@ -83,6 +90,7 @@ build_one() {
     echo "error: building $name for the browser failed; see $dir.log" >&2
     exit 1
   fi
+  echo "  $name ($((SECONDS - started)) s)" >&2
 }
 
 build_one freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
