@@ -59,10 +59,7 @@ void CharacterView::Update() {
 }
 
 void CharacterView::OnCloseClick() {
-  if (BaseViewControlCenter* center = m_center.Get(); center && center->currentView.Get() == this)
-    center->Back(false);
-  else
-    PresentView(false);
+  screen::CloseView(*this, m_center.Get());
 }
 
 void CharacterView::OnNormalSkillClick() {

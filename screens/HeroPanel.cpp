@@ -26,7 +26,6 @@
 namespace riftguard {
 namespace {
 
-constexpr float kUpgradeAnimationSeconds = 0.8f;
 
 std::int32_t ParseId(const std::string& text) {
   std::int32_t id = 0;
@@ -148,10 +147,7 @@ void HeroPanel::UpgradeHeroClick(bool guideClick) {
     return;
   }
   AudioController::PlaySoundFX(SoundType::LeveUp);
-  if (engine::GameObject* animation = upgradeAnimation.Get()) {
-    animation->SetActive(true);
-    m_animationLeft = kUpgradeAnimationSeconds;
-  }
+  m_burst.Play(upgradeAnimation.Get());
   if (gold >= upgradeNeedGold) PlayerDataClass::SetValueByKey(S::gold, AddGold(gold, -upgradeNeedGold));
   HerosData raised = *record;
   raised.hero_level += 1;
@@ -159,16 +155,6 @@ void HeroPanel::UpgradeHeroClick(bool guideClick) {
   OnHeroLevelChanged.Invoke(raised.hero_level);
 }
 
-void HeroPanel::Update() {
-  if (m_animationLeft <= 0.f) return;
-  m_animationLeft -= GetWorld().GetTime().UnscaledDeltaTime();
-  engine::GameObject* animation = upgradeAnimation.Get();
-  if (!animation) return;
-  // The burst grows and fades over its short life.
-  const float life = 1.f - m_animationLeft / kUpgradeAnimationSeconds;
-  animation->GetTransform().SetLocalScale(glm::vec3(0.6f + 0.6f * life, 0.6f + 0.6f * life, 1.f));
-  if (auto* image = animation->GetComponent<engine::Image>()) image->color.a = 1.f - life;
-  if (m_animationLeft <= 0.f) animation->SetActive(false);
-}
+void HeroPanel::Update() { m_burst.Advance(upgradeAnimation.Get(), GetWorld().GetTime().UnscaledDeltaTime()); }
 
 }  // namespace riftguard

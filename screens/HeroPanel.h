@@ -6,6 +6,7 @@
 #include "save/BasePlayerDataListener.h"
 #include "shell/Multicast.h"
 #include "tables/HeroData.h"
+#include "screens/UpgradeBurst.h"
 
 namespace engine {
 class Button;
@@ -79,7 +80,7 @@ class HeroPanel : public BasePlayerDataListener {
   std::int32_t curHeroID = 0;
   std::int32_t upgradeNeedGold = 0;
   std::optional<HeroData> heroTableData;
-  float m_animationLeft = 0.f;
+  UpgradeBurst m_burst;
   engine::ListenerToken m_upgradeToken{};
 };
 

@@ -61,10 +61,7 @@ void ReliveOfferView::Reply(bool accepted) {
   if (!answer) return;
   // Closed first: a give-up opens the result view, which must not cover
   // this dialog on the back stack.
-  if (BaseViewControlCenter* center = currentViewController.Get(); center && center->currentView.Get() == this)
-    center->Back(false);
-  else
-    PresentView(false);
+  screen::CloseView(*this, currentViewController.Get());
   answer(accepted);
 }
 

@@ -132,4 +132,11 @@ BaseViewControlCenter* FindControlCenter(const engine::Component& component) {
   return nullptr;
 }
 
+void CloseView(BaseView& view, BaseViewControlCenter* center) {
+  if (center && center->currentView.Get() == &view)
+    center->Back(false);
+  else
+    view.PresentView(false);
+}
+
 }  // namespace riftguard::screen

@@ -103,6 +103,9 @@ engine::RectTransform& ModalSheet(engine::World& world, engine::RectTransform& r
 void PrimeHidden(BaseView& view);
 // The nearest view control centre on the component's object or above it.
 BaseViewControlCenter* FindControlCenter(const engine::Component& component);
+// Closes `view`: through `center` when it is the view on top, so the back
+// stack stays right, and by hiding it otherwise.
+void CloseView(BaseView& view, BaseViewControlCenter* center);
 
 }  // namespace screen
 }  // namespace riftguard

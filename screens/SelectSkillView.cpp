@@ -118,10 +118,7 @@ void SelectSkillView::OnSelectSkillClick(int idx) {
 }
 
 void SelectSkillView::OnCloseClick() {
-  if (BaseViewControlCenter* center = screen::FindControlCenter(*this); center && center->currentView.Get() == this)
-    center->Back(false);
-  else
-    PresentView(false);
+  screen::CloseView(*this, screen::FindControlCenter(*this));
 }
 
 namespace {

@@ -36,10 +36,7 @@ void SkillCollectionView::OnDestroy() {
 }
 
 void SkillCollectionView::OnCloseClick() {
-  if (BaseViewControlCenter* center = screen::FindControlCenter(*this); center && center->currentView.Get() == this)
-    center->Back(false);
-  else
-    PresentView(false);
+  screen::CloseView(*this, screen::FindControlCenter(*this));
 }
 
 namespace {

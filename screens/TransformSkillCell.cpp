@@ -25,7 +25,7 @@ void TransformSkillCell::OnStart() {
     m_upgradeToken = BindClick(*button, *this, &TransformSkillCell::OnUpgradeClick);
   if (engine::Button* button = goCollegeBtn.Get())
     m_collegeToken = BindClick(*button, *this, &TransformSkillCell::OnGoCollegeClick);
-  if (engine::GameObject* animation = upgradeAnimation.Get()) animation->SetActive(m_animationLeft > 0.f);
+  if (engine::GameObject* animation = upgradeAnimation.Get()) animation->SetActive(m_burst.Playing());
 }
 
 void TransformSkillCell::OnDestroy() {
@@ -73,10 +73,7 @@ SkillUpgradeOutcome TransformSkillCell::UpgradeSkillClick() {
     return outcome;
   }
   AudioController::PlaySoundFX(SoundType::LeveUp);
-  if (engine::GameObject* animation = upgradeAnimation.Get()) {
-    animation->SetActive(true);
-    m_animationLeft = kUpgradeAnimationSeconds;
-  }
+  m_burst.Play(upgradeAnimation.Get());
   Init(m_skillID, isPassive);
   return outcome;
 }
@@ -86,15 +83,6 @@ void TransformSkillCell::OnGoCollegeClick() {
   if (view) OpenCollegeFrom(*view, collegeView.Get());
 }
 
-void TransformSkillCell::Update() {
-  if (m_animationLeft <= 0.f) return;
-  m_animationLeft -= GetWorld().GetTime().UnscaledDeltaTime();
-  engine::GameObject* animation = upgradeAnimation.Get();
-  if (!animation) return;
-  const float life = 1.f - m_animationLeft / kUpgradeAnimationSeconds;
-  animation->GetTransform().SetLocalScale(glm::vec3(0.6f + 0.6f * life, 0.6f + 0.6f * life, 1.f));
-  if (auto* image = animation->GetComponent<engine::Image>()) image->color.a = 1.f - life;
-  if (m_animationLeft <= 0.f) animation->SetActive(false);
-}
+void TransformSkillCell::Update() { m_burst.Advance(upgradeAnimation.Get(), GetWorld().GetTime().UnscaledDeltaTime()); }
 
 }  // namespace riftguard

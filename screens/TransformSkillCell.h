@@ -5,6 +5,7 @@
 #include "engine/core/ui/UiEvent.h"
 #include "save/PlayerData.h"
 #include "screens/SkillUpgrade.h"
+#include "screens/UpgradeBurst.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,6 @@ class UISkill;
 // carries it, its upgrade, and the way to the college for pieces.
 class TransformSkillCell : public engine::Component {
  public:
-  static constexpr float kUpgradeAnimationSeconds = 0.8f;
 
   engine::Handle<UISkill> uiSkill;
   engine::Handle<engine::GameObject> noActivePanel;
@@ -57,7 +57,7 @@ class TransformSkillCell : public engine::Component {
   std::int32_t upgradeNeedGold = 0;
   bool isPassive = false;
   std::int32_t curSkillLv = 1;
-  float m_animationLeft = 0.f;
+  UpgradeBurst m_burst;
   engine::ListenerToken m_upgradeToken{}, m_collegeToken{};
 };
 

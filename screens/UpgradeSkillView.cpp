@@ -151,10 +151,7 @@ SkillUpgradeOutcome UpgradeSkillView::UpgradeSkillClick(bool guideClick) {
     return outcome;
   }
   AudioController::PlaySoundFX(SoundType::LeveUp);
-  if (engine::GameObject* animation = upgradeAnimation.Get()) {
-    animation->SetActive(true);
-    m_animationLeft = kUpgradeAnimationSeconds;
-  }
+  m_burst.Play(upgradeAnimation.Get());
   Init(m_skillID);
   return outcome;
 }
@@ -168,17 +165,7 @@ void UpgradeSkillView::OnCloseClick() {
     PresentView(false);
 }
 
-void UpgradeSkillView::Update() {
-  if (m_animationLeft <= 0.f) return;
-  m_animationLeft -= GetWorld().GetTime().UnscaledDeltaTime();
-  engine::GameObject* animation = upgradeAnimation.Get();
-  if (!animation) return;
-  // The burst grows and fades over its short life.
-  const float life = 1.f - m_animationLeft / kUpgradeAnimationSeconds;
-  animation->GetTransform().SetLocalScale(glm::vec3(0.6f + 0.6f * life, 0.6f + 0.6f * life, 1.f));
-  if (auto* image = animation->GetComponent<engine::Image>()) image->color.a = 1.f - life;
-  if (m_animationLeft <= 0.f) animation->SetActive(false);
-}
+void UpgradeSkillView::Update() { m_burst.Advance(upgradeAnimation.Get(), GetWorld().GetTime().UnscaledDeltaTime()); }
 
 namespace {
 

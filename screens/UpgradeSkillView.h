@@ -7,6 +7,7 @@
 #include "engine/core/ui/UiEvent.h"
 #include "screens/SkillUpgrade.h"
 #include "ui/view/BaseView.h"
+#include "screens/UpgradeBurst.h"
 
 namespace engine {
 class Button;
@@ -29,7 +30,6 @@ class UISkill;
 class UpgradeSkillView : public BaseView {
  public:
   static constexpr std::string_view kObjectName = "UpgradeSkillUI";
-  static constexpr float kUpgradeAnimationSeconds = 0.8f;
 
   engine::Handle<engine::Button> upgradeBtn;  // "UpgradeSkillBtn"
   engine::Handle<engine::Text> upgradeRequiredGoldText;
@@ -71,7 +71,7 @@ class UpgradeSkillView : public BaseView {
   std::int32_t m_skillID = 0;
   std::int32_t upgradeNeedGold = 0;
   std::int32_t curSkillLv = 1;
-  float m_animationLeft = 0.f;
+  UpgradeBurst m_burst;
   std::vector<std::pair<engine::Handle<engine::Button>, engine::ListenerToken>> m_tokens;
 };
 

@@ -46,6 +46,8 @@ const Place kPlaces[] = {
     {"Start", "DrawResultUI", 0}, {"Start", "AdUI", 0},   {"Game", "", 0},           {"Demo", "", 0},
     {"UIGallery", "", 0},   {"ScreensGallery", "", 1},    {"ScreensGallery", "", 2}, {"ScreensGallery", "", 3},
     {"ScreensGallery", "", 4}, {"ScreensGallery", "", 5}, {"ScreensGallery", "", 6},
+    {"Start", "SkillUI", 0},  {"Start", "UpgradeSkillUI", 0}, {"Start", "SelectSkillUI", 0},
+    {"Start", "SettingUI", 0}, {"Start", "AdVideo", 0},       {"Game", "SettingUI", 0},
 };
 
 int EventsPerPlace() {
