@@ -44,3 +44,9 @@ target_link_options(rg_web_sdl INTERFACE "@${CMAKE_BINARY_DIR}/web-library-funcs
 
 # Every program may grow its memory and reads its files synchronously.
 add_link_options(-sALLOW_MEMORY_GROWTH=1)
+
+# The programs that only tests run under node skip the optimiser's slow
+# link-time passes (about 50 s of CPU each); the page's program keeps them.
+function(rg_web_test_program target)
+  target_link_options(${target} PRIVATE -O1)
+endfunction()
