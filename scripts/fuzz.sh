@@ -11,7 +11,8 @@ if ! command -v clang++ >/dev/null; then
 fi
 build="$root/build/fuzz"
 source "$root/scripts/compiler-cache.sh"
-CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRG_SANITIZE=ON -DRG_FUZZ=ON \
+# Line tables are enough for the sanitizers' reports (as in scripts/test).
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DRG_SANITIZE=ON -DRG_FUZZ=ON \
   -DRG_BUILD_TESTS=OFF -DRG_BUILD_BENCH=OFF -DRG_BUILD_SDL=OFF "${compiler_cache[@]}" >/dev/null
 # Only the fuzz targets (and what they link), not the program.
 targets=$(find "$root/fuzz" -name '*Fuzzer.cpp' -exec basename {} .cpp \;)
