@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include "save/LocalDBCtrl.h"
 #include "shell/DLog.h"
@@ -13,15 +14,9 @@
 namespace riftguard {
 namespace {
 
-bool FillFromSystem(std::array<std::uint8_t, 16>& bytes) {
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+// getentropy rather than getrandom: the browser's C library has only the
+// former (over the browser's crypto); on Linux it is getrandom underneath.
+bool FillFromSystem(std::array<std::uint8_t, 16>& bytes) { return ::getentropy(bytes.data(), bytes.size()) == 0; }
 
 std::string StoredOrNothing(std::string_view key) {
   if (LocalDBCtrl::HasKey(key)) return LocalDBCtrl::GetString(key);

@@ -23,6 +23,9 @@
 #include "battle_ui/BattleGameScene.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/headless/InputScriptFile.h"
+#ifdef RG_BROWSER_PAGE  // the page's build (web/), not the node one
+#include "engine/backends/sdl/BrowserLoop.h"
+#endif
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
@@ -176,9 +179,12 @@ std::optional<engine::ScriptFile> LoadScript(const std::string& path) {
   return script;
 }
 
-// Where a replay keeps the save it starts from: a folder of its own,
-// removed afterwards.
+// Where a replay keeps the save it starts from: a fresh folder of its own,
+// removed afterwards (the process id alone is not unique: it is the same for
+// every run in the browser's runtime).
 std::filesystem::path ReplayFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rg-replay-XXXXXX").string();
+  if (::mkdtemp(pattern.data())) return pattern;
   return std::filesystem::temp_directory_path() / ("rg-replay-" + std::to_string(::getpid()));
 }
 
@@ -204,6 +210,12 @@ int main(int argc, char** argv) {
   }
   if (options.validate) return riftguard::ValidateContentAt(options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir);
   if (options.balance) {
+#ifdef __EMSCRIPTEN__
+    // The browser's runtime starts no processes; the native build does.
+    std::fprintf(stderr, "riftguard: --balance plays its battles in child processes, which this build cannot start; "
+                         "run it with the native build (scripts/balance)\n");
+    return riftguard::kExitBadUsage;
+#endif
     riftguard::BalanceOptions balance = options.balanceRun;
     balance.program = ThisProgram(argv[0]);
     balance.runArgs = options.battleArgs;
@@ -243,6 +255,13 @@ int main(int argc, char** argv) {
     return riftguard::kExitBadUsage;
   }
 
+#ifdef RG_BROWSER_PAGE
+  // The page keeps no files of its own but the save folder.
+  if (!options.headless && (!options.recordFile.empty() || !options.screenshot.empty())) {
+    std::fprintf(stderr, "riftguard: --record and --screenshot write files beside the game; the browser's page has none\n");
+    return riftguard::kExitBadUsage;
+  }
+#endif
   std::filesystem::path dataFolder;
   std::optional<riftguard::InstanceLock> lock;
   // A headless battle without --data-dir plays in a folder of its own.
@@ -283,6 +302,9 @@ int main(int argc, char** argv) {
     if (!options.language.empty()) sdlConfig.language = options.language;
     if (options.windowSize) std::tie(sdlConfig.width, sdlConfig.height) = *options.windowSize;
     if (!options.recordFile.empty()) sdlConfig.fixedFrameSeconds = 1.0 / 60.0;  // replayable frame for frame
+#ifdef RG_BROWSER_PAGE
+    sdlConfig.frameCap = 0;  // the browser paces the frames
+#endif
     std::string error;
     auto sdl = engine::SdlPlatform::Open(sdlConfig, &error);
     if (!sdl) {
@@ -312,7 +334,8 @@ int main(int argc, char** argv) {
   engine::ApplicationConfig config;
   config.dataDirectory = dataFolder.string();
   config.assetRoot = options.assetsDir.empty() ? DefaultAssetRoot() : options.assetsDir;
-  engine::Application app(*platform, config);
+  auto ownedApp = std::make_unique<engine::Application>(*platform, config);
+  engine::Application& app = *ownedApp;
   // A save that cannot be read stops the game before anything is written.
   app.SetExternalQuitCheck(
       [] { return g_quitSignal.load() || !riftguard::PlayerDataClass::Singleton().LoadProblem().empty(); });
@@ -399,6 +422,37 @@ int main(int argc, char** argv) {
   }
 #endif
   world.LoadSceneAsync(scene);
+#ifdef RG_BROWSER_PAGE
+  if (window) {
+    // The page's own loop runs the frames and the game outlives main, whose
+    // stack is gone once the loop starts: what the frames need is on the heap.
+    engine::BrowserLoop loop;
+    loop.persistentDirectory = dataFolder.string();
+    engine::Application* const running = ownedApp.release();
+    engine::IPlatform* const runningPlatform = platform.release();
+    auto* const heldLock = new std::optional<riftguard::InstanceLock>(std::move(lock));
+    loop.frame = [running, frames = options.frames, done = std::int64_t{0}]() mutable {
+      if (running->QuitRequested() || (frames && done >= *frames)) return false;
+      running->RunFrame();
+      ++done;
+      return true;
+    };
+    loop.scene = [running] { return running->GetWorld().ActiveScene().Name(); };
+    loop.finish = [running, runningPlatform, heldLock] {
+      running->Shutdown();
+      SaveOutcome(0);  // says so when the progress could not be kept
+      riftguard::GameHost::Attach(nullptr);
+      delete running;
+      delete runningPlatform;
+      delete heldLock;
+    };
+    loop.suspend = [running](bool hidden) {
+      running->GetWorld().BroadcastPause(hidden);
+      if (hidden && !running->Preferences().Save()) engine::LogError("the preferences could not be saved");
+    };
+    engine::RunBrowserLoop(std::move(loop));
+  }
+#endif
   const int code = SaveOutcome(app.Run(options.frames));
   if (recording.is_open()) {
     recording << engine::ScriptEndLine(static_cast<std::uint64_t>(watched->frames)) << '\n';

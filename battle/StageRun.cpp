@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <stdlib.h>
 
 #include <unistd.h>
 
@@ -63,7 +64,11 @@ void PrepareTrial(const StageRunOptions& options) {
     PlayerDataClass::SetValueByKey(S::chapter, options.stage);
 }
 
+// A fresh folder per run: the process id alone is not unique (it is the
+// same for every run in the browser's runtime, and runs go in parallel).
 std::filesystem::path TemporaryDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rg-stage-run-XXXXXX").string();
+  if (::mkdtemp(pattern.data())) return pattern;
   return std::filesystem::temp_directory_path() / ("rg-stage-run-" + std::to_string(::getpid()));
 }
 

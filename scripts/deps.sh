@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Riftguard needs to build, test and play, but
-# only those that are missing. Uses sudo when not run as root.
+# only those that are missing. Uses sudo when not run as root. Arguments
+# name more packages to install the same way (scripts/web's).
 set -euo pipefail
 
 packages=(
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libfontconfig-dev fontconfig fonts-noto-cjk
+  "$@"
 )
 
 missing=()

@@ -10,8 +10,10 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 build="$root/build/fuzz"
-CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON -DRG_SANITIZE=ON -DRG_FUZZ=ON \
-  -DRG_BUILD_TESTS=OFF -DRG_BUILD_BENCH=OFF -DRG_BUILD_SDL=OFF >/dev/null
+source "$root/scripts/compiler-cache.sh"
+# Line tables are enough for the sanitizers' reports (as in scripts/test).
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON -DRG_SANITIZE=ON -DRG_FUZZ=ON \
+  -DRG_BUILD_TESTS=OFF -DRG_BUILD_BENCH=OFF -DRG_BUILD_SDL=OFF "${compiler_cache[@]}" >/dev/null
 # Only the fuzz targets (and what they link), not the program.
 targets=$(find "$root/fuzz" -name '*Fuzzer.cpp' -exec basename {} .cpp \;)
 cmake --build "$build" --parallel --target $targets >/dev/null

@@ -9,6 +9,10 @@
 
 namespace riftguard {
 
+// In the browser's runtime flock always succeeds and locks nothing. There
+// each tab plays on a copy of the folder in its own memory, so the page holds
+// the lock instead (a Web Lock across the tabs; a second tab waits). The node
+// build is for checks that give every run a folder of its own.
 std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& folder, std::string& problem) {
   const std::filesystem::path path = folder / kFileName;
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);

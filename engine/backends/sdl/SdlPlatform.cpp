@@ -77,6 +77,14 @@ struct SdlPlatform::Video {
   }
 };
 
+#ifdef __EMSCRIPTEN__
+// The page sizes the game (rg_browser_resize) and scales its canvas with a
+// transform, which SDL's resizable browser window would read back as the size.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlConfig& config, std::string* error) {
   auto fail = [error](const std::string& what) {
     if (error) *error = what + " (" + SDL_GetError() + ")";
@@ -107,7 +115,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlConfig& config, std::str
 
   video->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        std::max(config.width, config.minWidth), std::max(config.height, config.minHeight),
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                       kWindowFlags));
   if (!video->window) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(video->window.get(), config.minWidth, config.minHeight);
   // Offscreen has nothing to accelerate, not even the window's own

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace engine {
+#ifndef __EMSCRIPTEN__
 namespace {
 
 const FcChar8* FcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
@@ -47,6 +50,7 @@ std::optional<FontFile> MatchFamily(FcConfig* config, const std::string& family)
 }
 
 }  // namespace
+#endif
 
 std::vector<std::string> FamiliesForLanguage(std::string_view language) {
   const std::string sc = "Noto Sans CJK SC", tc = "Noto Sans CJK TC", jp = "Noto Sans CJK JP";
@@ -63,6 +67,7 @@ std::vector<std::string> FamiliesForLanguage(std::string_view language) {
   return families;
 }
 
+#ifndef __EMSCRIPTEN__
 std::vector<FontFile> FindSystemFonts(const std::vector<std::string>& families) {
   // A private configuration, destroyed afterwards, so no fontconfig state
   // outlives the lookup.
@@ -80,5 +85,7 @@ std::vector<FontFile> FindSystemFonts(const std::vector<std::string>& families) 
   FcConfigDestroy(config);
   return files;
 }
+
+#endif
 
 }  // namespace engine

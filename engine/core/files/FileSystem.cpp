@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 #include <system_error>
 
 #include "engine/core/app/Log.h"
@@ -59,18 +60,30 @@ bool SyncFolder(const fs::path& folder) {
   return synced;
 }
 
+// Names this process's temp files. The browser's runtime gives every process
+// the same id, so there a random number picked once stands in for it (else a
+// killed run's leftovers would look like this run's and never be swept).
+const std::string& ProcessTag() {
+#ifdef __EMSCRIPTEN__
+  static const std::string tag = std::to_string(std::random_device{}());
+#else
+  static const std::string tag = std::to_string(::getpid());
+#endif
+  return tag;
+}
+
 }  // namespace
 
 fs::path FileSystem::TempPathFor(const fs::path& path) {
   static std::atomic<std::uint64_t> s_lastWrite{0};
   fs::path temp = path;
-  temp += std::string(kTempInfix) + std::to_string(::getpid()) + "-" + std::to_string(++s_lastWrite);
+  temp += std::string(kTempInfix) + ProcessTag() + "-" + std::to_string(++s_lastWrite);
   return temp;
 }
 
 std::size_t FileSystem::RemoveLeftoverTemps(const fs::path& path) const {
   const std::string prefix = path.filename().string() + std::string(kTempInfix);
-  const std::string ours = prefix + std::to_string(::getpid()) + "-";
+  const std::string ours = prefix + ProcessTag() + "-";
   std::error_code error;
   fs::directory_iterator entries(path.has_parent_path() ? path.parent_path() : fs::path("."), error);
   std::size_t removed = 0;
