@@ -25,7 +25,7 @@ const portrait = { width: 1080, height: 2340 };
 // so the page scales the game's canvas down.
 const phone = { width: 851, height: 393, scale: 2.75 };
 // Where the home screen puts Challenge for the first stage, as a share of the screen.
-const challenge = { x: 0.151, y: 0.51 };
+const challenge = { x: 0.151, y: 0.445 };
 
 const savedGold = `JSON.parse(new TextDecoder().decode(FS.readFile("/data/PLAYER_DATA.txt"))).gold`;
 
