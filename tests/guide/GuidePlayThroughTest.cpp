@@ -88,22 +88,18 @@ TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillE
 // monster: here the anger is filled early so they are played in full.
 TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFirstGuide) {
   GuidePlayer player("guide-bigmove");
-  auto shown = [&](const std::string& step, int frames = 600) {
-    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
-    return GuidePlayer::Showing() == step;
-  };
-  ASSERT_TRUE(shown("1_1"));
+  ASSERT_TRUE(player.WaitForStep("1_1"));
   player.Follow();
-  ASSERT_TRUE(shown("1_2"));
+  ASSERT_TRUE(player.WaitForStep("1_2"));
   GuideController& guide = *GuidePlayer::Controller();
   while (guide.StepId() < 7) guide.NextStep();
   GameController& battle = *GameController::Instance();
   Hero& hero = *battle.hero.Get();
   hero.SetAngerValue(static_cast<float>(hero.maxAnger));
-  ASSERT_TRUE(shown("1_7"));
+  ASSERT_TRUE(player.WaitForStep("1_7"));
   EXPECT_TRUE(battle.IsPausedBy(PauseOwner::Guide));
   player.Follow();
-  ASSERT_TRUE(shown("1_8")) << "the enemy tap comes once the hero has transformed";
+  ASSERT_TRUE(player.WaitForStep("1_8")) << "the enemy tap comes once the hero has transformed";
   EXPECT_TRUE(hero.isTransformed);
   EXPECT_TRUE(battle.IsPausedBy(PauseOwner::Guide));
   // The button lies on a living monster on screen.
@@ -122,10 +118,10 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
   EXPECT_EQ(hero.status, Status::BigMove) << "the hero charges at the tapped enemy";
 
   battle.StartGameOverMode(true, false);
-  ASSERT_TRUE(shown("1_9"));
+  ASSERT_TRUE(player.WaitForStep("1_9"));
   EXPECT_EQ(GuidePlayer::SavedGuide(), 2) << "the result's step saves as it shows";
   player.Follow();
-  EXPECT_TRUE(shown("2_1")) << "continue goes home, where the second guide begins";
+  EXPECT_TRUE(player.WaitForStep("2_1")) << "continue goes home, where the second guide begins";
 }
 
 // A big move often clears the last wave itself: the enemy tap can no longer
@@ -133,23 +129,19 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
 // chapter past stage 1 by then.
 TEST(GuidePlayThrough, ABattleWonWhileTheEnemyTapWaitsGoesOnToTheResultsStep) {
   GuidePlayer player("guide-won-early");
-  auto shown = [&](const std::string& step, int frames = 600) {
-    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
-    return GuidePlayer::Showing() == step;
-  };
-  ASSERT_TRUE(shown("1_1"));
+  ASSERT_TRUE(player.WaitForStep("1_1"));
   player.Follow();
-  ASSERT_TRUE(shown("1_2"));
+  ASSERT_TRUE(player.WaitForStep("1_2"));
   GuideController& guide = *GuidePlayer::Controller();
   while (guide.StepId() < 8) guide.NextStep();
   player.app.Frames(30);
   ASSERT_EQ(GuidePlayer::Showing(), "") << "the hero has not transformed";
   PlayerDataClass::SetValueByKey(S::chapter, 2);  // the first clear, settled before the step notices
   GameController::Instance()->StartGameOverMode(true, false);
-  ASSERT_TRUE(shown("1_9"));
+  ASSERT_TRUE(player.WaitForStep("1_9"));
   EXPECT_EQ(GuidePlayer::SavedGuide(), 2);
   player.Follow();
-  EXPECT_TRUE(shown("2_1"));
+  EXPECT_TRUE(player.WaitForStep("2_1"));
 }
 
 bool AnyMonsterAlive() {
@@ -168,13 +160,9 @@ TEST(GuidePlayThrough, TheStepsThatPointAtAMonsterWaitForALiveOne) {
   for (const Case& c : {Case{5, false}, Case{8, true}}) {
     SCOPED_TRACE(c.step);
     GuidePlayer player("guide-monster");
-    auto shown = [&](const std::string& step, int frames = 600) {
-      for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
-      return GuidePlayer::Showing() == step;
-    };
-    ASSERT_TRUE(shown("1_1"));
+    ASSERT_TRUE(player.WaitForStep("1_1"));
     player.Follow();
-    ASSERT_TRUE(shown("1_2"));
+    ASSERT_TRUE(player.WaitForStep("1_2"));
     GameController& battle = *GameController::Instance();
     // The battle holds still before its first monster comes.
     battle.Pause(PauseOwner::Script);
@@ -185,7 +173,7 @@ TEST(GuidePlayThrough, TheStepsThatPointAtAMonsterWaitForALiveOne) {
     player.app.Frames(120);
     EXPECT_EQ(GuidePlayer::Showing(), "") << "no monster to point at yet";
     battle.Resume(PauseOwner::Script);
-    ASSERT_TRUE(shown(TableKey(1, c.step)));
+    ASSERT_TRUE(player.WaitForStep(TableKey(1, c.step)));
     EXPECT_TRUE(AnyMonsterAlive());
     EXPECT_TRUE(battle.IsPausedBy(PauseOwner::Guide));
     if (!c.transformed) {
@@ -213,16 +201,12 @@ TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTime
 
 TEST(GuidePlayThrough, TheSkillDragPassesWithinSixtyUnitsOfTheMonsterAndSnapsBackBeyond) {
   GuidePlayer player("guide-reach");
-  auto shown = [&](const std::string& step, int frames = 600) {
-    for (int i = 0; i < frames && GuidePlayer::Showing() != step; ++i) player.app.Frames(1);
-    return GuidePlayer::Showing() == step;
-  };
-  ASSERT_TRUE(shown("1_1"));
+  ASSERT_TRUE(player.WaitForStep("1_1"));
   player.Follow();
-  ASSERT_TRUE(shown("1_2"));
+  ASSERT_TRUE(player.WaitForStep("1_2"));
   GuideController& guide = *GuidePlayer::Controller();
   while (guide.StepId() < 5) guide.NextStep();
-  ASSERT_TRUE(shown("1_5"));
+  ASSERT_TRUE(player.WaitForStep("1_5"));
   GuideView& view = *GuidePlayer::Overlay();
   const glm::vec2 from = view.FingerPoint();
   const glm::vec2 monster = *view.DragDestination();

@@ -76,6 +76,11 @@ class GuidePlayer {
     if (!view || !view->IsShowing() || !view->Row()) return "";
     return std::to_string(view->Row()->Id) + "_" + std::to_string(view->Row()->Step);
   }
+  // Plays frame by frame until the step shows, for at most `frames`.
+  bool WaitForStep(const std::string& step, int frames = 600) {
+    for (int i = 0; i < frames && Showing() != step; ++i) app.Frames(1);
+    return Showing() == step;
+  }
 
   glm::vec2 ToScreen(glm::vec2 canvasPoint) {
     const engine::Canvas* canvas = Overlay()->GetGameObject().GetComponentInParent<engine::Canvas>();
