@@ -28,6 +28,7 @@
 #endif
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
+#include "engine/core/files/FileSystem.h"
 #include "engine/core/files/PreferenceStore.h"
 #include "localization/LanguageChoice.h"
 #include "localization/LanguageManager.h"
@@ -179,15 +180,6 @@ std::optional<engine::ScriptFile> LoadScript(const std::string& path) {
   return script;
 }
 
-// Where a replay keeps the save it starts from: a fresh folder of its own,
-// removed afterwards (the process id alone is not unique: it is the same for
-// every run in the browser's runtime).
-std::filesystem::path ReplayFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "rg-replay-XXXXXX").string();
-  if (::mkdtemp(pattern.data())) return pattern;
-  return std::filesystem::temp_directory_path() / ("rg-replay-" + std::to_string(::getpid()));
-}
-
 void PrintBattleHash(const riftguard::WatchedBattles& watched) {
   std::printf("{\"frames\":%lld,\"battles\":%d,\"hash\":\"%s\"}\n", static_cast<long long>(watched.frames),
               watched.battles, riftguard::BattleHash::Hex(watched.hash.Value()).c_str());
@@ -242,7 +234,7 @@ int main(int argc, char** argv) {
     options.scene = header.scene;
     options.stage = header.stage;
     options.autoPlay = header.autoPlay;
-    replayFolder = ReplayFolder();
+    replayFolder = engine::FileSystem::FreshTempFolder("rg-replay-");  // removed afterwards
     std::filesystem::remove_all(replayFolder);
     std::filesystem::create_directories(replayFolder);
     if (!header.save.empty()) std::ofstream(replayFolder / "PLAYER_DATA.txt", std::ios::binary) << header.save;

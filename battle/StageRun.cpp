@@ -6,9 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
-#include <stdlib.h>
-
-#include <unistd.h>
 
 #include "battle/AutoPlayer.h"
 #include "battle/BattleHash.h"
@@ -18,6 +15,7 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
+#include "engine/core/files/FileSystem.h"
 #include "engine/core/object/World.h"
 #include "presentation/BattleTemplates.h"
 #include "presentation/ModelController.h"
@@ -64,14 +62,6 @@ void PrepareTrial(const StageRunOptions& options) {
     PlayerDataClass::SetValueByKey(S::chapter, options.stage);
 }
 
-// A fresh folder per run: the process id alone is not unique (it is the
-// same for every run in the browser's runtime, and runs go in parallel).
-std::filesystem::path TemporaryDataDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "rg-stage-run-XXXXXX").string();
-  if (::mkdtemp(pattern.data())) return pattern;
-  return std::filesystem::temp_directory_path() / ("rg-stage-run-" + std::to_string(::getpid()));
-}
-
 }  // namespace
 
 void SetCurrentHeroLevel(std::int32_t level) {
@@ -86,7 +76,7 @@ void SetCurrentHeroLevel(std::int32_t level) {
 StageRunResult PlayStage(const StageRunOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   const bool temporary = options.dataDir.empty();
-  const std::filesystem::path dataDir = temporary ? TemporaryDataDir() : std::filesystem::path(options.dataDir);
+  const std::filesystem::path dataDir = temporary ? engine::FileSystem::FreshTempFolder("rg-stage-run-") : std::filesystem::path(options.dataDir);
   if (temporary) std::filesystem::remove_all(dataDir);
 
   // The result line is the run's only output.

@@ -70,13 +70,8 @@ std::optional<RectCopy> AsRectCopy(const DrawCommand& command, const CachedTextu
   // Two triangles split along a diagonal.
   const auto& k = command.indices;
   int shared = 0;
-  bool diagonal = true;
   for (int i = 0; i < 3; ++i)
-    if (std::find(k.begin() + 3, k.end(), k[static_cast<std::size_t>(i)]) != k.end()) {
-      ++shared;
-      const auto at = static_cast<int>(k[static_cast<std::size_t>(i)]);
-      diagonal = diagonal && at != corner[1] && at != corner[3] ? true : diagonal && (at == corner[1] || at == corner[3]);
-    }
+    if (std::find(k.begin() + 3, k.end(), k[static_cast<std::size_t>(i)]) != k.end()) ++shared;
   const auto uses = [&](int c) { return std::find(k.begin(), k.end(), static_cast<std::uint32_t>(c)) != k.end(); };
   if (shared != 2 || !uses(corner[0]) || !uses(corner[1]) || !uses(corner[2]) || !uses(corner[3])) return std::nullopt;
   const auto shares = [&](int a, int b) {
@@ -155,7 +150,6 @@ void FrameDrawer::Draw(const FrameDrawData& frame, glm::vec2 drawable) {
   const SDL_Color clear = ToSdlColor(frame.clearColor);
   SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(m_renderer);
-  m_sdlQueued = true;
 
   const ListToPixels world = ListToPixels::ForWorld(frame.camera, drawable);
   if (world.unitPixels > 0.f) DrawItems(frame.world, world);
@@ -166,7 +160,6 @@ void FrameDrawer::Draw(const FrameDrawData& frame, glm::vec2 drawable) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRect(m_renderer, nullptr);
-    m_sdlQueued = true;
   }
   DrawItems(frame.screen, ListToPixels::ForCanvas(frame.canvasSize, drawable));
 }
@@ -202,7 +195,6 @@ void FrameDrawer::DrawItems(const DrawList& list, const ListToPixels& map) {
     } else {
       Flush();  // text goes through its own calls, so what came before must be down first
       m_text->Draw(*item.text, map.Apply(item.text->position), map.unitPixels);
-      m_sdlQueued = true;
     }
   }
   Flush();
@@ -256,10 +248,9 @@ void FrameDrawer::Append(const DrawCommand& command, const ListToPixels& map) {
 }
 
 void FrameDrawer::Fill(const DrawCommand& command, const ListToPixels& map) {
-  if (m_sdlQueued) {
-    SDL_RenderFlush(m_renderer);  // what SDL still holds lies under these triangles
-    m_sdlQueued = false;
-  }
+  // What SDL still holds lies under these triangles; with nothing held,
+  // the flush returns at once.
+  SDL_RenderFlush(m_renderer);
   const FillClip clip = m_clip ? FillClip{m_clip->x, m_clip->y, m_clip->w, m_clip->h}
                                : FillClip{0, 0, m_direct->width, m_direct->height};
   m_corners.clear();
@@ -294,7 +285,6 @@ bool FrameDrawer::CopyScaled(const DrawCommand& command, const CachedTexture& te
   SDL_SetTextureColorMod(copy, quad->color.r, quad->color.g, quad->color.b);
   SDL_SetTextureAlphaMod(copy, quad->color.a);
   SDL_RenderCopy(m_renderer, copy, nullptr, &quad->to);
-  m_sdlQueued = true;
   ++m_calls;
   return true;
 }
@@ -342,7 +332,6 @@ void FrameDrawer::Flush() {
   SDL_RenderGeometry(m_renderer, m_run.texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                      m_indices.data(), static_cast<int>(m_indices.size()));
   ++m_calls;
-  m_sdlQueued = true;
   m_vertices.clear();
   m_indices.clear();
 }

@@ -67,7 +67,6 @@ class FrameDrawer {
   TextDrawer* m_text;
   SDL_Window* m_softwareWindow;
   std::optional<FillTarget> m_direct;  // this frame's
-  bool m_sdlQueued = false;  // SDL holds drawing not yet on the framebuffer
 
   // The run being gathered; its buffers are kept between frames.
   Run m_run;

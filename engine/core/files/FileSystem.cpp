@@ -60,8 +60,8 @@ bool SyncFolder(const fs::path& folder) {
   return synced;
 }
 
-// Names this process's temp files. The browser's runtime gives every process
-// the same id, so there a random number picked once stands in for it (else a
+// Names this process's temp files: its id, or in the browser, whose runtime
+// gives every process the same id, a random number picked once (else a
 // killed run's leftovers would look like this run's and never be swept).
 const std::string& ProcessTag() {
 #ifdef __EMSCRIPTEN__
@@ -73,6 +73,12 @@ const std::string& ProcessTag() {
 }
 
 }  // namespace
+
+fs::path FileSystem::FreshTempFolder(std::string_view prefix) {
+  std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+  if (::mkdtemp(pattern.data())) return pattern;
+  return fs::temp_directory_path() / (std::string(prefix) + std::to_string(::getpid()));
+}
 
 fs::path FileSystem::TempPathFor(const fs::path& path) {
   static std::atomic<std::uint64_t> s_lastWrite{0};

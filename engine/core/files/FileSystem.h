@@ -65,6 +65,11 @@ class FileSystem {
   // holds the data folder's lock. Returns how many went.
   std::size_t RemoveLeftoverTemps(const std::filesystem::path& path) const;
   static constexpr std::string_view kTempInfix = ".tmp-";
+  // A new empty folder "<system temp>/<prefix>XXXXXX" for one run's files.
+  // The process id alone would not do: it is the same for every run in the
+  // browser's runtime, and runs go in parallel. If the folder cannot be made,
+  // the name falls back to "<prefix><pid>".
+  static std::filesystem::path FreshTempFolder(std::string_view prefix);
 
   void SetWriteFaultHook(WriteFaultHook hook) { m_writeFault = std::move(hook); }
 

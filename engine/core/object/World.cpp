@@ -328,10 +328,6 @@ void World::ForEachUpdatable(const std::vector<ObjectId>& order, F&& f) {
   // Persistent objects first, then the scenes' objects; creation order in each.
   // The list holds only components, so the cast needs no type check. The
   // first walk notes what it passed over, so the second looks at that alone.
-  // IsActiveAndEnabled, spelt out here so the walk needs no call for it.
-  const auto runs = [](const Component& c) {
-    return c.m_enabled && c.m_created && !c.m_destroying && c.m_gameObject->m_activeInHierarchy;
-  };
   const std::size_t count = order.size();
   std::vector<std::uint32_t>& later = m_scenePass;
   later.clear();
@@ -342,13 +338,13 @@ void World::ForEachUpdatable(const std::vector<ObjectId>& order, F&& f) {
       later.push_back(static_cast<std::uint32_t>(i));
       continue;
     }
-    if (runs(*c)) f(*c);
+    if (c->IsActiveAndEnabled()) f(*c);
   }
   for (const std::uint32_t i : later) {
     Component* c = static_cast<Component*>(ObjectRegistry::Resolve(order[i]));
     if (!c || !c->m_started) continue;
     if (c->m_gameObject->m_scene->IsPersistent()) continue;
-    if (runs(*c)) f(*c);
+    if (c->IsActiveAndEnabled()) f(*c);
   }
 }
 
