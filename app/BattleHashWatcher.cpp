@@ -1,7 +1,7 @@
 #include "app/BattleHashWatcher.h"
 
-#include "battle/GameController.h"
-#include "battle/TeleportationArray.h"
+#include "combat/GameController.h"
+#include "combat/TeleportationArray.h"
 #include "engine/core/object/World.h"
 
 namespace riftguard {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/BattleHash.h"
+#include "combat/BattleHash.h"
 #include "engine/core/object/Component.h"
 
 namespace riftguard {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "localization/LanguageType.h"
+#include "base/LanguageType.h"
 
 namespace riftguard {
 namespace {

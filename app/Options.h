@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "ads/AdSettings.h"
+#include "services/ads/AdSettings.h"
 #include "app/Balance.h"
-#include "battle/TrialLoadout.h"
+#include "combat/TrialLoadout.h"
 
 namespace riftguard {
 

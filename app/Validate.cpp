@@ -5,9 +5,9 @@
 
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
-#include "shell/GameHost.h"
-#include "tables/ContentValidator.h"
-#include "tables/TableDataClassCode.h"
+#include "base/GameHost.h"
+#include "data/tables/ContentValidator.h"
+#include "data/tables/TableDataClassCode.h"
 
 namespace riftguard {
 

@@ -12,16 +12,16 @@ endfunction()
 
 function(rg_unity_exceptions)
   rg_compile_alone(rg_engine_core engine/core/render/ShapeRenderer.cpp)
-  rg_compile_alone(rg_game
-    localization/LocalizeDictionary.cpp
-    presentation/EffectLooks.cpp presentation/GroundPattern.cpp presentation/ShapeMotion.cpp
-    screens/DrawView.cpp screens/GameOverView.cpp screens/SkillCollectionView.cpp
-    skills/SkillDescription.cpp skills/SkillLogic.cpp skills/SkillLogicTable.cpp skills/Util.cpp)
+  rg_compile_alone(rg_services services/localization/LocalizeDictionary.cpp)
+  rg_compile_alone(rg_presentation presentation/ModelPose.cpp presentation/EffectLooks.cpp presentation/GroundPattern.cpp presentation/ShapeMotion.cpp)
+  rg_compile_alone(rg_views views/screens/SelectedRogueLikeView.cpp views/screens/DrawView.cpp views/screens/GameOverView.cpp views/screens/SkillCollectionView.cpp)
+  rg_compile_alone(rg_combat combat/SkillDescription.cpp combat/SkillLogic.cpp combat/SkillLogicTable.cpp)
+  rg_compile_alone(rg_base base/Util.cpp)
   if(RG_BUILD_TESTS)
-    rg_compile_alone(test_battle_ui tests/battle_ui/AimMarkerTest.cpp)
+    rg_compile_alone(test_battle_ui tests/views/battle_ui/AimMarkerTest.cpp)
     rg_compile_alone(test_engine_physics tests/engine/core/physics/SegmentCastTest.cpp)
     rg_compile_alone(test_engine_text tests/engine/core/text/TextFitTest.cpp)
-    rg_compile_alone(test_localization tests/localization/LabelLocalizationTest.cpp)
+    rg_compile_alone(test_localization tests/services/localization/LabelLocalizationTest.cpp)
     if(TARGET test_backend_sdl)
       rg_compile_alone(test_backend_sdl tests/engine/backends/sdl/SdlSceneTest.cpp)
     endif()

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/TeleportationArray.h"
+#include "combat/TeleportationArray.h"
 #include "engine/core/object/World.h"
 #include "presentation/GroundPattern.h"
 #include "presentation/Palette.h"

@@ -10,9 +10,9 @@
 #include "engine/core/synth/ClipFromAsset.h"
 #include "engine/core/synth/SynthRecipe.h"
 #include "engine/core/synth/Synthesizer.h"
-#include "audio/AudioController.h"
+#include "services/audio/AudioController.h"
 #include "presentation/FxController.h"
-#include "shell/PathUtil.h"
+#include "base/PathUtil.h"
 
 namespace riftguard {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/object/World.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/ui/Canvas.h"
-#include "shell/UiLayout.h"
+#include "base/UiLayout.h"
 
 namespace riftguard {
 

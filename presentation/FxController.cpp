@@ -1,6 +1,6 @@
 #include "presentation/FxController.h"
 
-#include "audio/AudioController.h"
+#include "services/audio/AudioController.h"
 #include "engine/core/audio/AudioSource.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"

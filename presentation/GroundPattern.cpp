@@ -12,7 +12,7 @@
 #include "engine/core/render/ShapeGeometry.h"
 #include "engine/core/resources/ResourceStore.h"
 #include "presentation/Palette.h"
-#include "shell/GameHost.h"
+#include "base/GameHost.h"
 
 namespace riftguard {
 namespace {

@@ -1,12 +1,12 @@
 #include "presentation/ModelController.h"
 
-#include "battle/Hero.h"
+#include "combat/Hero.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
 #include "engine/core/physics/Layers.h"
-#include "shell/Timer.h"
-#include "tables/CellLists.h"
-#include "tables/ContentValidator.h"
+#include "base/Timer.h"
+#include "data/tables/CellLists.h"
+#include "data/tables/ContentValidator.h"
 
 namespace riftguard {
 

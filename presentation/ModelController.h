@@ -7,7 +7,7 @@
 
 #include "engine/core/anim/Animator.h"
 #include "engine/core/object/Component.h"
-#include "tables/AnimDataClass.h"
+#include "data/tables/AnimDataClass.h"
 
 namespace riftguard {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/object/Component.h"
-#include "shell/Multicast.h"
+#include "base/Multicast.h"
 
 namespace riftguard {
 

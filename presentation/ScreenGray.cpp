@@ -2,7 +2,7 @@
 
 #include "engine/core/object/World.h"
 #include "engine/core/render/RenderSystem.h"
-#include "shell/ResLoader.h"
+#include "base/ResLoader.h"
 
 namespace riftguard {
 

@@ -10,7 +10,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/ScrollRect.h"
 #include "engine/core/ui/Text.h"
-#include "shell/UiLayout.h"
+#include "base/UiLayout.h"
 #include "ui/list/BaseCell.h"
 #include "ui/list/VirtualList.h"
 #include "ui/tween/TAlpha.h"

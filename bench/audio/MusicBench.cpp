@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "audio/GameMusic.h"
-#include "audio/GameSounds.h"
+#include "services/audio/GameMusic.h"
+#include "services/audio/GameSounds.h"
 #include "engine/core/synth/Song.h"
 
 namespace {

@@ -6,22 +6,22 @@
 
 #include <unistd.h>
 
-#include "battle/BattleScene.h"
-#include "battle/GameController.h"
-#include "battle/StageRun.h"
+#include "combat/BattleScene.h"
+#include "combat/GameController.h"
+#include "app/StageRun.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/object/World.h"
-#include "presentation/BattleTemplates.h"
+#include "combat/BattleTemplates.h"
 #include "presentation/ModelController.h"
-#include "save/PlayerDataClass.h"
-#include "shell/DLog.h"
-#include "shell/GameHost.h"
-#include "shell/PathUtil.h"
-#include "shell/ResLoader.h"
-#include "skills/Util.h"
-#include "tables/TableDataClassCode.h"
+#include "data/save/PlayerDataClass.h"
+#include "base/DLog.h"
+#include "base/GameHost.h"
+#include "base/PathUtil.h"
+#include "base/ResLoader.h"
+#include "base/Util.h"
+#include "data/tables/TableDataClassCode.h"
 
 namespace riftguard {
 namespace {

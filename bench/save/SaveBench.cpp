@@ -3,11 +3,11 @@
 #include <fstream>
 #include <string>
 
-#include "save/DefaultPlayerData.h"
-#include "save/PlayerDataClass.h"
-#include "save/PlayerDataJson.h"
-#include "save/S.h"
-#include "shell/DLog.h"
+#include "data/save/DefaultPlayerData.h"
+#include "data/save/PlayerDataClass.h"
+#include "data/save/PlayerDataJson.h"
+#include "data/save/S.h"
+#include "base/DLog.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace riftguard {

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "tables/TableDataClassCode.h"
+#include "data/tables/TableDataClassCode.h"
 
 namespace riftguard {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/Config.h"
-#include "shell/DLog.h"
-#include "tables/AnimDataClass.h"
-#include "tables/CellLists.h"
-#include "tables/TableDataClassCode.h"
+#include "base/Config.h"
+#include "base/DLog.h"
+#include "data/tables/AnimDataClass.h"
+#include "data/tables/CellLists.h"
+#include "data/tables/TableDataClassCode.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "battle/BattleScene.h"
-#include "battle/GameController.h"
-#include "battle/TeleportationArray.h"
+#include "combat/BattleScene.h"
+#include "combat/GameController.h"
+#include "combat/TeleportationArray.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/resources/ResourceStore.h"
 #include "engine/core/render/ShapeRenderer.h"
@@ -14,8 +14,8 @@
 #include "presentation/GroundPattern.h"
 #include "presentation/ShapeMotion.h"
 #include "presentation/TransformLook.h"
-#include "save/PlayerDataClass.h"
-#include "tests/skills/Arena.h"
+#include "data/save/PlayerDataClass.h"
+#include "tests/combat/Arena.h"
 
 namespace riftguard {
 namespace {

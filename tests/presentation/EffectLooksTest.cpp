@@ -2,15 +2,15 @@
 
 #include <set>
 
-#include "battle/ToMove.h"
+#include "combat/ToMove.h"
 #include "engine/core/render/ShapeRenderer.h"
 #include "presentation/EffectLooks.h"
 #include "presentation/FxAnimator.h"
-#include "presentation/FxCheckEvent.h"
+#include "combat/FxCheckEvent.h"
 #include "presentation/FxController.h"
 #include "presentation/ParticleAutoDestruction.h"
-#include "tables/CellLists.h"
-#include "tests/skills/Arena.h"
+#include "data/tables/CellLists.h"
+#include "tests/combat/Arena.h"
 
 namespace riftguard {
 namespace {

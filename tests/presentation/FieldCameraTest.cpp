@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/SkillButtonLayout.h"
-#include "battle_ui/SkillButtonBuilder.h"
+#include "combat/SkillButtonLayout.h"
+#include "views/battle_ui/SkillButtonBuilder.h"
 #include "engine/core/ui/Canvas.h"
 #include "presentation/FieldCamera.h"
-#include "shell/UiLayout.h"
+#include "base/UiLayout.h"
 
 namespace riftguard {
 namespace {

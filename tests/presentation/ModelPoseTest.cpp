@@ -4,7 +4,7 @@
 #include "engine/core/render/ShapeRenderer.h"
 #include "presentation/ModelPose.h"
 #include "presentation/SkinnedMesh.h"
-#include "tests/skills/Arena.h"
+#include "tests/combat/Arena.h"
 
 namespace riftguard {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
-#include "presentation/BattleTemplates.h"
+#include "combat/BattleTemplates.h"
 #include "presentation/ScreenEvent.h"
 #include "presentation/ScreenGray.h"
-#include "tables/TableDataClassCode.h"
+#include "data/tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace riftguard {

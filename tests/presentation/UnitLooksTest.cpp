@@ -9,9 +9,9 @@
 #include "presentation/ModelPose.h"
 #include "presentation/SkinnedMesh.h"
 #include "presentation/UnitLooks.h"
-#include "shell/PathUtil.h"
-#include "shell/ResLoader.h"
-#include "tests/skills/Arena.h"
+#include "base/PathUtil.h"
+#include "base/ResLoader.h"
+#include "tests/combat/Arena.h"
 
 namespace riftguard {
 namespace {

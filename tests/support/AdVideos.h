@@ -1,5 +1,5 @@
 #pragma once
-#include "ads/SDKManager.h"
+#include "services/ads/SDKManager.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace riftguard::testing {

@@ -7,7 +7,7 @@
 
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
-#include "shell/GameHost.h"
+#include "base/GameHost.h"
 #include "tests/support/TempPath.h"
 
 namespace riftguard::testing {

@@ -4,17 +4,17 @@
 
 #include <glm/vec3.hpp>
 
-#include "battle/BattleScene.h"
-#include "battle/GameController.h"
-#include "battle/Monster.h"
+#include "combat/BattleScene.h"
+#include "combat/GameController.h"
+#include "combat/Monster.h"
 #include "engine/core/object/GameObject.h"
-#include "presentation/BattleTemplates.h"
+#include "combat/BattleTemplates.h"
 #include "presentation/ModelController.h"
-#include "save/PlayerDataClass.h"
-#include "shell/PathUtil.h"
-#include "shell/ResLoader.h"
-#include "skills/Util.h"
-#include "tables/TableDataClassCode.h"
+#include "data/save/PlayerDataClass.h"
+#include "base/PathUtil.h"
+#include "base/ResLoader.h"
+#include "base/Util.h"
+#include "data/tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace riftguard::testing {

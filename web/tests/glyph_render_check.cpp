@@ -15,7 +15,7 @@
 
 #include "engine/backends/sdl/BundledFonts.h"
 #include "engine/backends/sdl/FontLibrary.h"
-#include "tables/TableDataClassCode.h"
+#include "data/tables/TableDataClassCode.h"
 
 namespace {
 

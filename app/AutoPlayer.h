@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "combat/RoguelikeOffers.h"
+#include "engine/core/object/Component.h"
+
+namespace riftguard {
+
+class GameController;
+class Hero;
+
+// Plays the battle through the operations a person's input uses: drags a
+// ready equipped skill onto the thickest cluster of monsters in reach when
+// the hero has the energy, fires the big move at full anger and steers the
+// transformed hero into the crowd by taps, calls the next wave early when
+// the field is clear, buys the cheapest affordable roguelike offers and
+// declines the relive, and presses continue on the result. Put it on the
+// controller's object.
+class AutoPlayer : public engine::Component {
+ public:
+  bool UsesLateUpdate() const override { return false; }  // Update only
+  std::int32_t purchases = 0;
+
+ protected:
+  void OnStart() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnSkillReleased(std::int32_t skillID);
+  void ChooseRoguelike(GameController& controller);
+  bool TryEquippedSkill(GameController& controller, Hero& hero);
+  void SteerTransformed(GameController& controller, Hero& hero);
+  bool CrowdNear(GameController& controller, const Hero& hero) const;
+  bool IsReady(std::int32_t index) const;
+  void PressContinueOnResult();
+
+  std::map<std::int32_t, double> m_readyAt;  // skill index -> game time its cooldown ends
+  std::int32_t m_aiming = 0;                 // index being aimed, released next frame
+  double m_nextSteer = 0.0;  // real time of the next tap for the transformed hero
+  double m_selectedSince = -1.0;
+  std::uint64_t m_releaseToken = 0;
+  double m_resultSeenAt = -1.0;  // real time the result view was first seen
+  bool m_continuePressed = false;
+  RoguelikeOffers m_offers;
+};
+
+}  // namespace riftguard

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "combat/TrialLoadout.h"
+
+namespace engine {
+class World;
+}
+
+namespace riftguard {
+
+// How the command line asks the battle scene to start.
+struct BattleLaunch {
+  std::optional<std::int32_t> stage;      // else the stage the player selected
+  std::optional<std::int32_t> heroLevel;  // try a level: the save is then not written
+  bool autoPlayer = false;                // the automatic player fights
+  TrialLoadout loadout;                   // try skills: the save is then not written
+  std::int32_t showcase = 0;              // a skill shown at work on a crowd (with the automatic player)
+};
+void SetBattleLaunch(const BattleLaunch& launch);
+
+// The battle scene "Game": the battlefield, its controller and the HUD.
+void BuildGameScene(engine::World& world);
+
+}  // namespace riftguard

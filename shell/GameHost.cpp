@@ -1,1 +1,0 @@
-#include "shell/GameHost.h"

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/ui/Slider.h"
+#include "data/save/PlayerDataClass.h"
+#include "views/screens/TipsView.h"
+#include "services/localization/LanguageManager.h"
+#include "engine/core/files/FileSystem.h"
+
+#include <cerrno>
+#include "base/GameManager.h"
+#include "app/GameScenes.h"
+#include "base/ModuleRoot.h"
+#include "app/ModuleTemplate.h"
+#include "base/SceneLoader.h"
+#include "tests/support/HeadlessApp.h"
+#include "tests/support/TempPath.h"
+
+namespace riftguard {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The shell on a headless host whose packaged assets hold only the default
+// save; the clock starts at 2025-01-01 00:00:00 UTC.
+class GameManagerTest : public ::testing::Test {
+ protected:
+  fs::path assets = testing::UniqueTempPath("rg-gm-assets");
+  std::vector<std::string> logged;
+  std::unique_ptr<testing::HeadlessApp> app;
+
+  void SetUp() override {
+    fs::create_directories(assets);
+    fs::copy_file("assets/PLAYER_DATA.txt", assets / "PLAYER_DATA.txt", fs::copy_options::overwrite_existing);
+    DLog::SetSink([this](LogLevel, const std::string& text) { logged.push_back(text); });
+    app = std::make_unique<testing::HeadlessApp>(assets, "gm");
+  }
+  void TearDown() override {
+    app.reset();
+    DLog::SetSink(nullptr);
+    fs::remove_all(assets);
+  }
+
+  void StartShell(ShellSettings settings = {}) {
+    RegisterModuleTemplate(app->App().Resources(), settings);
+    ASSERT_NE(ModuleRoot::Singleton(), nullptr);
+    ASSERT_NE(GameManager::Instance, nullptr);
+  }
+  fs::path SavePath() const { return app->DataDir() / "PLAYER_DATA.txt"; }
+  void WriteSave(const std::string& text) {
+    fs::create_directories(app->DataDir());
+    std::ofstream(SavePath(), std::ios::binary) << text;
+  }
+  std::string DefaultSaveWith(const std::string& from, const std::string& to) {
+    std::string text = ReadFile("assets/PLAYER_DATA.txt");
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  }
+};
+
+TEST_F(GameManagerTest, FirstLaunchCopiesTheDefaultSaveByteForByteThenResets) {
+  StartShell();
+  EXPECT_FALSE(GameManager::Instance->StoreReady());  // the copy completes on a later frame
+  app->Frames(1);
+  ASSERT_TRUE(GameManager::Instance->StoreReady());
+  EXPECT_EQ(ReadFile(SavePath()), ReadFile(assets / "PLAYER_DATA.txt"));
+  // The packaged dates lie in the past, so both resets ran at start-up.
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("firstwin_date"), "2025/01/02 00:00:00");
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("collect_goldmine_date"), "2025/01/02 00:00:00");
+
+  app->Platform().Push(engine::PlatformEvent::AppEvent(engine::PlatformEventKind::FocusLost));
+  app->Frames(1);
+  const std::string written = ReadFile(SavePath());
+  EXPECT_NE(written.find("\n  \"id\": "), std::string::npos) << "the save is pretty-printed";
+  EXPECT_NE(written.find("2025/01/02 00:00:00"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, PastFirstWinDateResetsInOrderAndFutureDrawDateKeepsTheCount) {
+  std::string save = DefaultSaveWith("\"today_firstwin_count\":false", "\"today_firstwin_count\":true");
+  const auto drawAt = save.find("\"collect_goldmine_date\":\"");
+  save.replace(drawAt, std::string("\"collect_goldmine_date\":\"2024/11/18 00:00:00\"").size(),
+               "\"collect_goldmine_date\":\"2030/01/01 00:00:00\"");
+  save.replace(save.find("\"today_lottery_count\":0"), std::string("\"today_lottery_count\":0").size(),
+               "\"today_lottery_count\":3");
+  WriteSave(save);
+
+  std::vector<std::string> notified;
+  PlayerDataCallback onFirstWin = [&](PlayerData&) { notified.push_back("today_firstwin_count"); };
+  PlayerDataCallback onDate = [&](PlayerData&) { notified.push_back("firstwin_date"); };
+  PlayerDataClass::Singleton().AddListener("today_firstwin_count", onFirstWin);
+  PlayerDataClass::Singleton().AddListener("firstwin_date", onDate);
+  StartShell();
+  app->Frames(1);
+  PlayerDataClass::Singleton().RemoveListener("today_firstwin_count", onFirstWin);
+  PlayerDataClass::Singleton().RemoveListener("firstwin_date", onDate);
+
+  EXPECT_EQ(notified, (std::vector<std::string>{"today_firstwin_count", "firstwin_date"}));
+  EXPECT_FALSE(PlayerDataClass::GetValueByKey<bool>("today_firstwin_count"));
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("firstwin_date"), "2025/01/02 00:00:00");
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>("today_lottery_count"), 3);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("collect_goldmine_date"), "2030/01/01 00:00:00");
+}
+
+TEST_F(GameManagerTest, WithSavingOffTheSaveIsLoggedNotWrittenAndPreferencesStartEmpty) {
+  WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
+  app->App().Preferences().SetInt("SOUND_FX_VOLUME", 1);
+  ShellSettings settings;
+  settings.isSaveData = false;
+  StartShell(settings);
+  app->Frames(1);
+  EXPECT_FALSE(app->App().Preferences().HasKey("SOUND_FX_VOLUME"));
+  const std::string before = ReadFile(SavePath());
+  logged.clear();
+  app->Platform().Push(engine::PlatformEvent::AppEvent(engine::PlatformEventKind::Paused));
+  app->Frames(1);
+  EXPECT_EQ(ReadFile(SavePath()), before);
+  bool loggedDocument = false;
+  for (const auto& line : logged) loggedDocument |= line.find("\"current_heroid\"") != std::string::npos;
+  EXPECT_TRUE(loggedDocument);
+}
+
+TEST_F(GameManagerTest, AFailedSaveIsToldAndTheNextSavePointTriesAgain) {
+  WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
+  StartShell();
+  app->Frames(1);
+  PlayerDataClass::SetValueByKey("gold", 4321);
+  app->App().Files().SetWriteFaultHook([](engine::WriteStep step) { return step == engine::WriteStep::Write ? ENOSPC : 0; });
+  app->Platform().Push(engine::PlatformEvent::AppEvent(engine::PlatformEventKind::FocusLost));
+  app->Frames(1);
+  EXPECT_TRUE(PlayerDataClass::Singleton().LastSaveFailed());
+  EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(GameManager::kSaveFailedLangID));
+  EXPECT_EQ(ReadFile(SavePath()).find("4321"), std::string::npos);
+
+  app->App().Files().SetWriteFaultHook(nullptr);
+  app->Platform().Push(engine::PlatformEvent::AppEvent(engine::PlatformEventKind::Paused));
+  app->Frames(1);
+  EXPECT_FALSE(PlayerDataClass::Singleton().LastSaveFailed());
+  EXPECT_NE(ReadFile(SavePath()).find("4321"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, SceneTypeAnnouncesOnlyRealChanges) {
+  WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
+  StartShell();
+  int changes = 0;
+  const auto token = GameManager::OnSceneChanged.Add([&] { ++changes; });
+  GameManager::Instance->SetSceneType(SceneType::Loading);
+  GameManager::Instance->SetSceneType(SceneType::Main);
+  GameManager::Instance->SetSceneType(SceneType::Main);
+  GameManager::OnSceneChanged.Remove(token);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GameManagerTest, SceneLoaderCallbacksRunInOrder) {
+  WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
+  StartShell();
+  RegisterGameScenes(app->World());
+  std::vector<std::string> order;
+  const auto start = SceneLoader::OnLoadSceneStart.Add([&] { order.push_back("start"); });
+  const auto done = SceneLoader::OnLoadSceneComplete.Add([&] { order.push_back("complete"); });
+  SceneLoader::Instance->LoadSceneAsync(kGameScene, LoadSceneMode::Single, [&] { order.push_back("caller"); });
+  EXPECT_EQ(order, (std::vector<std::string>{"start"}));
+  app->Frames(6);
+  SceneLoader::Instance->LoadSceneAsync(kStartScene, LoadSceneMode::Single);
+  app->Frames(6);
+  SceneLoader::OnLoadSceneStart.Remove(start);
+  SceneLoader::OnLoadSceneComplete.Remove(done);
+  EXPECT_EQ(order, (std::vector<std::string>{"start", "caller", "complete", "start", "complete"}));
+  EXPECT_EQ(GameManager::Instance->GetSceneType(), SceneType::Main);
+}
+
+TEST_F(GameManagerTest, LoadingSceneShowsFullProgressForTwoSecondsAndLastsThreeSeconds) {
+  WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
+  RegisterModuleTemplate(app->App().Resources(), {});
+  RegisterGameScenes(app->World());
+  app->World().LoadSceneAsync(kLoadingScene);
+  int frames = 0;
+  int firstFullFrame = -1;
+  while (!app->World().Find("StartScene") && frames < 600) {
+    app->Frames(1);
+    ++frames;
+    auto* bar = app->World().Find("LoadingBar");
+    if (bar && firstFullFrame < 0 && bar->GetComponent<engine::Slider>()->Value() >= 1.f) firstFullFrame = frames;
+  }
+  ASSERT_LT(frames, 600);
+  EXPECT_GE(frames, 3 * 60);
+  EXPECT_GE(frames - firstFullFrame, 2 * 60);
+  EXPECT_EQ(GameManager::Instance->GetSceneType(), SceneType::Main);
+}
+
+}  // namespace
+}  // namespace riftguard

@@ -1,0 +1,217 @@
+#include "data/tables/ContentValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/tables/AnimDataClass.h"
+#include "data/tables/TableDataClassCode.h"
+#include "tests/support/HeadlessApp.h"
+#include "tests/data/tables/LogCapture.h"
+
+namespace riftguard {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Describe(const std::vector<ContentViolation>& violations) {
+  std::string text;
+  for (const ContentViolation& v : violations)
+    text += "Table " + v.table + ", key " + v.key + ", column " + v.column + ": " + v.message + "\n";
+  return text;
+}
+
+class ContentValidator : public ::testing::Test {
+ protected:
+  void TearDown() override { TableDataClassCode::Reset(); }
+};
+
+// The shipped content is what the game plays: any violation fails the build.
+TEST_F(ContentValidator, ShippedAssetsBreakNoRule) {
+  testing::HeadlessApp app("assets", "content");
+  testing::LogCapture log;
+  TableDataClassCode::InitTablesData();
+  const std::vector<ContentViolation> violations = ValidateContent();
+  EXPECT_TRUE(violations.empty()) << Describe(violations);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// One fault planted in the shipped content, and where the validator must report it.
+struct FaultCase {
+  const char* name;
+  const char* table;       // table to edit, or "ANIMDATA" for a text replacement in the document
+  const char* linePrefix;  // the record line to edit (ANIMDATA: the text to replace)
+  int cell;                // cell to overwrite; -1 deletes the line; the cell count appends a cell
+  const char* value;       // the new cell (ANIMDATA: the replacement)
+  const char* wantTable;
+  const char* wantColumn;
+};
+
+// A number five megabytes long.
+const std::string kHugeNumber(5 * 1024 * 1024, '9');
+
+const FaultCase kFaults[] = {
+    {"WordInNumber", "StageData", "3\t", 4, "fast", "StageData", "GoldBonus"},
+    {"NotANumberSpeed", "UnitData", "1010\t", 6, "nan", "UnitData", "Speed"},
+    {"InfiniteInterval", "WaveData", "1\t1\t", 2, "inf", "WaveData", "IntervalTime"},
+    {"HugeNumber", "HeroLevel", "1\t3\t", 2, kHugeNumber.c_str(), "HeroLevel", "Hp"},
+    {"MonsterFlood", "WaveData", "1\t1\t", 4, "2000000000", "WaveData", "MonsterNum"},
+    {"FractionInCount", "WaveData", "1\t2\t", 4, "6.5", "WaveData", "MonsterNum"},
+    {"StandingMonster", "UnitData", "1010\t", 6, "0", "UnitData", "Speed"},
+    {"BackwardsHero", "HeroLevel", "1\t3\t", 9, "-2", "HeroLevel", "Speed"},
+    {"ModelOutsideAssets", "UnitData", "1011\t", 12, "../../etc/passwd", "UnitData", "ModelName"},
+    {"AbsoluteIcon", "SkillData", "1001\t", 13, "/etc/icon", "SkillData", "Icon"},
+    {"AnimDataByteOrderMark", "ANIMDATA", "{", 0, "\xEF\xBB\xBF{", "ANIMDATA", ""},
+    {"ExtraCell", "HeroData", "1\t", 11, "x", "HeroData", ""},
+    {"KeyWithLeadingZero", "Turns", "2\t", 0, "02", "Turns", ""},
+    {"UnknownHeroSkill", "HeroData", "1\t", 4, "1001;9999", "HeroData", "InitSkill"},
+    {"NormalAttackIsNotSkill1", "HeroData", "1\t", 5, "1001", "HeroData", "InitNormalAttack"},
+    {"MissingBuffRow", "BuffData", "7\t1\t", -1, "", "RoguelikeLevel", "BuffID"},
+    {"ImmunityBeforeStun", "RoguelikeLevel", "1003\t1\t", 8, "3,1|2,1", "RoguelikeLevel", "BuffID"},
+    {"SlowOf100", "BuffData", "6\t1\t", 4, "100", "BuffData", "EffectValue"},
+    {"SkillWithoutBehaviour", "SkillData", "1076\t", 0, "1077", "SkillData", "Id"},
+    {"TalentNeverOffered", "SkillData", "1002\t", 10, "1", "SkillData", "RoguelikeLevelMax"},
+    {"PassiveWrongSeries", "SkillData", "10\t", 2, "0", "SkillData", "Property"},
+    {"BallBulletTwoParts", "SkillData", "1032\t", 17, "ElectricBallBullet;0", "SkillData", "BulletEffect"},
+    {"DigitInEffectName", "SkillData", "1001\t", 16, "Strike2Point;0", "SkillData", "PointEffect"},
+    {"BulletWithoutBulletName", "SkillData", "5008\t", 17, "effect;Arrow;0", "SkillData", "BulletEffect"},
+    {"CooldownChangesWithLevel", "SkillLevel", "1001\t2\t", 5, "5", "SkillLevel", "CD"},
+    {"SectorWithDecimal", "SkillLevel", "1007\t1\t", 2, "1|120.5,3", "SkillLevel", "AttackRange"},
+    {"MissingSkillLevel", "SkillLevel", "1001\t5\t", -1, "", "SkillLevel", ""},
+    {"ResistanceForm", "SkillLevel", "6001\t1\t", 6, "0;30", "SkillLevel", "EffectValue"},
+    {"MirrorOutlastsCooldown", "RoguelikeLevel", "1048\t1\t", 4, "5", "SkillLevel", "CD"},
+    {"MissingRoguelikeLevel", "RoguelikeLevel", "1002\t2\t", -1, "", "RoguelikeLevel", ""},
+    {"LastHeroLevelHasPrice", "HeroRank", "1\t20\t", 4, "100", "HeroRank", "UpgradeNeedGold"},
+    {"HeroNeverBlocked", "HeroLevel", "1\t3\t", 10, "0", "HeroLevel", "BlockNum"},
+    {"LastSkillLevelCheapPieces", "SkillRank", "2\t20\t", 4, "50", "SkillRank", "UpgradeNeedDebris"},
+    {"ModelNameInsideAnother", "UnitData", "1011\t", 12, "Monster_101", "UnitData", "ModelName"},
+    {"BeastNeverBlocked", "UnitData", "102\t", 7, "0", "UnitData", "BlockNum"},
+    {"StageOneCannotFillAnger", "UnitData", "1010\t", 9, "1", "WaveData", "MonsterNum"},
+    {"FirstMineMoved", "StageData", "3\t", 5, "0", "StageData", "HasGoldMine"},
+    {"GoldLimitNotMultiple", "StageData", "6\t", 8, "1001", "StageData", "GoldLimit"},
+    {"StagesNotSegments", "StageData", "14\t", -1, "", "StageData", "Id"},
+    {"SpawnAreaOutOfRange", "WaveData", "2\t3\t", 7, "0;4", "WaveData", "Position"},
+    {"BossCountWithoutPool", "WaveData", "4\t4\t", 5, "", "WaveData", "BossPool"},
+    {"WaveTooSoon", "WaveData", "3\t2\t", 2, "10", "WaveData", "IntervalTime"},
+    {"WaveGap", "WaveData", "2\t2\t", -1, "", "WaveData", "Wave"},
+    {"ChapterAfterFinalClear", "Turns", "2\t", 2, "14", "Turns", "FirstStage"},
+    {"DisabledWeightNotZeroText", "DrawPool", "1\t", 5, "60,30,10,0.0", "DrawPool", "SkillRate"},
+    {"SkillInPoolOfOtherRank", "DrawPool", "1\t", 1, "1001;1020", "DrawPool", "SkillRank0Pool"},
+    {"ActiveInTalentPool", "DrawPool", "2\t", 6, "1001", "DrawPool", "SkillTalentRank0Pool"},
+    {"GrantStepWithoutPieces", "Guide", "2\t2\t", 4, "1020", "Guide", "Value"},
+    {"GuideStepGap", "Guide", "1\t5\t", -1, "", "Guide", "Step"},
+    {"GrantedSkillStartsEquipped", "Guide", "2\t2\t", 4, "1001;0", "Guide", "TargetName"},
+    {"EmptyLanguage", "GLocalization", "852\t", 4, "", "GLocalization", "Japanese"},
+    {"HeroNameMissing", "GLocalization", "201\t", -1, "", "HeroData", "Name"},
+    {"CountdownNotPadded", "GLocalization", "133\t", 2, "Free in {0}:{1}:{2}", "GLocalization", "English"},
+    {"UnplayedState", "ANIMDATA", "\"generalTransform\"", 0, "\"transform\"", "ANIMDATA", "generalTransform"},
+    {"ExtraController", "ANIMDATA", "{", 0, "{\"Monster_1011\": [], ", "ANIMDATA", ""},
+    {"IdNotIndex", "ANIMDATA", "\"id\": 0", 0, "\"id\": 5", "ANIMDATA", "idle"},
+};
+
+class ContentFault : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  void TearDown() override { TableDataClassCode::Reset(); }
+};
+
+// Edits one record line of a table text.
+std::string EditLine(const std::string& text, const FaultCase& fault) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  bool edited = false;
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    if (i >= 3 && !edited && line.starts_with(fault.linePrefix)) {
+      edited = true;
+      if (fault.cell < 0) continue;
+      std::vector<std::string> cells;
+      std::size_t start = 0;
+      for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        cells.push_back(line.substr(start, tab - start));
+      cells.push_back(line.substr(start));
+      const auto at = static_cast<std::size_t>(fault.cell);
+      if (at == cells.size()) cells.emplace_back();
+      cells.at(at) = fault.value;
+      line.clear();
+      for (std::size_t c = 0; c < cells.size(); ++c) line += (c ? "\t" : "") + cells[c];
+    }
+    out += line + "\n";
+  }
+  EXPECT_TRUE(edited) << "no line starts with the prefix";
+  return out;
+}
+
+TEST_P(ContentFault, IsReportedWhereItIs) {
+  const FaultCase& fault = GetParam();
+  TableDataClassCode::TextMap texts;
+  for (std::string_view name : TableDataClassCode::tableName)
+    texts[std::string(name)] = ReadFile("assets/Tables/" + std::string(name) + ".txt");
+  std::string anim = ReadFile("assets/Data/ANIMDATA.json");
+  if (std::string_view(fault.table) == "ANIMDATA") {
+    const std::size_t at = anim.find(fault.linePrefix);
+    ASSERT_NE(at, std::string::npos);
+    anim.replace(at, std::string_view(fault.linePrefix).size(), fault.value);
+  } else {
+    texts[fault.table] = EditLine(texts[fault.table], fault);
+  }
+  testing::LogCapture log;  // a planted short line or duplicate is also logged by the parser
+  TableDataClassCode::InitTablesDataFromTexts(std::move(texts));
+  const std::vector<ContentViolation> violations = ValidateContent(anim);
+  const bool found = std::any_of(violations.begin(), violations.end(), [&](const ContentViolation& v) {
+    return v.table == fault.wantTable && v.column == fault.wantColumn;
+  });
+  EXPECT_TRUE(found) << "want " << fault.wantTable << " / " << fault.wantColumn << ", got:\n" << Describe(violations);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRule, ContentFault, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
+
+// A bad number is reported at its file, line and column.
+TEST_F(ContentValidator, ABadNumberNamesItsLineAndColumn) {
+  TableDataClassCode::TextMap texts;
+  for (std::string_view name : TableDataClassCode::tableName)
+    texts[std::string(name)] = ReadFile("assets/Tables/" + std::string(name) + ".txt");
+  texts["WaveData"] = EditLine(texts["WaveData"], {"", "WaveData", "1\t2\t", 4, "2000000000", "", ""});
+  TableDataClassCode::InitTablesDataFromTexts(std::move(texts));
+  const std::vector<ContentViolation> violations = ValidateContent(ReadFile("assets/Data/ANIMDATA.json"));
+  const bool named = std::any_of(violations.begin(), violations.end(), [](const ContentViolation& v) {
+    return v.table == "WaveData" && v.key == "line 5" && v.column == "MonsterNum";
+  });
+  EXPECT_TRUE(named) << Describe(violations);
+}
+
+TEST(AnimDataByteOrderMark, TheGameReadsTheDocumentAllTheSame) {
+  testing::LogCapture log;
+  const std::string text = ReadFile("assets/Data/ANIMDATA.json");
+  const auto plain = AnimDataClass::FromJson(text, "ANIMDATA");
+  const auto marked = AnimDataClass::FromJson("\xEF\xBB\xBF" + text, "ANIMDATA");
+  ASSERT_TRUE(plain && marked);
+  for (std::string_view controller : AnimDataClass::kControllerNames) {
+    const auto* a = plain->GetAnimDataList(controller);
+    const auto* b = marked->GetAnimDataList(controller);
+    ASSERT_EQ(a == nullptr, b == nullptr) << controller;
+    if (a) {
+      EXPECT_EQ(a->size(), b->size()) << controller;
+    }
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(ContentValidatorHash, NameHashIsFnv1a) {
+  EXPECT_EQ(AnimStateNameHash(""), static_cast<std::int32_t>(0x811C9DC5u));
+  EXPECT_EQ(AnimStateNameHash("a"), static_cast<std::int32_t>(0xE40C292Cu));
+}
+
+}  // namespace
+}  // namespace riftguard

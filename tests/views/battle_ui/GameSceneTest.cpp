@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/GameController.h"
+#include "app/BattleGameScene.h"
+#include "engine/core/input/PlatformEvent.h"
+#include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/RectTransform.h"
+#include "presentation/ModelController.h"
+#include "data/save/PlayerDataClass.h"
+#include "data/save/S.h"
+#include "views/screens/GameOverView.h"
+#include "views/screens/SelectedRogueLikeView.h"
+#include "app/GameScenes.h"
+#include "app/ModuleTemplate.h"
+#include "tests/support/HeadlessApp.h"
+#include "tests/support/Taps.h"
+
+namespace riftguard {
+namespace {
+
+// The battle scene as the program opens it, played only through touches.
+class GameScene : public ::testing::Test {
+ protected:
+  GameScene() : app("assets", "game-scene", testing::HeadlessApp::FixedStart(), /*draw=*/false) {
+    RegisterModuleTemplate(app.App().Resources(), ShellSettings{});
+    RegisterGameScenes(app.World());
+  }
+  ~GameScene() override { ModelController::SetAnimData(nullptr); }
+
+  void Tap(const engine::Button& button) { testing::TapButton(app, button); }
+  static engine::Button* ButtonIn(engine::Component& view, const char* name) { return testing::ButtonIn(view, name); }
+  static bool Showing(const engine::Component* view) { return testing::Showing(view); }
+
+  testing::HeadlessApp app;
+};
+
+TEST_F(GameScene, AStagePlayedByTouchEndsOnTheResultAndContinueGoesToStart) {
+  SetBattleLaunch({1, 20, false, {}, 0});
+  app.World().LoadSceneAsync(kGameScene);
+  int choices = 0;
+  GameOverView* result = nullptr;
+  for (int frame = 0; frame < 60 * 600 && !Showing(result); ++frame) {
+    app.Frames(1);
+    auto* choice = app.World().FindObjectOfType<SelectedRogueLikeView>();
+    if (Showing(choice)) {
+      ++choices;
+      EXPECT_EQ(app.World().GetTime().TimeScale(), 0.f) << "the battle waits while the player chooses";
+      engine::Button* next = ButtonIn(*choice, "ContinueButton");
+      ASSERT_NE(next, nullptr);
+      Tap(*next);
+      app.Frames(30);  // the view slides away
+      EXPECT_FALSE(Showing(choice));
+    }
+    result = app.World().FindObjectOfType<GameOverView>();
+  }
+  ASSERT_TRUE(Showing(result)) << "no result after ten minutes of battle";
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(controller->isVictory);
+  EXPECT_EQ(choices, controller->maxWave - 1) << "one choice at every change of wave";
+  EXPECT_GT(controller->goldPaid, 0);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), controller->goldPaid);
+
+  engine::Button* next = ButtonIn(*result, "ContinueBtn");
+  ASSERT_NE(next, nullptr);
+  Tap(*next);
+  app.Frames(10);
+  EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
+}
+
+}  // namespace
+}  // namespace riftguard

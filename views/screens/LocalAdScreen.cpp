@@ -1,0 +1,170 @@
+#include "views/screens/LocalAdScreen.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/object/World.h"
+#include "engine/core/ui/Button.h"
+#include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
+#include "engine/core/ui/RectTransform.h"
+#include "engine/core/ui/Slider.h"
+#include "engine/core/ui/Text.h"
+#include "views/kit/RoundedImage.h"
+#include "views/kit/ScreenKit.h"
+#include "base/UiLayout.h"
+#include "ui/view/ClickBinding.h"
+#include "ui/widget/UiFactory.h"
+
+namespace riftguard {
+namespace {
+
+using engine::RectTransform;
+
+constexpr engine::Color kScreenBlack{0.03f, 0.04f, 0.07f, 1.f};
+constexpr float kRingSize = 330.f;
+
+engine::Handle<LocalAdScreen>& Live() {
+  static engine::Handle<LocalAdScreen> screen;
+  return screen;
+}
+
+// The "AD" pill every ad carries.
+void AdBadge(engine::World& world, engine::Transform& parent, glm::vec2 anchor, glm::vec2 offset) {
+  RectTransform& badge = ui::Box(world, "AdBadge", parent, anchor, offset, {110.f, 60.f});
+  screen::Rounded(badge, screen::kVideo, 30.f);
+  screen::Label(badge, "AD", 34);
+}
+
+// Something that moves, so the player sees the "video" play: a rift ring
+// breathing around the game's name.
+RectTransform& VideoPicture(engine::World& world, RectTransform& root) {
+  RectTransform& ring = ui::Box(world, "Ring", root, {0.5f, 0.5f}, {0.f, 60.f}, {kRingSize, kRingSize});
+  screen::Rounded(ring, {0.45f, 0.85f, 1.f, 0.35f}, kRingSize);
+  RectTransform& core = ui::Box(world, "Core", root, {0.5f, 0.5f}, {0.f, 60.f}, {240.f, 240.f});
+  screen::Rounded(core, screen::kPanel, 120.f);
+  screen::Label(ui::Fill(world, "Play", core), "▶", 110, screen::kGold);
+  screen::LabelBox(world, "Name", root, {0.5f, 0.5f}, {0.f, -200.f}, {1000.f, 140.f}, "Riftguard", 90, screen::kGold);
+  return ring;
+}
+
+}  // namespace
+
+LocalAdScreen* LocalAdScreen::Instance() { return Live().Get(); }
+engine::Button* LocalAdScreen::CloseButton() const { return m_closeBtn.Get(); }
+engine::Text* LocalAdScreen::Countdown() const { return m_countdown.Get(); }
+RectTransform* LocalAdScreen::Banner() const { return m_banner.Get(); }
+
+LocalAdScreen& LocalAdScreen::Create(engine::World& world) {
+  if (LocalAdScreen* existing = Instance()) return *existing;
+  engine::GameObject& canvasObject = world.CreateGameObjectWith<RectTransform>("LocalAdCanvas");
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  canvas.referenceResolution = kReferenceResolution;
+  canvas.matchWidthOrHeight = kMatchWidthOrHeight;
+  canvas.sortingOrder = kSortingOrder;
+  static_cast<RectTransform&>(canvasObject.GetTransform()).SetSizeDelta(kReferenceResolution);
+  world.KeepAcrossLoads(canvasObject);
+  engine::Transform& root = canvasObject.GetTransform();
+
+  // The video: the whole screen, taking every touch meant for what lies below.
+  RectTransform& video = ui::Fill(world, "LocalVideo", root);
+  video.GetGameObject().AddComponent<engine::Image>().color = kScreenBlack;
+  RectTransform& ring = VideoPicture(world, video);
+  AdBadge(world, video, {0.f, 1.f}, {40.f, -40.f});
+  RectTransform& timer = ui::Box(world, "Countdown", video, {1.f, 1.f}, {-170.f, -30.f}, {100.f, 100.f});
+  RoundedImage& disc = screen::Rounded(timer, screen::kPanelEdge, 50.f);
+  screen::Rounded(ui::Fill(world, "Inner", timer, 5.f), screen::kPanel, 45.f);
+  engine::Text& seconds = screen::Label(ui::Fill(world, "Seconds", timer), "", 48);
+  engine::Button& close = screen::Button(world, "CloseButton", video, {1.f, 1.f}, {-40.f, -30.f}, {100.f, 100.f},
+                                         "×", 52, screen::kNeutral);
+  engine::Slider& progress =
+      ui::Bar(world, "Progress", video, {0.5f, 0.f}, {0.f, 60.f}, {1200.f, 16.f}, screen::kVideo);
+
+  // The banner: a strip centred on an edge; it lets touches through.
+  RectTransform& banner = ui::Box(world, "LocalBanner", root, {0.5f, 0.f}, {0.f, 0.f}, {1000.f, kBannerHeight});
+  screen::Rounded(banner, screen::kPanelEdge, 24.f);
+  screen::Rounded(ui::Fill(world, "Body", banner, 4.f), screen::kPanel, 21.f);
+  AdBadge(world, banner, {0.f, 0.5f}, {30.f, 0.f});
+  screen::LabelBox(world, "Name", banner, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 90.f}, "Riftguard", 60, screen::kGold);
+  RectTransform& play = ui::Box(world, "Play", banner, {1.f, 0.5f}, {-30.f, 0.f}, {80.f, 80.f});
+  screen::Rounded(play, screen::kVideo, 40.f);
+  screen::Label(play, "▶", 40);
+
+  auto& view = canvasObject.AddComponent<LocalAdScreen>();
+  view.m_video = engine::Handle<engine::GameObject>(&video.GetGameObject());
+  view.m_banner = engine::Handle<RectTransform>(&banner);
+  view.m_countdown = engine::Handle<engine::Text>(&seconds);
+  view.m_countdownDisc = engine::Handle<RoundedImage>(&disc);
+  view.m_progress = engine::Handle<engine::Slider>(&progress);
+  view.m_ring = engine::Handle<RectTransform>(&ring);
+  view.m_closeBtn = engine::Handle<engine::Button>(&close);
+  view.m_closeToken = BindClick(close, view, &LocalAdScreen::OnClose);
+  video.GetGameObject().SetActive(false);
+  banner.GetGameObject().SetActive(false);
+  Live() = engine::Handle<LocalAdScreen>(&view);
+  return view;
+}
+
+void LocalAdScreen::OnDestroy() {
+  if (engine::Button* button = m_closeBtn.Get()) button->RemoveListener(m_closeToken);
+  if (Live().Get() == this) Live().Reset();
+}
+
+void LocalAdScreen::OnClose() {
+  if (onCloseClick) onCloseClick();
+}
+
+void LocalAdScreen::ShowVideo(float seconds) {
+  if (engine::GameObject* video = m_video.Get()) {
+    video->SetActive(true);
+    video->GetTransform().SetAsLastSibling();  // over the banner
+  }
+  if (RoundedImage* disc = m_countdownDisc.Get()) disc->color = screen::kPanelEdge;
+  SetVideoTime(0.f, seconds);
+}
+
+void LocalAdScreen::SetVideoTime(float elapsed, float total) {
+  const float left = std::max(total - elapsed, 0.f);
+  if (engine::Text* label = m_countdown.Get()) label->text = std::to_string(static_cast<int>(std::ceil(left)));
+  if (engine::Slider* bar = m_progress.Get()) bar->SetValueWithoutNotify(total > 0.f ? elapsed / total : 1.f);
+  if (RectTransform* ring = m_ring.Get()) {
+    const float size = kRingSize + 36.f * std::sin(elapsed * 3.f);
+    ring->SetSizeDelta({size, size});
+  }
+}
+
+void LocalAdScreen::ShowRewarded() {
+  if (engine::Text* label = m_countdown.Get()) label->text = "✓";
+  if (RoundedImage* disc = m_countdownDisc.Get()) disc->color = screen::kBuy;
+  if (engine::Slider* bar = m_progress.Get()) bar->SetValueWithoutNotify(1.f);
+}
+
+void LocalAdScreen::HideVideo() {
+  if (engine::GameObject* video = m_video.Get()) video->SetActive(false);
+}
+
+void LocalAdScreen::ShowBanner(Edge edge, float offset) {
+  RectTransform* banner = m_banner.Get();
+  if (!banner) return;
+  const float y = edge == Edge::Top ? 1.f : 0.f;
+  banner->SetAnchors({0.5f, y}, {0.5f, y});
+  banner->SetPivot({0.5f, y});
+  banner->SetAnchoredPosition({0.f, edge == Edge::Top ? -offset : offset});
+  banner->GetGameObject().SetActive(true);
+}
+
+void LocalAdScreen::HideBanner() {
+  if (RectTransform* banner = m_banner.Get()) banner->GetGameObject().SetActive(false);
+}
+
+bool LocalAdScreen::VideoShowing() const {
+  const engine::GameObject* video = m_video.Get();
+  return video && video->ActiveSelf();
+}
+
+bool LocalAdScreen::BannerShowing() const {
+  const RectTransform* banner = m_banner.Get();
+  return banner && banner->GetGameObject().ActiveSelf();
+}
+
+}  // namespace riftguard
