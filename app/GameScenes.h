@@ -1,15 +1,13 @@
 #pragma once
 #include <string>
 
+#include "base/SceneNames.h"
+
 namespace engine {
 class World;
 }
 
 namespace riftguard {
-
-inline constexpr const char* kLoadingScene = "Loading";
-inline constexpr const char* kStartScene = "Start";
-inline constexpr const char* kGameScene = "Game";
 
 inline constexpr const char* kAdViewName = "AdUI";
 // The prompt with its video already started: a look at the ad source (nothing is paid).

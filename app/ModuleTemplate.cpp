@@ -1,5 +1,7 @@
 #include "app/ModuleTemplate.h"
 
+#include "app/ShellLifecycle.h"
+
 #include "services/ads/SDKManager.h"
 #include "services/audio/AudioController.h"
 #include "services/audio/BGMController.h"
@@ -31,6 +33,7 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         shell.isDebugModel = settings.isDebugModel;
         shell.isSaveData = settings.isSaveData;
         shell.isClearData = settings.isClearData;
+        module.AddComponent<ShellLifecycle>();  // right after the shell: it loads the tables the others read
         module.AddComponent<SceneLoader>();
         module.AddComponent<TimerMgr>();
         SDKManager::Configure(settings.ads);

@@ -36,6 +36,7 @@
 #include "views/battle_ui/ScreensGallery.h"
 #include "data/save/PlayerDataClass.h"
 #include "base/DLog.h"
+#include "app/FloorHooks.h"
 #include "base/ExitCode.h"
 #include "base/GameHost.h"
 #include "base/InstanceLock.h"
@@ -189,6 +190,7 @@ void PrintBattleHash(const riftguard::WatchedBattles& watched) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  riftguard::ConnectFloors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const riftguard::ParseResult parsed = riftguard::ParseOptions(args);
   if (!parsed.error.empty()) {

@@ -3,23 +3,21 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/object/Component.h"
-#include "base/LanguageType.h"
 #include "base/DLog.h"
+#include "base/LanguageType.h"
 #include "base/Multicast.h"
-
-namespace engine {
-class Input;
-}
+#include "engine/core/object/Component.h"
 
 namespace riftguard {
 
 enum class SceneType : std::int32_t { Loading = 0, Main = 1, Battle = 2 };
 
-// The application's entry object on the module root: loads every table and
-// opens the save when created, applies the daily resets before its first
-// frame, and writes the save whenever the application loses focus, pauses
-// or quits.
+// The shell on the module root: the settings every floor reads (language,
+// log level, debug and save switches), the stage chosen for the next
+// battle, which kind of scene is current and the one-shot reward callbacks.
+// What the shell does with the tables, the save, the sound and the views
+// (load, reset, save, the global pop-ups, touch feedback) is the app's
+// ShellLifecycle beside it on the module root.
 class GameManager : public engine::Component {
  public:
   static inline GameManager* Instance = nullptr;
@@ -38,11 +36,9 @@ class GameManager : public engine::Component {
   SceneType GetSceneType() const { return sceneType; }
   void SetSceneType(SceneType value);
 
-  // First launch: copies the packaged default save into the data folder
-  // (never over an existing file), then opens the store.
-  engine::Routine CreatePersistentDataData(std::string fileName);
-
+  // The save is open and may be read and written.
   bool StoreReady() const { return m_storeReady; }
+  void SetStoreReady() { m_storeReady = true; }
   // The toast's text when the save could not be written.
   static constexpr std::int32_t kSaveFailedLangID = 940;
 
@@ -52,35 +48,20 @@ class GameManager : public engine::Component {
   static constexpr int kDebugGold = 1000;
   // Clicks given (sound and vibration) for presses on live widgets.
   int TouchFeedbackCount() const { return m_touchFeedbackCount; }
+  void CountTouchFeedback() { ++m_touchFeedbackCount; }
+
+ public:
+  bool UsesUpdate() const override { return false; }
+  bool UsesLateUpdate() const override { return false; }
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
   void OnDestroy() override;
-  void OnFocusChanged(bool hasFocus) override;
-  void OnPause(bool paused) override;
-  void OnQuit() override;
-  void Update() override;
 
  private:
-  void OpenStore();
-  void RunFirstFrameSteps();
-  void Save();
-  engine::Routine CreateGlobalViews();
-  void OnLoadSceneStart();
-  void OnLoadSceneComplete();
-  void GiveTouchFeedback(const engine::Input& input);
-
   SceneType sceneType = SceneType::Loading;
   bool m_storeReady = false;
-  bool m_started = false;
-  bool m_firstFrameDone = false;
   int m_touchFeedbackCount = 0;
-  std::uint64_t m_loadStartToken = 0, m_loadCompleteToken = 0;
 };
-
-// Midnight at the start of the next UTC day after `utcNowSeconds`, as a
-// date text ("2024/11/19 00:00:00").
-std::string NextResetDateText(std::int64_t utcNowSeconds);
 
 }  // namespace riftguard

@@ -20,9 +20,8 @@
 #include "data/save/S.h"
 #include "base/Config.h"
 #include "base/DLog.h"
-#include "views/screens/TipsView.h"
 #include "base/GameManager.h"
-#include "app/GameScenes.h"
+#include "base/SceneNames.h"
 #include "base/SceneLoader.h"
 #include "base/ModuleRoot.h"
 #include "base/PathUtil.h"
@@ -485,11 +484,12 @@ void GameController::EndWithoutWaves() {
 }
 
 engine::Routine GameController::ReturnHomeLater() {
-  // The shell makes its toast once the scene is up; without a shell the
-  // toast makes itself.
-  for (int frame = 0; frame < 30 && !TipsView::Instance(); ++frame) co_await engine::NextFrame{};
-  TipsView::ShowTipsView(LocalText(kNoWavesLangID));
-  co_await engine::WaitRealSeconds{TipsView::kShowSeconds};
+  const std::string text = LocalText(kNoWavesLangID);
+  if (showToast)
+    showToast(text);
+  else
+    DLog::L(text);
+  co_await engine::WaitRealSeconds{kNoWavesToastSeconds};
   if (SceneLoader::Instance)
     SceneLoader::Instance->LoadSceneAsync(kStartScene, LoadSceneMode::Single);
   else if (GetWorld().HasScene(kStartScene))

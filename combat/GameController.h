@@ -49,6 +49,8 @@ class GameController : public engine::Component {
   std::function<void(CloseCallback close)> showRoguelikeChoice;
   std::function<void(ReliveAnswer answer)> showReliveOffer;
   std::function<void(bool isWin, std::int32_t goldPaid)> showResult;
+  // A short message over the battle (the shell's toast). Unset: logged only.
+  std::function<void(const std::string& text)> showToast;
   // The skill card of a long press, at a canvas position, and its hiding.
   std::function<void(const Skill& skill, glm::vec2 position)> showSkillDetail;
   std::function<void()> hideSkillDetail;
@@ -89,6 +91,8 @@ class GameController : public engine::Component {
   bool resultShown = false;
   // The toast's text for a stage that has no waves.
   static constexpr std::int32_t kNoWavesLangID = 941;
+  // How long that text shows before the way home (the toast's own time).
+  static constexpr float kNoWavesToastSeconds = 1.f;
   bool isVictory = false;  // how the battle was settled
 
   void SetXpValue(std::int32_t v);

@@ -7,7 +7,7 @@
 #include "engine/core/object/World.h"
 #include "engine/core/render/Camera.h"
 #include "engine/core/ui/EventSystem.h"
-#include "views/guide/GuideController.h"
+#include "combat/GuideMoveOrder.h"
 #include "base/PathUtil.h"
 #include "base/ResLoader.h"
 
@@ -43,10 +43,8 @@ void Hero::FollowMovement() {
   if (const engine::GameObject* body = mainBody.Get(); body && body->ActiveSelf()) return;
   if (const std::optional<glm::vec3> tap = TakeFieldTap()) MoveToTapped(*tap);
   // The tutorial's tap on an enemy is a move order like a touch.
-  if (GuideController* guide = GuideController::Instance(); guide && guide->screenClickPos != glm::vec3(0.f)) {
-    MoveToTapped(guide->screenClickPos);
-    guide->screenClickPos = glm::vec3(0.f);
-  }
+  if (takeGuideMoveOrder)
+    if (const std::optional<glm::vec3> order = takeGuideMoveOrder()) MoveToTapped(*order);
   if (status != Status::BigMove) return;
   WayFinding(m_mousePos);
   if (CalculationOfDistance(m_mousePos) <= kArrived) {

@@ -7,6 +7,8 @@
 #include "combat/BattleStats.h"
 #include "combat/Monster.h"
 #include "combat/Hero.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/physics/Layers.h"
 #include "presentation/ModelController.h"
 #include "base/DLog.h"
 #include "base/Timer.h"
@@ -57,6 +59,23 @@ void SkillLogic::EventTrigProperty() {
   PreProperty();
 }
 
+namespace {
+
+// A hero that transforms during its ray drops the ray and its effects.
+ModelController::RayCut TransformationCutsTheRay(ModelController& model) {
+  engine::Handle<Hero> hero;
+  if (model.GetGameObject().Layer() == engine::kHeroLayer) hero = model.GetGameObject().GetComponent<Hero>();
+  return {[hero] {
+            const Hero* h = hero.Get();
+            return h && h->isTransformed;
+          },
+          [hero] {
+            if (Hero* h = hero.Get()) h->ClearAllSkillEffect(true);
+          }};
+}
+
+}  // namespace
+
 void SkillLogic::EventTrigAction(BaseRole* target, BaseRole* sender) {
   auto s = skill.lock();
   if (!s || !sender || sender->IsDead()) return;
@@ -70,7 +89,7 @@ void SkillLogic::EventTrigAction(BaseRole* target, BaseRole* sender) {
     };
     const float duration = s->durationVal + s->additionalExtraCtrl.duration;
     if (model)
-      model->OnModelRayActionFinished(s->action, duration, finish);
+      model->OnModelRayActionFinished(s->action, duration, finish, TransformationCutsTheRay(*model));
     else
       AfterSeconds(duration, finish);
   } else {

@@ -4,13 +4,14 @@
 
 #include "combat/BaseRole.h"
 #include "engine/core/object/Component.h"
+#include "presentation/ArrayHealthLook.h"
 
 namespace riftguard {
 
 // The array the player defends: health and size from the stage, catches
 // idle monsters that come close, loses health on every completed teleport;
 // its fall is the defeat (after the one relive offer).
-class TeleportationArray : public engine::Component {
+class TeleportationArray : public engine::Component, public ArrayHealthLook {
  public:
   bool UsesLateUpdate() const override { return false; }  // Update only
   float Hp() const { return m_hp; }
@@ -33,7 +34,10 @@ class TeleportationArray : public engine::Component {
   // The catch radius of idle monsters.
   float CatchRadius() const { return m_range * rangeOffset - 0.2f; }
   // The array's collider radius: what segment queries of units meet.
-  static constexpr float kBodyPerRange = 4.f;
+  static constexpr float kBodyPerRange = ArrayHealthLook::kBodyPerRange;
+
+  float LookHealthFill() const override { return m_maxHp > 0.f ? BarFill() : 1.f; }
+  float LookHitFlash() const override { return m_hitFlash / kHitFlashSeconds; }
 
  protected:
   void OnStart() override;

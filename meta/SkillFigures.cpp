@@ -8,8 +8,8 @@
 
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
-#include "views/kit/ScreenKit.h"
 #include "base/Config.h"
+#include "services/localization/LanguageManager.h"
 #include "combat/SkillTypes.h"
 #include "base/Util.h"
 #include "data/tables/TableDataClassCode.h"
@@ -76,7 +76,7 @@ void ShowRange(const std::string& cell, SkillFigures& figures) {
     figures.range = Util::FormatText(Config::rangTextStr[static_cast<std::size_t>(kind - 1)],
                                      {FigureText(a), FigureText(b)});
   }
-  figures.rangeTip = screen::LocalText(Config::RangLangID[static_cast<std::size_t>(kind)]);
+  figures.rangeTip = LanguageManager::GetLanguage(Config::RangLangID[static_cast<std::size_t>(kind)]);
 }
 
 }  // namespace

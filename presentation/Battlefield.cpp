@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "combat/TeleportationArray.h"
 #include "engine/core/object/World.h"
+#include "presentation/ArrayHealthLook.h"
 #include "presentation/GroundPattern.h"
 #include "presentation/Palette.h"
 #include "presentation/ShapeMotion.h"
@@ -21,7 +21,7 @@ namespace pal = palette;
 constexpr int kGroundOrder = -50;
 constexpr int kSceneryOrder = -30;  // gates and the array, under every unit
 constexpr float kDefaultAnchorDistance = 26.f;
-constexpr float kArrayRadius = TeleportationArray::kBodyPerRange;
+constexpr float kArrayRadius = ArrayHealthLook::kBodyPerRange;
 
 const Color kArrayGlow{0.4f, 0.9f, 1.f, 1.f};
 const Color kPortal{0.95f, 0.3f, 0.75f, 1.f};
@@ -51,11 +51,10 @@ class ArrayHealthTint : public engine::Component {
 
  protected:
   void LateUpdate() override {
-    const auto* array = GetGameObject().GetComponentInParent<TeleportationArray>();
-    const float fill = array && array->MaxHp() > 0.f ? std::clamp(array->BarFill(), 0.f, 1.f) : 1.f;
+    const auto* array = GetGameObject().GetComponentInParent<ArrayHealthLook>();
+    const float fill = array ? std::clamp(array->LookHealthFill(), 0.f, 1.f) : 1.f;
     Color tint = pal::Mix({1.f, 0.3f, 0.3f, 0.8f}, Color::White(), fill);
-    if (array && array->HitFlash() > 0.f)
-      tint = pal::Mix(tint, {1.f, 0.15f, 0.15f, 1.f}, array->HitFlash() / TeleportationArray::kHitFlashSeconds);
+    if (array && array->LookHitFlash() > 0.f) tint = pal::Mix(tint, {1.f, 0.15f, 0.15f, 1.f}, array->LookHitFlash());
     // The look's pieces are built with it, so they are looked up once.
     if (!m_listed) {
       for (ShapeMotion* motion : GetGameObject().GetComponentsInChildren<ShapeMotion>(true)) m_motions.emplace_back(motion);

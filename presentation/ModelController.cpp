@@ -1,6 +1,7 @@
 #include "presentation/ModelController.h"
 
-#include "combat/Hero.h"
+#include <memory>
+
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
 #include "engine/core/physics/Layers.h"
@@ -75,22 +76,19 @@ void ModelController::OnModelTriggerActionFinished(std::string_view animName, Fi
 }
 
 void ModelController::OnModelRayActionFinished(const std::string& animName, float skillDuration,
-                                               FinishAction finishAction) {
-  engine::Handle<Hero> hero;
-  if (GetGameObject().Layer() == engine::kHeroLayer) hero = GetGameObject().GetComponent<Hero>();
+                                               FinishAction finishAction, RayCut cut) {
+  auto isCut = std::make_shared<RayCut>(std::move(cut));
   const std::vector<std::string_view> names = SplitCell(animName, ';');
   const std::string start = names.empty() ? std::string() : std::string(names[0]);
   const float b = GetClipLength(start);
   const float c = names.size() > 2 ? GetClipLength(names[2]) : 0.f;
   PlayAnimationBool(start, true);
 
-  // A transformation cuts the ray short.
   auto hold = Timer::Create(skillDuration, true, false);
   std::weak_ptr<Timer> holdRef = hold;
-  hold->onStay = [hero, holdRef] {
-    Hero* h = hero.Get();
-    if (!h || !h->isTransformed) return;
-    h->ClearAllSkillEffect(true);
+  hold->onStay = [isCut, holdRef] {
+    if (!isCut->isCut || !isCut->isCut()) return;
+    if (isCut->onCut) isCut->onCut();
     if (auto t = holdRef.lock()) t->Clear();
   };
   hold->onEnd = [self = engine::Handle<ModelController>(this), start] {
@@ -99,9 +97,8 @@ void ModelController::OnModelRayActionFinished(const std::string& animName, floa
 
   auto finish = Timer::Create(b + skillDuration + c, true, false);
   std::weak_ptr<Timer> finishRef = finish;
-  finish->onStay = [hero, finishRef] {
-    Hero* h = hero.Get();
-    if (h && h->isTransformed)
+  finish->onStay = [isCut, finishRef] {
+    if (isCut->isCut && isCut->isCut())
       if (auto t = finishRef.lock()) t->Clear();
   };
   finish->onEnd = std::move(finishAction);

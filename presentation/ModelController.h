@@ -32,9 +32,17 @@ class ModelController : public engine::Component {
   void OnModelActionFinished(std::string_view animName, FinishAction finishAction);
   void OnModelBoolActionFinished(const std::string& animName, FinishAction finishAction);
   void OnModelTriggerActionFinished(std::string_view animName, FinishAction finishAction);
+  // A ray's hold can end early (the hero transforms): `isCut` is asked every
+  // frame while the ray runs; the first yes runs `onCut` and drops the
+  // callback.
+  struct RayCut {
+    std::function<bool()> isCut;
+    std::function<void()> onCut;
+  };
   // animName holds "start;middle;end": the start flag is held for
   // skillDuration, the callback comes after start + duration + end.
-  void OnModelRayActionFinished(const std::string& animName, float skillDuration, FinishAction finishAction);
+  void OnModelRayActionFinished(const std::string& animName, float skillDuration, FinishAction finishAction,
+                                RayCut cut = {});
 
   // 0 without an animator or a clip table entry of that name.
   float GetClipLength(std::string_view animName);

@@ -52,4 +52,10 @@ std::optional<engine::CalendarTime> ParseDateText(std::string_view text) {
   return t;
 }
 
+std::string NextResetDateText(std::int64_t utcNowSeconds) {
+  engine::CalendarTime next = engine::ToCalendar(utcNowSeconds + 86400);
+  next.hour = next.minute = next.second = 0;
+  return ToDateText(next);
+}
+
 }  // namespace riftguard

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,9 @@ std::string ToDateText(const engine::CalendarTime& moment);
 // Also takes fields without leading zeros ("2024/1/5 7:00:00"); nothing for
 // any other form or a moment that is not on the calendar (2023/02/29).
 std::optional<engine::CalendarTime> ParseDateText(std::string_view text);
+
+// Midnight at the start of the next UTC day after `utcNowSeconds`, as a
+// date text ("2024/11/19 00:00:00").
+std::string NextResetDateText(std::int64_t utcNowSeconds);
 
 }  // namespace riftguard

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "views/screens/LocalAdScreen.h"
+#include "services/ads/AdScreen.h"
+#include "base/DLog.h"
 #include "base/GameHost.h"
 
 namespace riftguard {
@@ -11,7 +12,7 @@ namespace riftguard {
 LocalAdSource::LocalAdSource(const AdSettings& settings) : m_settings(settings) {}
 
 LocalAdSource::~LocalAdSource() {
-  if (LocalAdScreen* screen = ExistingScreen()) screen->onCloseClick = nullptr;
+  if (AdScreen* screen = ExistingScreen()) screen->onCloseClick = nullptr;
 }
 
 void LocalAdSource::Init(const Config&, const Permissions&) {
@@ -29,14 +30,15 @@ void LocalAdSource::ShowRewardVideo() {
   m_video->stage = VideoStage::Playing;
   m_video->at = m_now;
   m_video->showPending = true;
-  LocalAdScreen& screen = Screen();
-  screen.onCloseClick = [this] { CloseVideo(); };
-  screen.ShowVideo(m_settings.videoSeconds);
+  if (AdScreen* screen = Screen()) {
+    screen->onCloseClick = [this] { CloseVideo(); };
+    screen->ShowVideo(m_settings.videoSeconds);
+  }
 }
 
 void LocalAdSource::DisposeRewardVideo() {
   if (m_video && m_video->stage >= VideoStage::Playing)
-    if (LocalAdScreen* screen = ExistingScreen()) screen->HideVideo();
+    if (AdScreen* screen = ExistingScreen()) screen->HideVideo();
   m_video.reset();
 }
 
@@ -56,13 +58,14 @@ void LocalAdSource::ShowBanner(std::int32_t baseLine, std::int32_t offset) {
   if (!HasLoadedBanner()) return;
   m_banner->stage = BannerStage::Shown;
   m_banner->showPending = true;
-  Screen().ShowBanner(baseLine == 0 ? LocalAdScreen::Edge::Top : LocalAdScreen::Edge::Bottom,
-                      static_cast<float>(std::max(offset, 0)));
+  if (AdScreen* screen = Screen())
+    screen->ShowBanner(baseLine == 0 ? AdScreen::Edge::Top : AdScreen::Edge::Bottom,
+                       static_cast<float>(std::max(offset, 0)));
 }
 
 void LocalAdSource::DisposeBanner() {
   if (m_banner && m_banner->stage == BannerStage::Shown)
-    if (LocalAdScreen* screen = ExistingScreen()) screen->HideBanner();
+    if (AdScreen* screen = ExistingScreen()) screen->HideBanner();
   m_banner.reset();
 }
 
@@ -98,12 +101,12 @@ void LocalAdSource::UpdateVideo() {
         if (!m_video || m_video->stage != VideoStage::Playing) return;
       }
       const double elapsed = m_now - video.at;
-      if (LocalAdScreen* screen = ExistingScreen())
+      if (AdScreen* screen = ExistingScreen())
         screen->SetVideoTime(static_cast<float>(elapsed), m_settings.videoSeconds);
       if (elapsed < m_settings.videoSeconds) return;
       video.stage = VideoStage::Rewarded;
       video.at = m_now + kRewardShownSeconds;
-      if (LocalAdScreen* screen = ExistingScreen()) screen->ShowRewarded();
+      if (AdScreen* screen = ExistingScreen()) screen->ShowRewarded();
       if (video.listener.onRewardVerify)
         video.listener.onRewardVerify(true, video.request.rewardCount, video.request.rewardName);
       return;
@@ -135,13 +138,19 @@ void LocalAdSource::UpdateBanner() {
   }
 }
 
-LocalAdScreen* LocalAdSource::ExistingScreen() const { return m_screen.Get(); }
+AdScreen* LocalAdSource::ExistingScreen() const {
+  engine::Component* screen = m_screen.Get();
+  return screen ? screen->As<AdScreen>() : nullptr;
+}
 
-LocalAdScreen& LocalAdSource::Screen() {
-  if (LocalAdScreen* screen = m_screen.Get()) return *screen;
-  LocalAdScreen& made = LocalAdScreen::Create(GameHost::World());
-  m_screen = engine::Handle<LocalAdScreen>(&made);
-  return made;
+AdScreen* LocalAdSource::Screen() {
+  if (AdScreen* screen = ExistingScreen()) return screen;
+  if (!AdScreen::create) {
+    DLog::L("the local ad source has no screen to show its ads on", LogLevel::warning);
+    return nullptr;
+  }
+  m_screen = engine::Handle<engine::Component>(&AdScreen::create(GameHost::World()));
+  return ExistingScreen();
 }
 
 }  // namespace riftguard

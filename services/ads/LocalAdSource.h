@@ -2,11 +2,12 @@
 #include <optional>
 
 #include "services/ads/AdNetworkSdk.h"
+#include "engine/core/object/Component.h"
 #include "engine/core/object/Object.h"
 
 namespace riftguard {
 
-class LocalAdScreen;
+class AdScreen;
 
 // An ad source inside the game, in place of a network: a "video" is a
 // full-screen countdown with a close button, a banner a strip at a screen
@@ -61,15 +62,16 @@ class LocalAdSource : public AdNetworkSdk {
 
   void UpdateVideo();
   void UpdateBanner();
-  LocalAdScreen& Screen();
-  LocalAdScreen* ExistingScreen() const;
+  // Null when the app set no screen: the video then plays unseen.
+  AdScreen* Screen();
+  AdScreen* ExistingScreen() const;
 
   AdSettings m_settings;
   bool m_initialized = false;
   double m_now = 0.0;
   std::optional<Video> m_video;
   std::optional<Banner> m_banner;
-  engine::Handle<LocalAdScreen> m_screen;
+  engine::Handle<engine::Component> m_screen;
 };
 
 }  // namespace riftguard

@@ -51,6 +51,8 @@ TEST(StageWithoutWaves, EndsAsAnErrorWithoutRewardOrProgress) {
   controller.levels = 15;  // no wave of the wave table belongs to it
   std::int32_t shown = 0;
   controller.showResult = [&](bool, std::int32_t) { ++shown; };
+  std::string toast;
+  controller.showToast = [&](const std::string& text) { toast = text; };
   const auto gold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
   const auto chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
   app.Frames(600);
@@ -60,7 +62,7 @@ TEST(StageWithoutWaves, EndsAsAnErrorWithoutRewardOrProgress) {
   EXPECT_EQ(shown, 0) << "no result view for a battle that never was";
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), gold);
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), chapter);
-  EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(GameController::kNoWavesLangID));
+  EXPECT_EQ(toast, LanguageManager::GetLanguage(GameController::kNoWavesLangID));
   testing::EndBattleTables();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
+#include "app/FloorHooks.h"
 #include "base/GameHost.h"
 #include "tests/support/TempPath.h"
 
@@ -28,6 +29,7 @@ class HeadlessApp {
     config.draw = draw;
     m_app = std::make_unique<engine::Application>(m_platform, config);
     GameHost::Attach(m_app.get());
+    ConnectFloors();  // the program's own wiring
   }
   ~HeadlessApp() {
     m_app.reset();

@@ -1,6 +1,9 @@
 #include "views/guide/GuideController.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "combat/GuideMoveOrder.h"
 
 #include "engine/core/object/World.h"
 #include "views/guide/GuideView.h"
@@ -69,6 +72,11 @@ std::int32_t GuideController::HighestGuideId() {
 void GuideController::OnCreate() {
   if (s_instance && s_instance.Get() != this) return;
   s_instance = engine::Handle<GuideController>(this);
+  takeGuideMoveOrder = []() -> std::optional<glm::vec3> {
+    GuideController* guide = Instance();
+    if (!guide || guide->screenClickPos == glm::vec3(0.f)) return std::nullopt;
+    return std::exchange(guide->screenClickPos, glm::vec3(0.f));
+  };
 }
 
 void GuideController::OnStart() {
@@ -90,7 +98,9 @@ void GuideController::OnStart() {
 void GuideController::OnDestroy() {
   SceneLoader::OnLoadSceneStart.Remove(m_startToken);
   SceneLoader::OnLoadSceneComplete.Remove(m_completeToken);
-  if (s_instance.Get() == this) s_instance.Reset();
+  if (s_instance.Get() != this) return;
+  s_instance.Reset();
+  takeGuideMoveOrder = nullptr;
 }
 
 engine::Routine GuideController::WaitThenInit() {

@@ -5,6 +5,7 @@
 #include "views/screens/AdView.h"
 #include "views/screens/GameOverView.h"
 #include "views/screens/ReliveOfferView.h"
+#include "views/screens/TipsView.h"
 #include "views/screens/SelectedRogueLikeView.h"
 
 namespace riftguard {
@@ -43,6 +44,7 @@ void ConnectBattleScreens(GameController& controller, const BattleScreens& scree
   controller.showResult = [result](bool isWin, std::int32_t) {
     if (GameOverView* view = result.Get()) view->ShowDetail(isWin);
   };
+  controller.showToast = [](const std::string& text) { TipsView::ShowTipsView(text); };
 }
 
 }  // namespace riftguard

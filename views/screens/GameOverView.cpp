@@ -18,7 +18,7 @@
 #include "base/GameHost.h"
 #include "base/GameManager.h"
 #include "base/GoldMath.h"
-#include "app/GameScenes.h"
+#include "base/SceneNames.h"
 #include "base/SceneLoader.h"
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/view/ClickBinding.h"

@@ -4,6 +4,7 @@
 #include "engine/core/object/Component.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/ui/UiEvent.h"
+#include "services/ads/AdScreen.h"
 
 namespace engine {
 class Button;
@@ -21,9 +22,8 @@ class RoundedImage;
 // What the local ad source draws, on a canvas of its own above every
 // scene's: the full-screen video with its countdown, progress and close
 // button, and the banner strip.
-class LocalAdScreen : public engine::Component {
+class LocalAdScreen : public engine::Component, public AdScreen {
  public:
-  enum class Edge { Top, Bottom };
   static constexpr int kSortingOrder = 1100;  // over the toast too: a video covers everything
   static constexpr float kBannerHeight = 120.f;
 
@@ -31,14 +31,13 @@ class LocalAdScreen : public engine::Component {
   static LocalAdScreen& Create(engine::World& world);
   static LocalAdScreen* Instance();
 
-  std::function<void()> onCloseClick;
 
-  void ShowVideo(float seconds);
-  void SetVideoTime(float elapsed, float total);
-  void ShowRewarded();
-  void HideVideo();
-  void ShowBanner(Edge edge, float offset);
-  void HideBanner();
+  void ShowVideo(float seconds) override;
+  void SetVideoTime(float elapsed, float total) override;
+  void ShowRewarded() override;
+  void HideVideo() override;
+  void ShowBanner(Edge edge, float offset) override;
+  void HideBanner() override;
 
   bool VideoShowing() const;
   bool BannerShowing() const;

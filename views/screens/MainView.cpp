@@ -20,7 +20,7 @@
 #include "views/screens/StageCell.h"
 #include "base/Config.h"
 #include "base/GameManager.h"
-#include "app/GameScenes.h"
+#include "base/SceneNames.h"
 #include "base/GoldMath.h"
 #include "base/ModuleRoot.h"
 #include "base/SceneLoader.h"
