@@ -67,8 +67,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnDestroy() {
-  SceneLoader::OnLoadSceneStart.Remove(m_loadStartToken);
-  SceneLoader::OnLoadSceneComplete.Remove(m_loadCompleteToken);
+  m_loadStartSubscription.Reset();
+  m_loadCompleteSubscription.Reset();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -149,8 +149,8 @@ engine::Routine GameManager::CreatePersistentDataData(std::string fileName) {
 void GameManager::OnStart() {
   m_started = true;
   StartRoutine(CreateGlobalViews());
-  m_loadStartToken = SceneLoader::OnLoadSceneStart.Add([this] { OnLoadSceneStart(); });
-  m_loadCompleteToken = SceneLoader::OnLoadSceneComplete.Add([this] { OnLoadSceneComplete(); });
+  m_loadStartSubscription = SceneLoader::OnLoadSceneStart.Add([this] { OnLoadSceneStart(); });
+  m_loadCompleteSubscription = SceneLoader::OnLoadSceneComplete.Add([this] { OnLoadSceneComplete(); });
   if (m_storeReady) RunFirstFrameSteps();
 }
 

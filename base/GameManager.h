@@ -76,7 +76,7 @@ class GameManager : public engine::Component {
   bool m_started = false;
   bool m_firstFrameDone = false;
   int m_touchFeedbackCount = 0;
-  std::uint64_t m_loadStartToken = 0, m_loadCompleteToken = 0;
+  Subscription m_loadStartSubscription, m_loadCompleteSubscription;
 };
 
 // Midnight at the start of the next UTC day after `utcNowSeconds`, as a
