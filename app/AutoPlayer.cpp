@@ -87,12 +87,12 @@ void AutoPlayer::OnStart() {
     close();
   };
   controller->showReliveOffer = [](GameController::ReliveAnswer answer) { answer(false); };
-  m_releaseToken = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
+  m_releaseSubscription = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
     if (AutoPlayer* p = self.Get()) p->OnSkillReleased(id);
   });
 }
 
-void AutoPlayer::OnDestroy() { GameController::OnHeroAttackSkillIDEvent.Remove(m_releaseToken); }
+void AutoPlayer::OnDestroy() { m_releaseSubscription.Reset(); }
 
 bool AutoPlayer::IsReady(std::int32_t index) const {
   const auto found = m_readyAt.find(index);

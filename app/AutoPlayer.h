@@ -5,6 +5,7 @@
 
 #include "combat/RoguelikeOffers.h"
 #include "engine/core/object/Component.h"
+#include "base/Subscription.h"
 
 namespace riftguard {
 
@@ -41,7 +42,7 @@ class AutoPlayer : public engine::Component {
   std::int32_t m_aiming = 0;                 // index being aimed, released next frame
   double m_nextSteer = 0.0;  // real time of the next tap for the transformed hero
   double m_selectedSince = -1.0;
-  std::uint64_t m_releaseToken = 0;
+  Subscription m_releaseSubscription;
   double m_resultSeenAt = -1.0;  // real time the result view was first seen
   bool m_continuePressed = false;
   RoguelikeOffers m_offers;

@@ -58,8 +58,8 @@ void ShellLifecycle::OnCreate() {
 }
 
 void ShellLifecycle::OnDestroy() {
-  SceneLoader::OnLoadSceneStart.Remove(m_loadStartToken);
-  SceneLoader::OnLoadSceneComplete.Remove(m_loadCompleteToken);
+  m_loadStartSubscription.Reset();
+  m_loadCompleteSubscription.Reset();
 }
 
 engine::Routine ShellLifecycle::CreateGlobalViews() {
@@ -140,8 +140,8 @@ engine::Routine ShellLifecycle::CreatePersistentDataData(std::string fileName) {
 void ShellLifecycle::OnStart() {
   m_started = true;
   StartRoutine(CreateGlobalViews());
-  m_loadStartToken = SceneLoader::OnLoadSceneStart.Add([this] { OnLoadSceneStart(); });
-  m_loadCompleteToken = SceneLoader::OnLoadSceneComplete.Add([this] { OnLoadSceneComplete(); });
+  m_loadStartSubscription = SceneLoader::OnLoadSceneStart.Add([this] { OnLoadSceneStart(); });
+  m_loadCompleteSubscription = SceneLoader::OnLoadSceneComplete.Add([this] { OnLoadSceneComplete(); });
   if (Shell().StoreReady()) RunFirstFrameSteps();
 }
 

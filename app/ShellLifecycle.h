@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Subscription.h"
 #include "engine/core/object/Component.h"
 #include "engine/core/time/Routine.h"
 
@@ -46,7 +47,7 @@ class ShellLifecycle : public engine::Component {
 
   bool m_started = false;
   bool m_firstFrameDone = false;
-  std::uint64_t m_loadStartToken = 0, m_loadCompleteToken = 0;
+  Subscription m_loadStartSubscription, m_loadCompleteSubscription;
 };
 
 }  // namespace riftguard

@@ -35,9 +35,6 @@
 namespace riftguard {
 namespace {
 
-enum Subscription { kRoleDead, kRebirthTime, kDoubleTap };
-
-
 std::string LocalText(std::int32_t id) { return LanguageManager::GetLanguage(id); }
 
 bool HasWave(std::int32_t stage, std::int32_t wave) {
@@ -82,29 +79,26 @@ void GameController::OnStart() {
     return;
   }
   const engine::Handle<GameController> self(this);
-  m_tokens.emplace_back(kRoleDead, BaseRole::onRoleDead.Add([self](BaseRole& role) {
+  m_roleDeadSubscription = BaseRole::onRoleDead.Add([self](BaseRole& role) {
     if (auto* c = self.Get()) c->OnRoleDead(role);
-  }));
-  m_tokens.emplace_back(kDoubleTap, ScreenEvent::DoubleClickEvent.Add([self] {
+  });
+  m_doubleTapSubscription = ScreenEvent::DoubleClickEvent.Add([self] {
     if (auto* c = self.Get()) c->CallNextWaveEarly();
-  }));
-  m_tokens.emplace_back(kRebirthTime, OnRebirthTimeChanged.Add([self](float t) {
+  });
+  m_rebirthTimeSubscription = OnRebirthTimeChanged.Add([self](float t) {
     auto* c = self.Get();
     if (!c) return;
     c->hud.rebirthText = t != 0.f ? Util::FormatText(LocalText(Config::ReliveLangID), {std::to_string(static_cast<int>(t))}) : "";
     c->hud.rebirthShown = t > 0.f;
-  }));
+  });
 }
 
 void GameController::OnDestroy() {
   m_deadFxPool.reset();
   if (TimerMgr* timers = TimerMgr::Instance()) timers->ClearTimer();
-  for (const auto& [list, token] : m_tokens) {
-    if (list == kRoleDead) BaseRole::onRoleDead.Remove(token);
-    if (list == kRebirthTime) OnRebirthTimeChanged.Remove(token);
-    if (list == kDoubleTap) ScreenEvent::DoubleClickEvent.Remove(token);
-  }
-  m_tokens.clear();
+  m_roleDeadSubscription.Reset();
+  m_doubleTapSubscription.Reset();
+  m_rebirthTimeSubscription.Reset();
   GetWorld().GetTime().SetTimeScale(1.f);
   if (s_instance.Get() == this) s_instance.Reset();
 }

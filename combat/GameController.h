@@ -180,7 +180,7 @@ class GameController : public engine::Component {
   std::uint32_t m_pauseOwners = 0;
   bool m_reliveOfferPending = false;
   bool m_waveChangePending = false;
-  std::vector<std::pair<int, std::uint64_t>> m_tokens;  // (which list, token) to undo at shutdown
+  Subscription m_roleDeadSubscription, m_doubleTapSubscription, m_rebirthTimeSubscription;  // undone at shutdown
 };
 
 }  // namespace riftguard

@@ -15,23 +15,22 @@ namespace riftguard {
 
 void TeleportationArray::OnStart() {
   const engine::Handle<TeleportationArray> self(this);
-  m_tokens.push_back(GameController::InitCompleted.Add([self] {
+  m_initSubscription = GameController::InitCompleted.Add([self] {
     if (auto* a = self.Get()) a->StageSetup();
-  }));
-  m_tokens.push_back(GameController::TeleportCompleted.Add([self](std::int32_t da) {
+  });
+  m_damageSubscription = GameController::TeleportCompleted.Add([self](std::int32_t da) {
     if (auto* a = self.Get()) a->Damage(static_cast<float>(da));
-  }));
-  m_tokens.push_back(GameController::OnTeleportRebirthEvent.Add([self] {
+  });
+  m_rebirthSubscription = GameController::OnTeleportRebirthEvent.Add([self] {
     if (auto* a = self.Get()) a->Damage(a->m_maxHp * Config::BaseRecoveryPercent / -100.f);
-  }));
+  });
   StageSetup();
 }
 
 void TeleportationArray::OnDestroy() {
-  GameController::InitCompleted.Remove(m_tokens.size() > 0 ? m_tokens[0] : 0);
-  GameController::TeleportCompleted.Remove(m_tokens.size() > 1 ? m_tokens[1] : 0);
-  GameController::OnTeleportRebirthEvent.Remove(m_tokens.size() > 2 ? m_tokens[2] : 0);
-  m_tokens.clear();
+  m_initSubscription.Reset();
+  m_damageSubscription.Reset();
+  m_rebirthSubscription.Reset();
 }
 
 void TeleportationArray::StageSetup() {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "combat/BaseRole.h"
 #include "engine/core/object/Component.h"
+#include "base/Subscription.h"
 #include "presentation/ArrayHealthLook.h"
 
 namespace riftguard {
@@ -50,7 +50,7 @@ class TeleportationArray : public engine::Component, public ArrayHealthLook {
   float m_maxHp = 0.f;
   float m_range = 1.f;
   float m_hitFlash = 0.f;
-  std::vector<std::uint64_t> m_tokens;
+  Subscription m_initSubscription, m_damageSubscription, m_rebirthSubscription;
 };
 
 }  // namespace riftguard

@@ -155,11 +155,10 @@ TEST_F(GameManagerTest, SceneTypeAnnouncesOnlyRealChanges) {
   WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
   StartShell();
   int changes = 0;
-  const auto token = GameManager::OnSceneChanged.Add([&] { ++changes; });
+  const Subscription listening = GameManager::OnSceneChanged.Add([&] { ++changes; });
   GameManager::Instance->SetSceneType(SceneType::Loading);
   GameManager::Instance->SetSceneType(SceneType::Main);
   GameManager::Instance->SetSceneType(SceneType::Main);
-  GameManager::OnSceneChanged.Remove(token);
   EXPECT_EQ(changes, 1);
 }
 
@@ -168,15 +167,13 @@ TEST_F(GameManagerTest, SceneLoaderCallbacksRunInOrder) {
   StartShell();
   RegisterGameScenes(app->World());
   std::vector<std::string> order;
-  const auto start = SceneLoader::OnLoadSceneStart.Add([&] { order.push_back("start"); });
-  const auto done = SceneLoader::OnLoadSceneComplete.Add([&] { order.push_back("complete"); });
+  const Subscription start = SceneLoader::OnLoadSceneStart.Add([&] { order.push_back("start"); });
+  const Subscription done = SceneLoader::OnLoadSceneComplete.Add([&] { order.push_back("complete"); });
   SceneLoader::Instance->LoadSceneAsync(kGameScene, LoadSceneMode::Single, [&] { order.push_back("caller"); });
   EXPECT_EQ(order, (std::vector<std::string>{"start"}));
   app->Frames(6);
   SceneLoader::Instance->LoadSceneAsync(kStartScene, LoadSceneMode::Single);
   app->Frames(6);
-  SceneLoader::OnLoadSceneStart.Remove(start);
-  SceneLoader::OnLoadSceneComplete.Remove(done);
   EXPECT_EQ(order, (std::vector<std::string>{"start", "caller", "complete", "start", "complete"}));
   EXPECT_EQ(GameManager::Instance->GetSceneType(), SceneType::Main);
 }

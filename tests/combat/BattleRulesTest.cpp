@@ -177,13 +177,12 @@ TEST_F(Battle, AMonsterQueuesBehindOneThatIsCharging) {
 // and battle, also when the pool brings the object back.
 TEST_F(Battle, AReusedMonsterReportsItsFirstHitOnlyOnce) {
   int notices = 0;
-  const auto token = BattleEvents::OnFirstAttackedEnemy.Add([&notices](Monster&) { ++notices; });
+  const Subscription listening = BattleEvents::OnFirstAttackedEnemy.Add([&notices](Monster&) { ++notices; });
   Monster& monster = PlaceMonster({10.f, 10.f, 0.f});
   monster.SetHpValue(-1.f, false, false);
   monster.OnInit();  // back from the pool
   monster.SetHpValue(-1.f, false, false);
   EXPECT_EQ(notices, 1);
-  BattleEvents::OnFirstAttackedEnemy.Remove(token);
 }
 
 TEST_F(Battle, OneReliveOfferPerBattle) {
@@ -312,7 +311,7 @@ TEST_F(Battle, ATransformationSwapsTheModelAndBack) {
   ASSERT_NE(body, nullptr);
   ModelController* own = hero.model.Get();
   int shown = 0;
-  const auto token = GameController::OnHeroTransformUnit.Add([&shown] { ++shown; });
+  const Subscription listening = GameController::OnHeroTransformUnit.Add([&shown] { ++shown; });
 
   hero.TransformUnitStart(103);
   engine::GameObject* form = hero.transModel.Get();
@@ -332,7 +331,6 @@ TEST_F(Battle, ATransformationSwapsTheModelAndBack) {
   EXPECT_TRUE(body->ActiveSelf());
   EXPECT_EQ(hero.model.Get(), own);
   EXPECT_FALSE(hero.transModel);
-  GameController::OnHeroTransformUnit.Remove(token);
 }
 
 }  // namespace

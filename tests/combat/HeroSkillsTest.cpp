@@ -296,7 +296,7 @@ TEST_F(HeroSkills, AHeroFelledWhileTransformedDiesOnceAndRelivesInItsOwnForm) {
   hero.Skills[Hero::kBigMoveIndex] = Skill::Create(4, 1, &hero);
   hero.reliveTime = 2;
   int deaths = 0;
-  const auto token = BaseRole::onRoleDead.Add([&](BaseRole& role) { deaths += &role == &hero; });
+  const Subscription listening = BaseRole::onRoleDead.Add([&](BaseRole& role) { deaths += &role == &hero; });
   Fire(4);
   arena.Seconds(1.f);  // the form shows
   ASSERT_NE(hero.transModel.Get(), nullptr);
@@ -315,7 +315,6 @@ TEST_F(HeroSkills, AHeroFelledWhileTransformedDiesOnceAndRelivesInItsOwnForm) {
   EXPECT_EQ(hero.model.Get(), hero.GetGameObject().GetComponent<ModelController>()) << "its own model again";
   EXPECT_TRUE(hero.mainBody->ActiveSelf());
   EXPECT_EQ(hero.Skills[0], hero.normalSkill);
-  BaseRole::onRoleDead.Remove(token);
 }
 
 }  // namespace

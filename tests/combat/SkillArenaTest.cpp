@@ -180,10 +180,9 @@ TEST_F(SkillArena, AMissingHitEffectIsLoggedAndTheDamageStillLands) {
 TEST_F(SkillArena, OverkillKillsThroughSetHpValueExactlyOnce) {
   Monster& monster = arena.MakeMonster(1010, {0, -2, 0});
   int deaths = 0;
-  const auto token = BaseRole::onRoleDead.Add([&deaths](BaseRole&) { ++deaths; });
+  const Subscription listening = BaseRole::onRoleDead.Add([&deaths](BaseRole&) { ++deaths; });
   monster.SetHpValue(-500.f, true, false);
   monster.SetHpValue(-500.f, true, false);
-  BaseRole::onRoleDead.Remove(token);
   EXPECT_EQ(monster.Hp(), 0.f);
   EXPECT_EQ(deaths, 1);
 }

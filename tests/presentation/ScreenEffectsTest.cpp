@@ -26,10 +26,9 @@ TEST_P(ScreenEventTest, CountsDoubleTapsByRealTimeBetweenTaps) {
   testing::HeadlessApp app;
   app.World().CreateGameObject("Battle").AddComponent<ScreenEvent>();
   int doubleTaps = 0;
-  const auto token = ScreenEvent::DoubleClickEvent.Add([&] { ++doubleTaps; });
+  const Subscription listening = ScreenEvent::DoubleClickEvent.Add([&] { ++doubleTaps; });
   for (std::uint64_t frame : GetParam().tapFrames) app.Platform().Script().Tap(frame, {640.f, 360.f});
   app.Frames(80);
-  ScreenEvent::DoubleClickEvent.Remove(token);
   EXPECT_EQ(doubleTaps, GetParam().doubleTaps);
 }
 
@@ -50,10 +49,9 @@ TEST(ScreenEventOverUi, TapsOnAWidgetAreNotDoubleTaps) {
   rect.SetSizeDelta({0.f, 0.f});
   panel.AddComponent<engine::Image>();
   int doubleTaps = 0;
-  const auto token = ScreenEvent::DoubleClickEvent.Add([&] { ++doubleTaps; });
+  const Subscription listening = ScreenEvent::DoubleClickEvent.Add([&] { ++doubleTaps; });
   app.Platform().Script().Tap(10, {640.f, 360.f}).Tap(19, {640.f, 360.f});
   app.Frames(30);
-  ScreenEvent::DoubleClickEvent.Remove(token);
   EXPECT_EQ(doubleTaps, 0);
 }
 

@@ -50,17 +50,17 @@ void SkillUI::OnCreate() {
   };
   pressUpAction = [this] { HideDetail(); };
   const engine::Handle<SkillUI> self(this);
-  m_releaseToken = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
+  m_releaseSubscription = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
     if (SkillUI* button = self.Get()) button->OnRelease(id);
   });
-  m_mpToken = GameController::OnHeroMpChangedEvent.Add([self] {
+  m_mpSubscription = GameController::OnHeroMpChangedEvent.Add([self] {
     if (SkillUI* button = self.Get()) button->CheckGlow();
   });
 }
 
 void SkillUI::OnDestroy() {
-  GameController::OnHeroAttackSkillIDEvent.Remove(m_releaseToken);
-  GameController::OnHeroMpChangedEvent.Remove(m_mpToken);
+  m_releaseSubscription.Reset();
+  m_mpSubscription.Reset();
 }
 
 void SkillUI::Init(std::shared_ptr<Skill> sk, std::int32_t inx) {

@@ -7,6 +7,7 @@
 #include "views/kit/DragEvent.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/render/DrawList.h"
+#include "base/Subscription.h"
 
 namespace engine {
 class GameObject;
@@ -123,7 +124,7 @@ class SkillUI : public DragEvent {
   bool isEnough = false;  // the last drag start found enough energy
   bool m_keyAiming = false;
 
-  std::uint64_t m_releaseToken = 0, m_mpToken = 0;
+  Subscription m_releaseSubscription, m_mpSubscription;
   std::uint64_t m_glowShowing = 0;  // counts glow showings, so a stale switch to "loop" is ignored
 };
 

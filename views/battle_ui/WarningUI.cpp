@@ -200,12 +200,12 @@ void WarningUI::LeavePendingMark(std::int32_t skillID) {
 
 void PendingCastMark::OnCreate() {
   const engine::Handle<PendingCastMark> self(this);
-  m_releaseToken = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
+  m_releaseSubscription = GameController::OnHeroAttackSkillIDEvent.Add([self](std::int32_t id) {
     if (PendingCastMark* mark = self.Get(); mark && id == mark->skillID) mark->Clear();
   });
 }
 
-void PendingCastMark::OnDestroy() { GameController::OnHeroAttackSkillIDEvent.Remove(m_releaseToken); }
+void PendingCastMark::OnDestroy() { m_releaseSubscription.Reset(); }
 
 void PendingCastMark::Wait(std::int32_t id) {
   skillID = id;

@@ -7,6 +7,7 @@
 #include "engine/core/object/Object.h"
 #include "engine/core/render/DrawList.h"
 #include "combat/SkillTypes.h"
+#include "base/Subscription.h"
 
 namespace engine {
 class GameObject;
@@ -35,7 +36,7 @@ class PendingCastMark : public engine::Component {
 
  private:
   float m_waited = 0.f;
-  std::uint64_t m_releaseToken = 0;
+  Subscription m_releaseSubscription;
 };
 
 // The aim marker on the battlefield: shows the dragged skill's area, follows

@@ -82,10 +82,10 @@ void GuideController::OnCreate() {
 void GuideController::OnStart() {
   if (s_instance.Get() != this) return;
   const engine::Handle<GuideController> self(this);
-  m_startToken = SceneLoader::OnLoadSceneStart.Add([self] {
+  m_startSubscription = SceneLoader::OnLoadSceneStart.Add([self] {
     if (GuideController* c = self.Get()) c->OnLoadSceneStart();
   });
-  m_completeToken = SceneLoader::OnLoadSceneComplete.Add([self] {
+  m_completeSubscription = SceneLoader::OnLoadSceneComplete.Add([self] {
     if (GuideController* c = self.Get()) c->OnLoadSceneComplete();
   });
   if (!enabledBySettings) {
@@ -96,8 +96,8 @@ void GuideController::OnStart() {
 }
 
 void GuideController::OnDestroy() {
-  SceneLoader::OnLoadSceneStart.Remove(m_startToken);
-  SceneLoader::OnLoadSceneComplete.Remove(m_completeToken);
+  m_startSubscription.Reset();
+  m_completeSubscription.Reset();
   if (s_instance.Get() != this) return;
   s_instance.Reset();
   takeGuideMoveOrder = nullptr;

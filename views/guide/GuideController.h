@@ -87,7 +87,7 @@ class GuideController : public engine::Component {
   std::int32_t lastGuideId = 0;
   std::int32_t maxStepId = 1;
   engine::Handle<GuideView> view;
-  std::uint64_t m_startToken = 0, m_completeToken = 0;
+  Subscription m_startSubscription, m_completeSubscription;
   engine::RoutineId m_restart = 0;
 };
 

@@ -41,19 +41,19 @@ void GuideView::OnStart() {
   if (engine::Button* b = nextBtn.Get()) b->AddListener([self] {
       if (GuideView* v = self.Get()) v->NextAction();
     });
-  m_signToken = GuideController::SignRegiserEvent.Add([self] {
+  m_signSubscription = GuideController::SignRegiserEvent.Add([self] {
     GuideView* v = self.Get();
     if (!v || !v->guideTableData || v->guideTableData->TargetName.empty() || v->targetObj) return;
     v->targetObj = engine::Handle<engine::GameObject>(
         GuideController::GetTargetObj(v->guideTableData->TargetName, v->guideTableData->ViewName));
   });
-  m_hitToken = BattleEvents::OnFirstAttackedEnemy.Add([self](Monster&) {
+  m_hitSubscription = BattleEvents::OnFirstAttackedEnemy.Add([self](Monster&) {
     if (GuideView* v = self.Get()) v->isFirstAtk = true;
   });
-  m_transToken = GameController::OnHeroTransformUnit.Add([self] {
+  m_transSubscription = GameController::OnHeroTransformUnit.Add([self] {
     if (GuideView* v = self.Get()) v->isTrans = true;
   });
-  m_resultToken = GameController::OnGameResultEvent.Add([self](bool win) {
+  m_resultSubscription = GameController::OnGameResultEvent.Add([self](bool win) {
     if (GuideView* v = self.Get()) v->isGameWin = win;
   });
   if (engine::GameObject* panel = dialoguePanel.Get()) {
@@ -68,10 +68,10 @@ void GuideView::OnStart() {
 }
 
 void GuideView::OnDestroy() {
-  GuideController::SignRegiserEvent.Remove(m_signToken);
-  BattleEvents::OnFirstAttackedEnemy.Remove(m_hitToken);
-  GameController::OnHeroTransformUnit.Remove(m_transToken);
-  GameController::OnGameResultEvent.Remove(m_resultToken);
+  m_signSubscription.Reset();
+  m_hitSubscription.Reset();
+  m_transSubscription.Reset();
+  m_resultSubscription.Reset();
   SetBattlePaused(false);
   if (DragEvent* relay = m_relay.Get()) GetWorld().Destroy(*relay);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/object/Component.h"
 #include "engine/core/time/Routine.h"
 #include "data/tables/Guide.h"
+#include "base/Subscription.h"
 
 namespace engine {
 class Button;
@@ -123,7 +124,7 @@ class GuideView : public engine::Component {
   engine::Handle<DragEvent> m_relay;
   engine::Handle<DragEvent> m_targetDrag;
   engine::RoutineId m_step = 0;
-  std::uint64_t m_signToken = 0, m_hitToken = 0, m_transToken = 0, m_resultToken = 0;
+  Subscription m_signSubscription, m_hitSubscription, m_transSubscription, m_resultSubscription;
   float m_clock = 0.f;  // real seconds, for the finger's bob and the ring's pulse
 };
 

@@ -61,7 +61,7 @@ void MainView::Init() {
   BGMController::PlayBGM(BGMType::Main);
   if (engine::Button* button = adBtn.Get()) button->GetGameObject().SetActive(true);
 
-  m_levelToken = HeroPanel::OnHeroLevelChanged.Add([self = engine::Handle<MainView>(this)](std::int32_t level) {
+  m_levelSubscription = HeroPanel::OnHeroLevelChanged.Add([self = engine::Handle<MainView>(this)](std::int32_t level) {
     if (MainView* view = self.Get()) view->OnHeroLevelChanged(level);
   });
   if (engine::ScrollRect* scroll = stageScrollRect.Get())
@@ -71,7 +71,7 @@ void MainView::Init() {
   if (engine::Button* button = receiveBtn.Get()) m_receiveToken = BindClick(*button, *this, &MainView::OnReceiveBtnClick);
   if (engine::Button* button = challengeBtn.Get())
     m_challengeToken = BindClick(*button, *this, &MainView::OnChallengeBtnClick);
-  m_selectToken = OnSelectedLevel.Add([self = engine::Handle<MainView>(this)](std::int32_t index) {
+  m_selectSubscription = OnSelectedLevel.Add([self = engine::Handle<MainView>(this)](std::int32_t index) {
     if (MainView* view = self.Get()) view->OnSelectedLevelChanged(index);
   });
 
@@ -107,8 +107,8 @@ void MainView::Init() {
 
 void MainView::OnDestroy() {
   if (!m_initialized) return;
-  HeroPanel::OnHeroLevelChanged.Remove(m_levelToken);
-  OnSelectedLevel.Remove(m_selectToken);
+  m_levelSubscription.Reset();
+  m_selectSubscription.Reset();
   if (engine::ScrollRect* scroll = stageScrollRect.Get()) scroll->onValueChanged.RemoveListener(m_scrollToken);
   if (engine::Button* button = receiveBtn.Get()) button->RemoveListener(m_receiveToken);
   if (engine::Button* button = challengeBtn.Get()) button->RemoveListener(m_challengeToken);

@@ -112,7 +112,7 @@ class MainView : public BaseView {
   bool m_challengeStarted = false;
   bool m_initialized = false;
   std::optional<float> m_settingY;
-  std::uint64_t m_levelToken = 0, m_selectToken = 0;
+  Subscription m_levelSubscription, m_selectSubscription;
   engine::ListenerToken m_scrollToken{}, m_receiveToken{}, m_challengeToken{};
 };
 

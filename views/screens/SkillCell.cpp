@@ -73,14 +73,14 @@ void SkillCell::OnCreate() {
   BaseCell::OnCreate();
   if (engine::Button* button = cardButton.Get()) m_cardToken = BindClick(*button, *this, &SkillCell::OnCardClick);
   const engine::Handle<SkillCell> self(this);
-  m_selectToken = SkillCellList::onCurrentSelectedSkillChanged.Add([self](std::int32_t id) {
+  m_selectSubscription = SkillCellList::onCurrentSelectedSkillChanged.Add([self](std::int32_t id) {
     if (SkillCell* cell = self.Get()) cell->OnSelectedSkillChanged(id);
   });
 }
 
 void SkillCell::OnDestroy() {
   if (engine::Button* button = cardButton.Get()) button->RemoveListener(m_cardToken);
-  SkillCellList::onCurrentSelectedSkillChanged.Remove(m_selectToken);
+  m_selectSubscription.Reset();
 }
 
 void SkillCell::Init(std::int32_t sID, std::int32_t idx, std::int32_t heroLv) {

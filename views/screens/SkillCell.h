@@ -3,6 +3,7 @@
 
 #include "engine/core/ui/UiEvent.h"
 #include "ui/list/BaseCell.h"
+#include "base/Subscription.h"
 
 namespace engine {
 class Button;
@@ -50,7 +51,7 @@ class SkillCell : public BaseCell {
   std::int32_t skillLv = 1;
   engine::Handle<engine::GameObject> m_copiedFrom;
   engine::ListenerToken m_cardToken{};
-  std::uint64_t m_selectToken = 0;
+  Subscription m_selectSubscription;
 };
 
 }  // namespace riftguard

@@ -110,7 +110,7 @@ TEST_F(LabelLocalization, ATextKeyedLabelTakesItsOwnTextAsKeyAndFollowsCode) {
   engine::Text& label = MakeLabel("英雄");
   auto& localize = label.GetGameObject().AddComponent<UILocalize>();
   int changes = 0;
-  localize.onTextChange.Add([&](engine::Text&) { ++changes; });
+  const Subscription counting = localize.onTextChange.Add([&](engine::Text&) { ++changes; });
   app.Frames(1);
   EXPECT_EQ(localize.Key(), "英雄") << "an empty key is the label's text";
   Switch(LanguageType::EN);

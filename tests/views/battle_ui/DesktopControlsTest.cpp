@@ -30,9 +30,9 @@ class DesktopControlsTest : public testing::BattleUiFixture {
     hud = &BuildBattleHud(app.World(), *controller);
     app.Frames(2);
     desk = app.World().FindObjectOfType<DesktopControls>();
-    releaseToken = GameController::OnHeroAttackSkillIDEvent.Add([this](std::int32_t id) { released.push_back(id); });
+    releaseSubscription =
+        GameController::OnHeroAttackSkillIDEvent.Add([this](std::int32_t id) { released.push_back(id); });
   }
-  ~DesktopControlsTest() override { GameController::OnHeroAttackSkillIDEvent.Remove(releaseToken); }
 
   void Key(PlatformEventKind kind, const char* name) {
     app.Platform().Push(PlatformEvent::KeyEvent(kind, name));
@@ -56,7 +56,7 @@ class DesktopControlsTest : public testing::BattleUiFixture {
   BattleHudView* hud = nullptr;
   DesktopControls* desk = nullptr;
   std::vector<std::int32_t> released;
-  std::uint64_t releaseToken = 0;
+  Subscription releaseSubscription;  // last: it goes before what its listener writes to
 };
 
 enum class Ending { KeyUp, Click };

@@ -50,13 +50,12 @@ class SkillButtons : public testing::BattleUiFixture {
       button.Init(TheHero().Skills[static_cast<std::size_t>(index)], index);
       buttons.push_back(&button);
     }
-    releaseToken = GameController::OnHeroAttackSkillIDEvent.Add([this](std::int32_t id) {
+    releaseSubscription = GameController::OnHeroAttackSkillIDEvent.Add([this](std::int32_t id) {
       released.push_back(id);
       mpAtRelease = TheHero().Mp();
     });
     app.Frames(1);  // lays the canvas out
   }
-  ~SkillButtons() override { GameController::OnHeroAttackSkillIDEvent.Remove(releaseToken); }
 
   SkillUI& Button(std::int32_t index) { return *buttons[static_cast<std::size_t>(index - Hero::kFirstEquippedIndex)]; }
   engine::Rect CanvasRect(const engine::GameObject& object) {
@@ -74,7 +73,7 @@ class SkillButtons : public testing::BattleUiFixture {
   glm::vec2 detailAt{0.f};
   std::vector<std::int32_t> released;
   float mpAtRelease = -1.f;
-  std::uint64_t releaseToken = 0;
+  Subscription releaseSubscription;  // last: it goes before what its listener writes to
 };
 
 enum class DropAt { Field, CancelZone, InsideButton, Array };

@@ -16,7 +16,7 @@ namespace {
 class GuideTargets : public ::testing::Test {
  protected:
   GuideTargets() {
-    token = GuideController::SignRegiserEvent.Add([this] { ++raised; });
+    signSubscription = GuideController::SignRegiserEvent.Add([this] { ++raised; });
     engine::GameObject& view = fixture.world.CreateGameObject("CollegeUI");
     view.AddComponent<BaseView>();
     engine::GameObject& panel = fixture.world.CreateGameObject("Sheet", &view.GetTransform());
@@ -25,7 +25,7 @@ class GuideTargets : public ::testing::Test {
     fixture.Frame();
   }
   ~GuideTargets() override {
-    GuideController::SignRegiserEvent.Remove(token);
+    signSubscription.Reset();
     for (engine::GameObject* o : {inView, loose}) GuideController::UnRegisterSign(*o);
   }
 
@@ -33,7 +33,7 @@ class GuideTargets : public ::testing::Test {
   engine::GameObject* inView = nullptr;
   engine::GameObject* loose = nullptr;
   int raised = 0;
-  std::uint64_t token = 0;
+  Subscription signSubscription;
 };
 
 TEST_F(GuideTargets, ARegistrationTwiceRaisesOnce) {

@@ -39,16 +39,16 @@ class GuideStepWatch : public engine::Component {
  protected:
   void OnStart() override {
     const engine::Handle<GuideStepWatch> self(this);
-    m_hitToken = BattleEvents::OnFirstAttackedEnemy.Add([self](Monster&) {
+    m_hitSubscription = BattleEvents::OnFirstAttackedEnemy.Add([self](Monster&) {
       if (GuideStepWatch* w = self.Get()) w->m_hit = true;
     });
-    m_transToken = GameController::OnHeroTransformUnit.Add([self] {
+    m_transSubscription = GameController::OnHeroTransformUnit.Add([self] {
       if (GuideStepWatch* w = self.Get()) w->m_transformed = true;
     });
   }
   void OnDestroy() override {
-    BattleEvents::OnFirstAttackedEnemy.Remove(m_hitToken);
-    GameController::OnHeroTransformUnit.Remove(m_transToken);
+    m_hitSubscription.Reset();
+    m_transSubscription.Reset();
   }
 
   void LateUpdate() override {
@@ -150,7 +150,7 @@ class GuideStepWatch : public engine::Component {
   std::uint64_t m_start = 0, m_readyAt = 0;
   bool m_reported = false, m_coveredReported = false, m_hit = false, m_transformed = false;
   std::int32_t m_chapter = 0;
-  std::uint64_t m_hitToken = 0, m_transToken = 0;
+  Subscription m_hitSubscription, m_transSubscription;
 };
 
 }  // namespace riftguard::testing

@@ -139,11 +139,10 @@ TEST_F(MainScene, TheChallengePanelCoversNoGoldMine) {
 TEST_F(MainScene, ChallengeLoadsTheBattleOnceAndAVictoryComesBackWithTheNextStage) {
   Reach(2);
   int loads = 0;
-  const auto token = SceneLoader::OnLoadSceneStart.Add([&] { ++loads; });
+  const Subscription listening = SceneLoader::OnLoadSceneStart.Add([&] { ++loads; });
   engine::Button& challenge = *Home()->challengeBtn.Get();
   Home()->OnChallengeBtnClick();
   Tap(challenge);  // a second tap while the battle loads
-  SceneLoader::OnLoadSceneStart.Remove(token);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(GameManager::Instance->curSelectedLevel, 2);
   for (int frame = 0; frame < 60 && !GameController::Instance(); ++frame) app.Frames(1);
