@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/ContentCheck.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/app/Application.h"
 #include "base/GameHost.h"
-#include "data/tables/ContentValidator.h"
 #include "data/tables/TableDataClassCode.h"
 
 namespace riftguard {
@@ -23,7 +23,7 @@ int ValidateContentAt(const std::string& assetRoot) {
     engine::Application app(platform, config);
     GameHost::Attach(&app);
     TableDataClassCode::InitTablesData();
-    for (const ContentViolation& v : ValidateContent()) {
+    for (const ContentViolation& v : ValidateGameContent()) {
       std::printf("Table %s, key %s, column %s: %s\n", v.table.c_str(), v.key.c_str(), v.column.c_str(),
                   v.message.c_str());
       ++violationCount;

@@ -22,6 +22,7 @@
 #include "base/ResLoader.h"
 #include "base/Timer.h"
 #include "combat/Buff.h"
+#include "combat/SkillIds.h"
 #include "combat/SkillLogic.h"
 #include "data/tables/CellLists.h"
 #include "data/tables/TableDataClassCode.h"
@@ -29,11 +30,6 @@
 namespace riftguard {
 namespace {
 
-constexpr std::int32_t kPoisonousExplosionId = 1070;
-constexpr std::int32_t kPoisonousMistId = 1038;
-constexpr std::int32_t kCatapultId = 1022;
-constexpr std::int32_t kLightningPassiveId = 10;
-constexpr std::int32_t kRayId = 1051;
 constexpr std::int32_t kPoisonBuffId = 1;
 constexpr float kNormalizeEpsilon = 1e-5f;
 
@@ -258,7 +254,7 @@ void Skill::BloodDeduction(BaseRole* sender, BaseRole* target, float damage) {
   }
   damage = std::ceil(damage);
   target->HitEffect();
-  if (skillID == kPoisonousExplosionId && target->IsPoisoning()) {
+  if (skillID == kPoisonousExplosionSkillId && target->IsPoisoning()) {
     const float e = Config::SetFloatValue(effectVal);
     const float senderDamage = sender ? sender->BasicDamange() : 0.f;
     float sum = 0.f;
@@ -283,7 +279,7 @@ void Skill::BloodDeduction(BaseRole* sender, BaseRole* target, float damage) {
   if (dynamic_cast<Monster*>(senderHandle.Get()) && beastTarget && beastTarget->reboundCB)
     beastTarget->reboundCB(*senderHandle.Get(), damage);
   if (afterDamageCB && senderHandle.Get() && targetHandle.Get()) afterDamageCB(*senderHandle.Get(), *targetHandle.Get());
-  if (skillID == kPoisonousExplosionId) return;
+  if (skillID == kPoisonousExplosionSkillId) return;
   auto apply = [&](const BuffListPtr& list, bool ifRepeat) {
     if (!list) return;
     const BuffList entries = *list;
@@ -298,7 +294,7 @@ void Skill::BloodDeduction(BaseRole* sender, BaseRole* target, float damage) {
     }
   };
   apply(buffList, false);
-  apply(additionalExtraCtrl.buffList, skillID == kPoisonousMistId);
+  apply(additionalExtraCtrl.buffList, skillID == kPoisonousMistSkillId);
 }
 
 void Skill::RecordDamage(float healthBefore, const BaseRole* target) const {
@@ -385,7 +381,7 @@ void Skill::TriggerSkillEffect(BaseRole* role, const std::string& effectDetail, 
 void Skill::PlaceEffect(engine::GameObject& effect, BaseRole& role, SkillEffectType type, BaseRole* tg,
                         bool isOwnerPoint, const EffectCallback& cb) {
   if (type != SkillEffectType::Bullet) effect.GetOrAddComponent<ParticleAutoDestruction>().duration = GetSkillDuration();
-  const float r = skillID == kLightningPassiveId ? 0.f : radius + additionalExtraCtrl.radius;
+  const float r = skillID == kLightningPassiveSkillId ? 0.f : radius + additionalExtraCtrl.radius;
   const float a = angle + additionalExtraCtrl.angle;
   if (type != SkillEffectType::Hit) {
     if (auto* check = effect.GetComponent<FxCheckEvent>()) {
@@ -393,7 +389,7 @@ void Skill::PlaceEffect(engine::GameObject& effect, BaseRole& role, SkillEffectT
       if (check->intervalTime <= 0.f) check->intervalTime = intervalVal;
       check->skill = weak_from_this();
       check->sender = &role;
-      if (skillID == kCatapultId) {
+      if (skillID == kCatapultSkillId) {
         check->range = 0.f;
         check->sender = bulletTarget;
         check->initiator = &role;
@@ -438,7 +434,7 @@ void Skill::PlaceEffect(engine::GameObject& effect, BaseRole& role, SkillEffectT
     case SkillEffectType::Release:
       break;
   }
-  if (skillID == kRayId && transform.ChildCount() > 0) {
+  if (skillID == kRaySkillId && transform.ChildCount() > 0) {
     if (engine::Transform* laser = transform.GetChild(0)->FindDescendant("LaserScale")) {
       laser->SetLocalScale({r, r, a});
       for (auto* emitter : laser->GetGameObject().GetComponentsInChildren<engine::ParticleEmitter>(true))

@@ -13,14 +13,17 @@
 #include "base/DLog.h"
 #include "base/Timer.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 
 namespace riftguard {
 namespace {
 
-constexpr std::int32_t kRayId = 1051;
 constexpr float kRepeatDelay = 0.1f;
 // These place their own effects or have none.
-constexpr std::array<std::int32_t, 11> kNoStandardEffects = {4, 7, 10, 12, 1014, 1027, 1033, 1052, 1065, 5003, 5004};
+constexpr std::array<std::int32_t, 11> kNoStandardEffects = {
+    kBloomBigMoveSkillId, kTitanBigMoveSkillId, kLightningPassiveSkillId, kPlantPassiveSkillId,
+    kSmallElectricRingSkillId, kSelfDestructSkillId, kElectricExplosionSkillId, kDetonateSkillId, kGatherSkillId,
+    kBloomAttackSkillId, kTitanAttackSkillId};
 
 void AfterSeconds(float seconds, std::function<void()> action) {
   auto timer = Timer::Create(seconds, true, false);
@@ -33,7 +36,7 @@ void SkillLogic::Init(const std::shared_ptr<Skill>& pSkill) {
   skill = pSkill;
   BaseRole* holder = pSkill->holder.Get();
   auto* hero = dynamic_cast<Hero*>(holder);
-  if (pSkill->preID == 1 && hero) {
+  if (pSkill->preID == kNormalAttackSkillId && hero) {
     preSkill = hero->normalSkill;
   } else if (holder) {
     for (const auto& own : holder->Skills)
@@ -83,7 +86,7 @@ void SkillLogic::EventTrigAction(BaseRole* target, BaseRole* sender) {
   const std::int32_t id = s->skillID;
   if (BattleStats* stats = BattleStats::Current(); stats && !dynamic_cast<Monster*>(s->holder.Get())) stats->RecordCast(id);
   ModelController* model = sender->model.Get();
-  if (id == kRayId) {
+  if (id == kRaySkillId) {
     auto finish = [senderHandle, id] {
       if (BaseRole* r = senderHandle.Get()) r->OnModelSkillActionFinished(id);
     };

@@ -11,6 +11,7 @@ namespace riftguard {
 class BaseRole;
 class Skill;
 class Timer;
+struct SkillContentRules;
 
 // The behaviour of one skill id: what it does when it fires (PreAction)
 // and what it changes once when it is gained (PreProperty). A new object
@@ -23,6 +24,8 @@ class SkillLogic : public std::enable_shared_from_this<SkillLogic> {
   static std::shared_ptr<SkillLogic> GetSkillLogicByID(std::int32_t skillID, const std::shared_ptr<Skill>& pSkill);
   // Whether an id has a behaviour (no log).
   static bool HasSkillLogic(std::int32_t skillID);
+  // Every id that has a behaviour, and what the behaviours need of the tables.
+  static SkillContentRules ContentRules();
 
   virtual std::int32_t LogicID() const = 0;
   // The gain path: the working damage from the table, then PreProperty.

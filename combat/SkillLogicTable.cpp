@@ -11,20 +11,22 @@ namespace {
 const BehaviourTable& Table() {
   static const BehaviourTable table = [] {
     BehaviourTable t;
+    // The order is the one in which the content check reports the effects
+    // and called-up units the families need; the battle does not depend on it.
     AddStrengthenerBehaviours(t);
     AddNormalAttackBehaviours(t);
+    AddElectricBallBehaviours(t);
     AddTransformationBehaviours(t);
+    AddGatheringBehaviours(t);
+    AddPoisonBehaviours(t);
     AddSeriesPassiveBehaviours(t);
+    AddElectricRingBehaviours(t);
+    AddSummonBehaviours(t);
+    AddRayBehaviours(t);
     AddSweepBehaviours(t);
     AddSprintBehaviours(t);
-    AddGatheringBehaviours(t);
     AddLightningStrikeBehaviours(t);
-    AddElectricRingBehaviours(t);
-    AddElectricBallBehaviours(t);
-    AddRayBehaviours(t);
     AddMonsterBehaviours(t);
-    AddPoisonBehaviours(t);
-    AddSummonBehaviours(t);
     AddBeastAttackBehaviours(t);
     AddMirrorImageBehaviours(t);
     return t;
@@ -44,7 +46,15 @@ const BehaviourTable::Factory* BehaviourTable::Find(std::int32_t id) const {
   return found == m_factories.end() ? nullptr : &found->second;
 }
 
+SkillContentRules BehaviourTable::ContentRules() const {
+  SkillContentRules rules = m_needs;
+  for (const auto& [id, factory] : m_factories) rules.behaviourIds.insert(id);
+  return rules;
+}
+
 bool SkillLogic::HasSkillLogic(std::int32_t skillID) { return Table().Find(skillID) != nullptr; }
+
+SkillContentRules SkillLogic::ContentRules() { return Table().ContentRules(); }
 
 std::shared_ptr<SkillLogic> SkillLogic::GetSkillLogicByID(std::int32_t skillID, const std::shared_ptr<Skill>& pSkill) {
   const BehaviourTable::Factory* factory = Table().Find(skillID);

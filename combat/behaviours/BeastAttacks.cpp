@@ -2,6 +2,7 @@
 #include "combat/BaseRole.h"
 #include "base/DLog.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // Skill 5001: a projectile that hits the first monster it touches, or a
 // plain hit on the target when the attack has no projectile.
-class Beast1AttackSkillLogic : public FixedIdSkillLogic<5001> {
+class Beast1AttackSkillLogic : public FixedIdSkillLogic<kShooterAttackSkillId> {
  protected:
   void PreAction(BaseRole* target, BaseRole* sender) override {
     auto s = skill.lock();
@@ -29,7 +30,7 @@ class Beast1AttackSkillLogic : public FixedIdSkillLogic<5001> {
 
 // Skill 5002: no damage; every monster in the circle turns on the beast,
 // as long as the beast is not held by as many as it can block.
-class Beast2AttackSkillLogic : public FixedIdSkillLogic<5002> {
+class Beast2AttackSkillLogic : public FixedIdSkillLogic<kTaunterAttackSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -42,8 +43,9 @@ class Beast2AttackSkillLogic : public FixedIdSkillLogic<5002> {
 }  // namespace
 
 void AddBeastAttackBehaviours(BehaviourTable& table) {
-  table.Fixed<Beast1AttackSkillLogic>({5001});
-  table.Fixed<Beast2AttackSkillLogic>({5002});
+  table.Fixed<Beast1AttackSkillLogic>({kShooterAttackSkillId});
+  table.Fixed<Beast2AttackSkillLogic>({kTaunterAttackSkillId});
+  table.Needs().requiredSkills.insert({kShooterAttackSkillId, kTaunterAttackSkillId});
 }
 
 }  // namespace riftguard

@@ -14,6 +14,7 @@
 #include "base/PathUtil.h"
 #include "base/ResLoader.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 #include "data/tables/CellLists.h"
@@ -26,7 +27,7 @@ constexpr float kBallCheckSeconds = 1.f;
 // A ball that passes through the monsters and shocks those around it once a
 // second. With a projectile the dispatcher throws it after the talents have
 // acted; without one the ball is a timed area in the skill's own shape.
-class ElectricBallSkillLogic : public FixedIdSkillLogic<1032> {
+class ElectricBallSkillLogic : public FixedIdSkillLogic<kElectricBallSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -88,7 +89,7 @@ struct AttachExplosion {
 
 // Once per throw of the ball. The ball's hits take this talent's hit
 // effect; every ball thrown carries the explosions.
-class ElectricExplosionSkillLogic : public FixedIdSkillLogic<1033> {
+class ElectricExplosionSkillLogic : public FixedIdSkillLogic<kElectricExplosionSkillId> {
  protected:
   void PreProperty() override {
     SkillLogic::PreProperty();
@@ -175,9 +176,14 @@ void TripleElectricBallSkillLogic::PreAction(BaseRole* /*target*/, BaseRole* /*s
 }  // namespace
 
 void AddElectricBallBehaviours(BehaviourTable& table) {
-  table.Fixed<ElectricBallSkillLogic>({1032});
-  table.Fixed<ElectricExplosionSkillLogic>({1033});
+  table.Fixed<ElectricBallSkillLogic>({kElectricBallSkillId});
+  table.Fixed<ElectricExplosionSkillLogic>({kElectricExplosionSkillId});
   table.Fixed<TripleElectricBallSkillLogic>({1034});
+  SkillContentRules& needs = table.Needs();
+  // The ball's projectile leaves from an anchor: "anchor;effect;delay".
+  needs.effects.push_back({kElectricBallSkillId, SkillContentRules::Cell::BulletEffect, 3});
+  // The explosions play the first part of "effect;delay".
+  needs.effects.push_back({kElectricExplosionSkillId, SkillContentRules::Cell::PointEffect, 2});
 }
 
 }  // namespace riftguard

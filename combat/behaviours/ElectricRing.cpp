@@ -10,6 +10,7 @@
 #include "base/Config.h"
 #include "base/DLog.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // Pulses around the hero for the ring's duration, the first at once; stops
 // at the next pulse once the hero has died or transformed.
-class ElectricRingSkillLogic : public FixedIdSkillLogic<1013> {
+class ElectricRingSkillLogic : public FixedIdSkillLogic<kElectricRingSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -43,7 +44,7 @@ class ElectricRingSkillLogic : public FixedIdSkillLogic<1013> {
 // Once per ring pulse: every beast within the ring gets a small ring of its
 // own that damages the monsters around it once a second with the beast's
 // basic damage.
-class SmallElectricRingSkillLogic : public FixedIdSkillLogic<1014> {
+class SmallElectricRingSkillLogic : public FixedIdSkillLogic<kSmallElectricRingSkillId> {
  protected:
   void PreProperty() override {
     SkillLogic::PreProperty();
@@ -93,9 +94,16 @@ class RepelSkillLogic : public FixedIdSkillLogic<1015> {
 }  // namespace
 
 void AddElectricRingBehaviours(BehaviourTable& table) {
-  table.Fixed<ElectricRingSkillLogic>({1013});
-  table.Fixed<SmallElectricRingSkillLogic>({1014});
+  table.Fixed<ElectricRingSkillLogic>({kElectricRingSkillId});
+  table.Fixed<SmallElectricRingSkillLogic>({kSmallElectricRingSkillId});
   table.Fixed<RepelSkillLogic>({1015});
+  using Level = SkillContentRules::LevelNeed;
+  SkillContentRules& needs = table.Needs();
+  // The small rings are the talent's point effect.
+  needs.effects.push_back({kSmallElectricRingSkillId, SkillContentRules::Cell::PointEffect, 0});
+  // The ring pulses every EffectValue seconds.
+  needs.levels.push_back({kElectricRingSkillId, Level::Form::Number});
+  needs.levels.push_back({kElectricRingSkillId, Level::Form::Positive, 0, 0, "pulse interval must be positive"});
 }
 
 }  // namespace riftguard

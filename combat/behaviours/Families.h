@@ -4,7 +4,8 @@ namespace riftguard {
 
 class BehaviourTable;
 
-// Each family of skills registers its behaviours, strengtheners included.
+// Each family of skills registers its behaviours, strengtheners included,
+// and what they need of the tables.
 void AddStrengthenerBehaviours(BehaviourTable& table);  // the generic range, damage, duration and cooldown gains
 void AddNormalAttackBehaviours(BehaviourTable& table);  // 1
 void AddTransformationBehaviours(BehaviourTable& table);  // the big moves 4 and 7, the forms' attacks 5003, 5004

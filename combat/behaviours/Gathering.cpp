@@ -6,6 +6,7 @@
 #include "combat/BaseRole.h"
 #include "base/Config.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/BuffGains.h"
 #include "combat/behaviours/Families.h"
@@ -35,7 +36,7 @@ class GatheringSkillLogic : public FixedIdSkillLogic<1064> {
   }
 };
 
-class GatherSkillLogic : public FixedIdSkillLogic<1065> {
+class GatherSkillLogic : public FixedIdSkillLogic<kGatherSkillId> {
  protected:
   void PreProperty() override {
     SkillLogic::PreProperty();
@@ -65,7 +66,9 @@ class ReducedAttackSkillLogic : public ReplaceHitBuffsSkillLogic<1066> {};
 
 void AddGatheringBehaviours(BehaviourTable& table) {
   table.Fixed<GatheringSkillLogic>({1064});
-  table.Fixed<GatherSkillLogic>({1065});
+  table.Fixed<GatherSkillLogic>({kGatherSkillId});
+  // The heal plays the pull's release effect.
+  table.Needs().effects.push_back({kGatherSkillId, SkillContentRules::Cell::ReleaseEffect, 0});
   table.Fixed<ReducedAttackSkillLogic>({1066});
 }
 

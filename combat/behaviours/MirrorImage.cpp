@@ -6,13 +6,14 @@
 #include "base/DLog.h"
 #include "base/Timer.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 
 namespace riftguard {
 namespace {
 
-class MirrorImageSkillLogic : public FixedIdSkillLogic<1045> {
+class MirrorImageSkillLogic : public FixedIdSkillLogic<kMirrorImageSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -75,10 +76,16 @@ class AddMirrorImageDamageSkillLogic : public FixedIdSkillLogic<1049> {
 }  // namespace
 
 void AddMirrorImageBehaviours(BehaviourTable& table) {
-  table.Fixed<MirrorImageSkillLogic>({1045});
+  table.Fixed<MirrorImageSkillLogic>({kMirrorImageSkillId});
   table.Fixed<MirrorImageExist1SkillLogic>({1046});
   table.Fixed<MirrorImageExist2SkillLogic>({1047});
   table.Fixed<AddMirrorImageDamageSkillLogic>({1049});
+  SkillContentRules& needs = table.Needs();
+  // EffectValue: the share of the hero's damage the image inherits.
+  needs.levels.push_back({kMirrorImageSkillId, SkillContentRules::LevelNeed::Form::Number});
+  // The image must end before it can be cast again, even fully strengthened.
+  needs.cooldowns.push_back({kMirrorImageSkillId, kMirrorCooldownSkillId, kMirrorDurationSkillId, 2.0f,
+                             "cooldown minus all reductions must exceed the longest mirror by 2 s"});
 }
 
 }  // namespace riftguard

@@ -55,6 +55,9 @@ void InjurySkillLogic::PreAction(BaseRole* /*target*/, BaseRole* sender) {
 void AddMonsterBehaviours(BehaviourTable& table) {
   table.WithId<MonsterAttackSkillLogic>({5005, 5006, 5007, 5008, 5009, 5010, 5011});
   table.WithId<InjurySkillLogic>({6001, 6002, 6003});
+  SkillContentRules& needs = table.Needs();
+  needs.requiredSkills.insert({5005, 5006, 5007, 5008, 5009, 5010, 5011, 6001, 6002, 6003});
+  needs.resistances.insert({6001, 6002, 6003});
 }
 
 }  // namespace riftguard

@@ -1,6 +1,7 @@
 // Skill 1, the hero's normal attack.
 #include "combat/BaseRole.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 
@@ -8,7 +9,7 @@ namespace riftguard {
 namespace {
 
 // The target and the circle around it.
-class AttackSkillLogic : public FixedIdSkillLogic<1> {
+class AttackSkillLogic : public FixedIdSkillLogic<kNormalAttackSkillId> {
  protected:
   void PreAction(BaseRole* target, BaseRole* sender) override {
     auto s = skill.lock();
@@ -22,6 +23,12 @@ class AttackSkillLogic : public FixedIdSkillLogic<1> {
 
 }  // namespace
 
-void AddNormalAttackBehaviours(BehaviourTable& table) { table.Fixed<AttackSkillLogic>({1}); }
+void AddNormalAttackBehaviours(BehaviourTable& table) {
+  table.Fixed<AttackSkillLogic>({kNormalAttackSkillId});
+  // The hero starts with it, and talents chained to skill 1 chain to it.
+  SkillContentRules& needs = table.Needs();
+  needs.normalAttackId = kNormalAttackSkillId;
+  needs.requiredSkills.insert(kNormalAttackSkillId);
+}
 
 }  // namespace riftguard

@@ -5,17 +5,16 @@
 #include "base/Config.h"
 #include "combat/Buff.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 
 namespace riftguard {
 namespace {
 
-constexpr std::int32_t kSeckillId = 1072;
-
 // An area without damage: every monster in it takes the mist's own poison
 // once and another copy of every extra poison on each cast.
-class PoisonousMistSkillLogic : public FixedIdSkillLogic<1038> {
+class PoisonousMistSkillLogic : public FixedIdSkillLogic<kPoisonousMistSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -26,7 +25,7 @@ class PoisonousMistSkillLogic : public FixedIdSkillLogic<1038> {
   }
 };
 
-class PoisonousExplosionSkillLogic : public FixedIdSkillLogic<1070> {
+class PoisonousExplosionSkillLogic : public FixedIdSkillLogic<kPoisonousExplosionSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -67,7 +66,8 @@ class PoisonousExplosionSkillLogic : public FixedIdSkillLogic<1070> {
                             target->SetHpValue(-before, true, false);
                             // Dealt outside the damage step: booked to the execution talent.
                             if (BattleStats* stats = BattleStats::Current())
-                              stats->RecordDamage(kSeckillId, before, monsterHandle.Get() && monsterHandle.Get()->IsDead());
+                              stats->RecordDamage(kSeckillSkillId, before,
+                                                  monsterHandle.Get() && monsterHandle.Get()->IsDead());
                           });
   }
 };
@@ -112,7 +112,7 @@ class PoisonousDizzinessSkillLogic : public FixedIdSkillLogic<1071> {
   }
 };
 
-class SeckillSkillLogic : public FixedIdSkillLogic<kSeckillId> {
+class SeckillSkillLogic : public FixedIdSkillLogic<kSeckillSkillId> {
  protected:
   void PreProperty() override {
     auto s = skill.lock();
@@ -134,14 +134,18 @@ class AddPoisonousExplosionBuffDamageSkillLogic : public FixedIdSkillLogic<1073>
 }  // namespace
 
 void AddPoisonBehaviours(BehaviourTable& table) {
-  table.Fixed<PoisonousMistSkillLogic>({1038});
+  table.Fixed<PoisonousMistSkillLogic>({kPoisonousMistSkillId});
   table.Fixed<ReducedSpeedSkillLogic>({1039});
   table.Fixed<MultiplePoisonSkillLogic>({1040});
   table.Fixed<AddPoisonousMistDamageSkillLogic>({1043});
-  table.Fixed<PoisonousExplosionSkillLogic>({1070});
+  table.Fixed<PoisonousExplosionSkillLogic>({kPoisonousExplosionSkillId});
   table.Fixed<PoisonousDizzinessSkillLogic>({1071});
-  table.Fixed<SeckillSkillLogic>({kSeckillId});
+  table.Fixed<SeckillSkillLogic>({kSeckillSkillId});
   table.Fixed<AddPoisonousExplosionBuffDamageSkillLogic>({1073});
+  SkillContentRules& needs = table.Needs();
+  // The execution plays the talent's hit effect.
+  needs.effects.push_back({kSeckillSkillId, SkillContentRules::Cell::HitEffect, 0});
+  needs.levels.push_back({kPoisonousExplosionSkillId, SkillContentRules::LevelNeed::Form::Number});
 }
 
 }  // namespace riftguard

@@ -8,6 +8,7 @@
 #include "base/DLog.h"
 #include "combat/Buff.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 
@@ -84,7 +85,7 @@ void Disarm(const std::shared_ptr<RayFiring>& firing) {
 // A beam in the skill's shape ahead of the hero, hitting once a second for
 // its duration, the first at once; stops at the next hit once the hero has
 // died or transformed.
-class RaySkillLogic : public FixedIdSkillLogic<1051> {
+class RaySkillLogic : public FixedIdSkillLogic<kRaySkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -111,7 +112,7 @@ class RaySkillLogic : public FixedIdSkillLogic<1051> {
 
 // Per monster the ray hits: the monster explodes if it dies while the ray
 // lasts.
-class DetonateSkillLogic : public FixedIdSkillLogic<1052> {
+class DetonateSkillLogic : public FixedIdSkillLogic<kDetonateSkillId> {
  protected:
   void PreAction(BaseRole* target, BaseRole* sender) override {
     auto* monster = dynamic_cast<Monster*>(target);
@@ -145,9 +146,14 @@ class PoisonDeepensSkillLogic : public FixedIdSkillLogic<1053> {
 }  // namespace
 
 void AddRayBehaviours(BehaviourTable& table) {
-  table.Fixed<RaySkillLogic>({1051});
-  table.Fixed<DetonateSkillLogic>({1052});
+  table.Fixed<RaySkillLogic>({kRaySkillId});
+  table.Fixed<DetonateSkillLogic>({kDetonateSkillId});
   table.Fixed<PoisonDeepensSkillLogic>({1053});
+  SkillContentRules& needs = table.Needs();
+  // The model plays the ray's start, its loop for the duration and its end.
+  needs.actions.push_back({kRaySkillId, 3, "the ray names three animation states"});
+  // A monster that blows up plays the talent's point effect.
+  needs.effects.push_back({kDetonateSkillId, SkillContentRules::Cell::PointEffect, 0});
 }
 
 }  // namespace riftguard

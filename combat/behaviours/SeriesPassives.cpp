@@ -11,6 +11,7 @@
 #include "base/Config.h"
 #include "base/DLog.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 #include "combat/behaviours/FieldEffects.h"
@@ -26,7 +27,7 @@ float FloatField(const std::string& cell, std::size_t i) {
 
 // Skill 10: "interval;targets;damage" — every interval (the hero's timer)
 // one spark at each of the first `targets` monsters in reach (0: all).
-class LightningSeriesStrengthenSkillLogic : public FixedIdSkillLogic<10> {
+class LightningSeriesStrengthenSkillLogic : public FixedIdSkillLogic<kLightningPassiveSkillId> {
  protected:
   void PreProperty() override {
     auto s = skill.lock();
@@ -60,7 +61,7 @@ class LightningSeriesStrengthenSkillLogic : public FixedIdSkillLogic<10> {
 };
 
 // Skill 12: "buffs;lifetime" — a poisoning area at the aim point.
-class PlantSeriesStrengthenSkillLogic : public FixedIdSkillLogic<12> {
+class PlantSeriesStrengthenSkillLogic : public FixedIdSkillLogic<kPlantPassiveSkillId> {
  protected:
   void PreProperty() override {
     auto s = skill.lock();
@@ -90,9 +91,21 @@ class AddPlantSeriesDamageSkillLogic : public FixedIdSkillLogic<13> {
 }  // namespace
 
 void AddSeriesPassiveBehaviours(BehaviourTable& table) {
-  table.Fixed<LightningSeriesStrengthenSkillLogic>({10});
-  table.Fixed<PlantSeriesStrengthenSkillLogic>({12});
+  table.Fixed<LightningSeriesStrengthenSkillLogic>({kLightningPassiveSkillId});
+  table.Fixed<PlantSeriesStrengthenSkillLogic>({kPlantPassiveSkillId});
   table.Fixed<AddPlantSeriesDamageSkillLogic>({13});
+  using Level = SkillContentRules::LevelNeed;
+  SkillContentRules& needs = table.Needs();
+  needs.passives.push_back(kLightningPassiveSkillId);
+  needs.passives.push_back(kPlantPassiveSkillId);
+  needs.requiredSkills.insert({kLightningPassiveSkillId, kPlantPassiveSkillId});
+  // Each raises the damage of its own series.
+  needs.properties.push_back({kLightningPassiveSkillId, 1, "must be Lightning (1)"});
+  needs.properties.push_back({kPlantPassiveSkillId, 2, "must be Botany (2)"});
+  // The sparks are the lightning passive's projectiles.
+  needs.effects.push_back({kLightningPassiveSkillId, SkillContentRules::Cell::BulletEffect, 0});
+  needs.levels.push_back({kLightningPassiveSkillId, Level::Form::Fields, 3});
+  needs.levels.push_back({kPlantPassiveSkillId, Level::Form::Fields, 2});
 }
 
 }  // namespace riftguard

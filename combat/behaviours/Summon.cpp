@@ -13,6 +13,7 @@
 #include "engine/core/physics/PhysicsScene.h"
 #include "base/Config.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 #include "data/tables/CellLists.h"
@@ -20,8 +21,8 @@
 namespace riftguard {
 namespace {
 
-constexpr std::int32_t kShooterUnit = 101, kShooterKind = 0;
-constexpr std::int32_t kTaunterUnit = 102, kTaunterKind = 1;
+constexpr std::int32_t kShooterKind = 0;
+constexpr std::int32_t kTaunterKind = 1;
 
 // The living beasts of one kind, oldest first.
 std::vector<Beast*> LiveBeasts(std::int32_t kind) {
@@ -59,7 +60,7 @@ void MakeRoomFor(std::int32_t kind, std::int32_t cap) {
   oldest->SetHpValue(-oldest->Hp(), false, false);
 }
 
-class CallBeast1SkillLogic : public FixedIdSkillLogic<1020> {
+class CallBeast1SkillLogic : public FixedIdSkillLogic<kShooterSummonSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -68,14 +69,14 @@ class CallBeast1SkillLogic : public FixedIdSkillLogic<1020> {
     const SummonNumbers n = ReadSummonNumbers(s->effectVal);
     MakeRoomFor(kShooterKind, s->additionalExtraCtrl.limit + n.maximum);
     // The beast's attack carries the summon's extra damage and the hero's series bonus.
-    controller->InitBeast(kShooterUnit, kShooterKind, sender->MaxHp() * n.hpPercent / 100.f,
+    controller->InitBeast(kShooterUnitId, kShooterKind, sender->MaxHp() * n.hpPercent / 100.f,
                           sender->BasicDamange() * n.damagePercent / 100.f,
                           s->additionalExtraCtrl.damage + (s->damageVal - s->damageTabVal));
     s->TalentSkillLogic(sender, nullptr, false);
   }
 };
 
-class CallBeast2SkillLogic : public FixedIdSkillLogic<1026> {
+class CallBeast2SkillLogic : public FixedIdSkillLogic<kTaunterSummonSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -84,7 +85,7 @@ class CallBeast2SkillLogic : public FixedIdSkillLogic<1026> {
     const SummonNumbers n = ReadSummonNumbers(s->effectVal);
     MakeRoomFor(kTaunterKind, s->additionalExtraCtrl.limit + n.maximum);
     const float h = sender->MaxHp() * n.hpPercent / 100.f;
-    controller->InitBeast(kTaunterUnit, kTaunterKind, h + s->additionalExtraCtrl.hp * h / 100.f,
+    controller->InitBeast(kTaunterUnitId, kTaunterKind, h + s->additionalExtraCtrl.hp * h / 100.f,
                           sender->BasicDamange() * n.damagePercent / 100.f, 0.f);
     s->TalentSkillLogic(sender, nullptr, false);
   }
@@ -109,7 +110,7 @@ class BlastSkillLogic : public FixedIdSkillLogic<1021> {
 };
 
 // A shooter's projectile bounces from the monster it hit to others near it.
-class CatapultSkillLogic : public FixedIdSkillLogic<1022> {
+class CatapultSkillLogic : public FixedIdSkillLogic<kCatapultSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* /*sender*/) override {
     auto s = skill.lock();
@@ -159,7 +160,7 @@ class CatapultSkillLogic : public FixedIdSkillLogic<1022> {
 };
 
 // A taunter that dies blows up around itself with the hero's damage.
-class SelfDestructSkillLogic : public FixedIdSkillLogic<1027> {
+class SelfDestructSkillLogic : public FixedIdSkillLogic<kSelfDestructSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -241,16 +242,28 @@ class AddCallBeast2DamageSkillLogic : public FixedIdSkillLogic<1030> {
 }  // namespace
 
 void AddSummonBehaviours(BehaviourTable& table) {
-  table.Fixed<CallBeast1SkillLogic>({1020});
+  table.Fixed<CallBeast1SkillLogic>({kShooterSummonSkillId});
   table.Fixed<BlastSkillLogic>({1021});
-  table.Fixed<CatapultSkillLogic>({1022});
+  table.Fixed<CatapultSkillLogic>({kCatapultSkillId});
   table.Fixed<AddCallBeast1CountSkillLogic>({1023});
   table.Fixed<AddCallBeast1DamageSkillLogic>({1024});
-  table.Fixed<CallBeast2SkillLogic>({1026});
-  table.Fixed<SelfDestructSkillLogic>({1027});
+  table.Fixed<CallBeast2SkillLogic>({kTaunterSummonSkillId});
+  table.Fixed<SelfDestructSkillLogic>({kSelfDestructSkillId});
   table.Fixed<ReboundDamageSkillLogic>({1028});
   table.Fixed<AddCallBeast2CountSkillLogic>({1029});
   table.Fixed<AddCallBeast2DamageSkillLogic>({1030});
+  using Level = SkillContentRules::LevelNeed;
+  SkillContentRules& needs = table.Needs();
+  // The taunter's blast plays the talent's point effect.
+  needs.effects.push_back({kSelfDestructSkillId, SkillContentRules::Cell::PointEffect, 0});
+  // "health percent;damage percent;maximum"; the taunters deal no damage.
+  needs.levels.push_back({kShooterSummonSkillId, Level::Form::Fields, 3});
+  needs.levels.push_back({kTaunterSummonSkillId, Level::Form::Fields, 3});
+  needs.levels.push_back(
+      {kTaunterSummonSkillId, Level::Form::ZeroField, 3, 1, "the taunting beast has damage percent 0"});
+  // The beasts attack with their first skill.
+  needs.units.push_back({kShooterUnitId, kShooterAttackSkillId});
+  needs.units.push_back({kTaunterUnitId, kTaunterAttackSkillId});
 }
 
 }  // namespace riftguard

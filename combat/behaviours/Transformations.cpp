@@ -14,6 +14,7 @@
 #include "base/ResLoader.h"
 #include "base/Timer.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
 #include "combat/behaviours/FieldEffects.h"
@@ -22,8 +23,6 @@
 namespace riftguard {
 namespace {
 
-constexpr std::int32_t kBloomFormId = 103;
-constexpr std::int32_t kTitanFormId = 104;
 constexpr float kMeteorSeconds = 4.f;  // a meteor falls this long, then lands
 
 std::vector<std::string_view> Fields(const std::string& cell) { return SplitCell(cell, ';'); }
@@ -60,7 +59,7 @@ void EndTransformation(Hero& hero) {
 
 // Skill 4: a plant form that leaves poisoning areas behind and strikes all
 // round it.
-class Transform1SkillLogic : public FixedIdSkillLogic<4> {
+class Transform1SkillLogic : public FixedIdSkillLogic<kBloomBigMoveSkillId> {
  protected:
   void PreAction(BaseRole* target, BaseRole* sender) override {
     auto s = skill.lock();
@@ -75,7 +74,7 @@ class Transform1SkillLogic : public FixedIdSkillLogic<4> {
 
     DLog::L("变身开始", DLog::BattleTag);
     s->TriggerSkillEffect(hero, s->releaseEffect, SkillEffectType::Release, nullptr, false, false, nullptr);
-    hero->TransformUnitStart(kBloomFormId);
+    hero->TransformUnitStart(kBloomFormUnitId);
     const engine::Handle<Hero> handle(hero);
     std::weak_ptr<Skill> weak = s;
     PulseWhileTransformed(
@@ -125,7 +124,7 @@ void LandMeteor(engine::Handle<Hero> hero, const std::string& landing, float siz
 
 // Skill 7: a titan form that calls meteors down where it stands; each one
 // lands after a while, damaging and stunning what is under it.
-class Transform2SkillLogic : public FixedIdSkillLogic<7> {
+class Transform2SkillLogic : public FixedIdSkillLogic<kTitanBigMoveSkillId> {
  protected:
   void PreAction(BaseRole* /*target*/, BaseRole* sender) override {
     auto s = skill.lock();
@@ -136,7 +135,7 @@ class Transform2SkillLogic : public FixedIdSkillLogic<7> {
 
     DLog::L("变身开始", DLog::BattleTag);
     s->TriggerSkillEffect(hero, s->releaseEffect, SkillEffectType::Release, nullptr, false, false, nullptr);
-    hero->TransformUnitStart(kTitanFormId);
+    hero->TransformUnitStart(kTitanFormUnitId);
     std::shared_ptr<Skill> stomp = hero->Skills.empty() ? nullptr : hero->Skills[0];
     if (!stomp) return;
     const std::string falling = FirstField(stomp->pointEffect), landing = FirstField(stomp->hitEffect);
@@ -169,16 +168,30 @@ class Transform2SkillLogic : public FixedIdSkillLogic<7> {
 };
 
 // The transformed forms' attacks: the animation only (see above).
-class Transform1AttackSkillLogic : public FixedIdSkillLogic<5003> {};
-class Transform2AttackSkillLogic : public FixedIdSkillLogic<5004> {};
+class Transform1AttackSkillLogic : public FixedIdSkillLogic<kBloomAttackSkillId> {};
+class Transform2AttackSkillLogic : public FixedIdSkillLogic<kTitanAttackSkillId> {};
 
 }  // namespace
 
 void AddTransformationBehaviours(BehaviourTable& table) {
-  table.Fixed<Transform1SkillLogic>({4});
-  table.Fixed<Transform2SkillLogic>({7});
-  table.Fixed<Transform1AttackSkillLogic>({5003});
-  table.Fixed<Transform2AttackSkillLogic>({5004});
+  table.Fixed<Transform1SkillLogic>({kBloomBigMoveSkillId});
+  table.Fixed<Transform2SkillLogic>({kTitanBigMoveSkillId});
+  table.Fixed<Transform1AttackSkillLogic>({kBloomAttackSkillId});
+  table.Fixed<Transform2AttackSkillLogic>({kTitanAttackSkillId});
+  using Level = SkillContentRules::LevelNeed;
+  SkillContentRules& needs = table.Needs();
+  needs.bigMoves.push_back(kBloomBigMoveSkillId);
+  needs.bigMoves.push_back(kTitanBigMoveSkillId);
+  needs.requiredSkills.insert({kBloomBigMoveSkillId, kTitanBigMoveSkillId, kBloomAttackSkillId, kTitanAttackSkillId});
+  // The meteor falls as the titan's point effect and lands as its hit effect, each "effect;delay".
+  needs.effects.push_back({kTitanAttackSkillId, SkillContentRules::Cell::PointEffect, 2});
+  needs.effects.push_back({kTitanAttackSkillId, SkillContentRules::Cell::HitEffect, 2});
+  // The plant form: "buffs;area every;area lifetime". The titan: the meteors' size.
+  needs.levels.push_back({kBloomBigMoveSkillId, Level::Form::Fields, 3});
+  needs.levels.push_back({kTitanBigMoveSkillId, Level::Form::Number});
+  // The forms strike with their first skill.
+  needs.units.push_back({kBloomFormUnitId, kBloomAttackSkillId});
+  needs.units.push_back({kTitanFormUnitId, kTitanAttackSkillId});
 }
 
 }  // namespace riftguard

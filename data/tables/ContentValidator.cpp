@@ -13,7 +13,6 @@
 
 #include "base/Config.h"
 #include "base/ResLoader.h"
-#include "combat/SkillLogic.h"
 #include "data/tables/AnimDataClass.h"
 #include "data/tables/TableDataClassCode.h"
 
@@ -38,6 +37,47 @@ bool IsPlainDecimal(std::string_view cell) {
 
 bool HasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Skills from 5001 on belong to units: beasts, forms and monsters.
+bool IsUnitSkill(std::int32_t id) { return id >= 5001; }
+
+// "4", "4 and 7", "4, 7 and 9"
+std::string ListOfIds(const std::vector<std::int32_t>& ids) {
+  std::string text;
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == ids.size() ? " and " : ", ") + Num(ids[i]);
+  return text;
+}
+
+// "needs three fields"
+std::string FieldCount(std::size_t fields) {
+  static constexpr const char* kWords[] = {"no",   "one", "two",   "three", "four",
+                                           "five", "six", "seven", "eight", "nine"};
+  const std::string count = fields < std::size(kWords) ? kWords[fields] : std::to_string(fields);
+  return "needs " + count + (fields == 1 ? " field" : " fields");
+}
+
+std::string_view ColumnOf(SkillContentRules::Cell cell) {
+  switch (cell) {
+    case SkillContentRules::Cell::Action: return "Action";
+    case SkillContentRules::Cell::ReleaseEffect: return "ReleaseEffect";
+    case SkillContentRules::Cell::PointEffect: return "PointEffect";
+    case SkillContentRules::Cell::BulletEffect: return "BulletEffect";
+    case SkillContentRules::Cell::HitEffect: return "HitEffect";
+  }
+  return "";
+}
+
+const std::string& CellOf(const SkillData& row, SkillContentRules::Cell cell) {
+  switch (cell) {
+    case SkillContentRules::Cell::Action: return row.Action;
+    case SkillContentRules::Cell::ReleaseEffect: return row.ReleaseEffect;
+    case SkillContentRules::Cell::PointEffect: return row.PointEffect;
+    case SkillContentRules::Cell::BulletEffect: return row.BulletEffect;
+    case SkillContentRules::Cell::HitEffect: return row.HitEffect;
+  }
+  return row.Action;
 }
 
 // ---- numbers: what every numeric cell must be, whatever rules its table has besides.
@@ -136,7 +176,7 @@ bool LeavesAssetFolder(std::string_view cell) {
 
 class Checker {
  public:
-  explicit Checker(std::string_view animJson) : m_animJson(animJson) {}
+  Checker(const SkillContentRules& skills, std::string_view animJson) : m_skills(skills), m_animJson(animJson) {}
 
   std::vector<ContentViolation> Run() {
     CheckFormat();
@@ -322,24 +362,24 @@ class Checker {
   void CheckSkills() {
     const auto& table = TableDataClassCode::SkillDataTable();
     const std::int32_t heroMax = HeroMaxLevel();
+    const std::string onlyBigMoves = "only " + ListOfIds(m_skills.bigMoves) + " are big moves (type 3)";
+    const std::string onlyPassives = "only " + ListOfIds(m_skills.passives) + " are passives (type 2)";
     for (const SkillData& row : table) {
       const std::string key = Num(row.Id);
-      if (!SkillLogic::HasSkillLogic(row.Id)) Fail("SkillData", key, "Id", "no behaviour has this id");
+      if (!m_skills.behaviourIds.contains(row.Id)) Fail("SkillData", key, "Id", "no behaviour has this id");
       if (row.Type < 0 || row.Type > 6) Fail("SkillData", key, "Type", "type runs from 0 to 6");
       if (row.Property < 0 || row.Property > 2) Fail("SkillData", key, "Property", "property runs from 0 to 2");
       if (row.Rank < 0 || row.Rank > 3) Fail("SkillData", key, "Rank", "rank runs from 0 to 3");
       if (row.ReleaseType < 0 || row.ReleaseType > 3) Fail("SkillData", key, "ReleaseType", "runs from 0 to 3");
-      const bool bigMove = row.Id == 4 || row.Id == 7;
-      const bool passive = row.Id == 10 || row.Id == 12;
-      if (bigMove != (row.Type == 3)) Fail("SkillData", key, "Type", "only 4 and 7 are big moves (type 3)");
-      if (passive != (row.Type == 2)) Fail("SkillData", key, "Type", "only 10 and 12 are passives (type 2)");
-      if (row.Id == 10 && row.Property != 1) Fail("SkillData", key, "Property", "must be Lightning (1)");
-      if (row.Id == 12 && row.Property != 2) Fail("SkillData", key, "Property", "must be Botany (2)");
-      const bool unitSkill = row.Id >= 5001;
+      if (Lists(m_skills.bigMoves, row.Id) != (row.Type == 3)) Fail("SkillData", key, "Type", onlyBigMoves);
+      if (Lists(m_skills.passives, row.Id) != (row.Type == 2)) Fail("SkillData", key, "Type", onlyPassives);
+      for (const SkillContentRules::PropertyNeed& need : m_skills.properties)
+        if (need.skillId == row.Id && row.Property != need.property) Fail("SkillData", key, "Property", need.why);
+      const bool unitSkill = IsUnitSkill(row.Id);
       if (unitSkill && row.Type != (row.Id >= 6001 ? 6 : 0))
         Fail("SkillData", key, "Type", row.Id >= 6001 ? "resistances are type 6" : "unit attacks are type 0");
-      if (!unitSkill && row.Id != 1 && row.Type != 1 && row.Type != 2 && row.Type != 3 && row.Type != 4 &&
-          row.Type != 5)
+      if (!unitSkill && row.Id != m_skills.normalAttackId && row.Type != 1 && row.Type != 2 && row.Type != 3 &&
+          row.Type != 4 && row.Type != 5)
         Fail("SkillData", key, "Type", "a hero skill other than the normal attack has type 1 to 5");
       // A card can show every hero skill: it needs its texts.
       if (!unitSkill) {
@@ -359,31 +399,29 @@ class Checker {
       }
       if (row.Type >= 1 && row.Type <= 3 && (row.UpgradeLevelMax < 1 || row.UpgradeLevelMax > heroMax))
         Fail("SkillData", key, "UpgradeLevelMax", "must lie between 1 and the hero's max level");
-      if (row.Id == 1051 && SplitCell(row.Action, ';').size() != 3)
-        Fail("SkillData", key, "Action", "the ray names three animation states");
-      else if (row.Id != 1051 && row.Action.find(';') != std::string::npos)
+      const auto action =
+          std::find_if(m_skills.actions.begin(), m_skills.actions.end(),
+                       [&](const SkillContentRules::ActionNeed& need) { return need.skillId == row.Id; });
+      if (action != m_skills.actions.end() && SplitCell(row.Action, ';').size() != action->states)
+        Fail("SkillData", key, "Action", action->why);
+      else if (action == m_skills.actions.end() && row.Action.find(';') != std::string::npos)
         Fail("SkillData", key, "Action", "one animation state only");
       CheckEffectCell(key, "ReleaseEffect", row.ReleaseEffect, "");
       CheckEffectCell(key, "PointEffect", row.PointEffect, "Point");
       CheckEffectCell(key, "BulletEffect", row.BulletEffect, "Bullet");
       CheckEffectCell(key, "HitEffect", row.HitEffect, "");
     }
-    for (std::int32_t id : {1, 4, 7, 10, 12})
-      if (Skill(id) == nullptr) Fail("SkillData", Num(id), "", "skill is missing");
-    for (std::int32_t id = 5001; id <= 6003; id = (id == 5011 ? 6001 : id + 1))
-      if (Skill(id) == nullptr) Fail("SkillData", Num(id), "", "unit skill is missing");
+    for (std::int32_t id : m_skills.requiredSkills)
+      if (Skill(id) == nullptr)
+        Fail("SkillData", Num(id), "", IsUnitSkill(id) ? "unit skill is missing" : "skill is missing");
     // Forms the behaviours read.
-    if (const SkillData* s = Skill(1032)) NeedEffect(1032, "BulletEffect", s->BulletEffect, 3);
-    if (const SkillData* s = Skill(1033)) NeedEffect(1033, "PointEffect", s->PointEffect, 2);
-    if (const SkillData* s = Skill(5004)) {
-      NeedEffect(5004, "PointEffect", s->PointEffect, 2);
-      NeedEffect(5004, "HitEffect", s->HitEffect, 2);
-    }
-    if (const SkillData* s = Skill(1065)) NeedEffect(1065, "ReleaseEffect", s->ReleaseEffect, 0);
-    if (const SkillData* s = Skill(1072)) NeedEffect(1072, "HitEffect", s->HitEffect, 0);
-    if (const SkillData* s = Skill(10)) NeedEffect(10, "BulletEffect", s->BulletEffect, 0);
-    for (std::int32_t id : {1014, 1027, 1052})
-      if (const SkillData* s = Skill(id)) NeedEffect(id, "PointEffect", s->PointEffect, 0);
+    for (const SkillContentRules::EffectNeed& need : m_skills.effects)
+      if (const SkillData* s = Skill(need.skillId))
+        NeedEffect(need.skillId, ColumnOf(need.cell), CellOf(*s, need.cell), need.parts);
+  }
+
+  static bool Lists(const std::vector<std::int32_t>& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
   }
 
   // ---- level rows
@@ -439,7 +477,7 @@ class Checker {
 
   void CheckSkillSpecifics() {
     const auto& levels = TableDataClassCode::SkillLevelTable();
-    for (std::int32_t id = 6001; id <= 6003; ++id) {
+    for (std::int32_t id : m_skills.resistances) {
       const SkillLevel* row = levels.Find(TableKey(id, 1));
       if (row == nullptr) continue;
       const std::vector<std::string_view> parts = SplitCell(row->EffectValue, ',');
@@ -450,26 +488,36 @@ class Checker {
     }
     for (const SkillLevel& row : levels) {
       const std::string key = TableKey(row.SkillId, row.Level);
-      const std::size_t fields = SplitCell(row.EffectValue, ';').size();
-      if ((row.SkillId == 1020 || row.SkillId == 1026 || row.SkillId == 10 || row.SkillId == 4) && fields != 3)
-        Fail("SkillLevel", key, "EffectValue", "needs three fields");
-      if (row.SkillId == 1026 && fields == 3 && Config::SetFloatValue(SplitCell(row.EffectValue, ';')[1]) != 0)
-        Fail("SkillLevel", key, "EffectValue", "the taunting beast has damage percent 0");
-      if (row.SkillId == 12 && fields != 2) Fail("SkillLevel", key, "EffectValue", "needs two fields");
-      if ((row.SkillId == 1013 || row.SkillId == 1045 || row.SkillId == 1070 || row.SkillId == 7) &&
-          !Config::TryFloatValue(row.EffectValue))
-        Fail("SkillLevel", key, "EffectValue", "needs one number");
-      if (row.SkillId == 1013 && Config::SetFloatValue(row.EffectValue) <= 0)
-        Fail("SkillLevel", key, "EffectValue", "pulse interval must be positive");
+      const std::vector<std::string_view> fields = SplitCell(row.EffectValue, ';');
+      for (const SkillContentRules::LevelNeed& need : m_skills.levels) {
+        if (need.skillId != row.SkillId) continue;
+        switch (need.form) {
+          case SkillContentRules::LevelNeed::Form::Fields:
+            if (fields.size() != need.fields) Fail("SkillLevel", key, "EffectValue", FieldCount(need.fields));
+            break;
+          case SkillContentRules::LevelNeed::Form::Number:
+            if (!Config::TryFloatValue(row.EffectValue)) Fail("SkillLevel", key, "EffectValue", "needs one number");
+            break;
+          case SkillContentRules::LevelNeed::Form::Positive:
+            if (Config::SetFloatValue(row.EffectValue) <= 0) Fail("SkillLevel", key, "EffectValue", need.why);
+            break;
+          case SkillContentRules::LevelNeed::Form::ZeroField:
+            if (fields.size() == need.fields && need.field < fields.size() &&
+                Config::SetFloatValue(fields[need.field]) != 0)
+              Fail("SkillLevel", key, "EffectValue", need.why);
+            break;
+        }
+      }
     }
-    // The mirror must end before it can be cast again, even fully strengthened.
-    const SkillLevel* mirror = levels.Find(TableKey(1045, 1));
-    if (mirror != nullptr) {
-      const float cooldown = mirror->CD - SumRoguelike(1050, [](const RoguelikeSkillLevel& r) { return r.CD; });
+    for (const SkillContentRules::CooldownNeed& need : m_skills.cooldowns) {
+      const SkillLevel* first = levels.Find(TableKey(need.skillId, 1));
+      if (first == nullptr) continue;
+      const float cooldown =
+          first->CD - SumRoguelike(need.cooldownUpgradeId, [](const RoguelikeSkillLevel& r) { return r.CD; });
       const float duration =
-          mirror->DurationValue + SumRoguelike(1048, [](const RoguelikeSkillLevel& r) { return r.DurationValue; });
-      if (cooldown <= duration + 2.0f)
-        Fail("SkillLevel", TableKey(1045, 1), "CD", "cooldown minus all reductions must exceed the longest mirror by 2 s");
+          first->DurationValue +
+          SumRoguelike(need.durationUpgradeId, [](const RoguelikeSkillLevel& r) { return r.DurationValue; });
+      if (cooldown <= duration + need.marginSeconds) Fail("SkillLevel", TableKey(need.skillId, 1), "CD", need.why);
     }
   }
 
@@ -510,7 +558,8 @@ class Checker {
     if (heroes.Count() != 1 || !heroes.Contains(1)) Fail("HeroData", "1", "", "exactly one hero, id 1");
     const HeroData* hero = heroes.Find(1);
     if (hero == nullptr) return;
-    if (hero->InitNormalAttack != "1") Fail("HeroData", "1", "InitNormalAttack", "the normal attack is skill 1");
+    if (hero->InitNormalAttack != Num(m_skills.normalAttackId))
+      Fail("HeroData", "1", "InitNormalAttack", "the normal attack is skill " + Num(m_skills.normalAttackId));
     NeedText("HeroData", "1", "Name", hero->Name);
     const auto needType = [&](std::string_view column, std::string_view cell, std::int32_t type) {
       const std::vector<std::int32_t> ids = ParseIntList(cell);
@@ -575,7 +624,9 @@ class Checker {
   // ---- units
   void CheckUnits() {
     const auto& units = TableDataClassCode::UnitDataTable();
-    for (std::int32_t id : {101, 102, 103, 104})
+    std::set<std::int32_t> calledUp;
+    for (const SkillContentRules::UnitNeed& need : m_skills.units) calledUp.insert(need.unitId);
+    for (std::int32_t id : calledUp)
       if (!units.Contains(id)) Fail("UnitData", Num(id), "", "beast or transformation unit is missing");
     std::map<std::string, std::set<std::int32_t>> injuriesByModel;
     for (const UnitData& row : units) {
@@ -586,7 +637,7 @@ class Checker {
       std::size_t attacks = 0;
       for (std::int32_t id : row.InitSkillIds()) {
         const SkillData* skill = Skill(id);
-        if (skill == nullptr || id < 5001)
+        if (skill == nullptr || !IsUnitSkill(id))
           Fail("UnitData", key, "InitSkill", "skill " + Num(id) + " is not a unit skill");
         else if (skill->Type == 6)
           injuries.insert(id);
@@ -603,10 +654,10 @@ class Checker {
             row.ModelName.find(other.ModelName) != std::string::npos)
           Fail("UnitData", key, "ModelName", "contains the model name of unit " + Num(other.Id));
     }
-    const std::pair<std::int32_t, std::int32_t> forms[] = {{103, 5003}, {104, 5004}, {101, 5001}, {102, 5002}};
-    for (const auto& [unit, attack] : forms)
-      if (const UnitData* row = units.Find(unit); row != nullptr && row->InitSkillIds().front() != attack)
-        Fail("UnitData", Num(unit), "InitSkill", "first skill must be " + Num(attack));
+    for (const SkillContentRules::UnitNeed& need : m_skills.units)
+      if (const UnitData* row = units.Find(need.unitId);
+          row != nullptr && row->InitSkillIds().front() != need.firstSkillId)
+        Fail("UnitData", Num(need.unitId), "InitSkill", "first skill must be " + Num(need.firstSkillId));
   }
 
   // ---- stages, waves, turns
@@ -887,7 +938,7 @@ class Checker {
       for (const char* extra : {"relive", "win", "lose", "generalTransform"}) states.emplace_back(extra);
       std::vector<std::int32_t> ids;
       for (const SkillData& skill : TableDataClassCode::SkillDataTable())
-        if (skill.Id < 5001 && skill.Type >= 0 && skill.Type <= 3) ids.push_back(skill.Id);
+        if (!IsUnitSkill(skill.Id) && skill.Type >= 0 && skill.Type <= 3) ids.push_back(skill.Id);
       for (std::string& action : ActionsOf(ids)) states.push_back(std::move(action));
       NeedStates(need, hero->ModelName, "HeroData", "1", states);
     }
@@ -916,6 +967,7 @@ class Checker {
     }
   }
 
+  const SkillContentRules& m_skills;
   std::string_view m_animJson;
   std::vector<ContentViolation> m_out;
 };
@@ -952,11 +1004,13 @@ std::int32_t AnimStateNameHash(std::string_view name) {
   return static_cast<std::int32_t>(hash);
 }
 
-std::vector<ContentViolation> ValidateContent(std::string_view animDataJson) { return Checker(animDataJson).Run(); }
+std::vector<ContentViolation> ValidateContent(const SkillContentRules& skills, std::string_view animDataJson) {
+  return Checker(skills, animDataJson).Run();
+}
 
-std::vector<ContentViolation> ValidateContent() {
+std::vector<ContentViolation> ValidateContent(const SkillContentRules& skills) {
   const std::optional<std::string> anim = ResLoader::Load<std::string>(AnimDataClass::kResourcePath);
-  return ValidateContent(anim ? std::string_view(*anim) : std::string_view());
+  return ValidateContent(skills, anim ? std::string_view(*anim) : std::string_view());
 }
 
 }  // namespace riftguard

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/SkillContentRules.h"
+
 namespace riftguard {
 
 // One rule that the shipped content breaks: where it is and what is wrong.
@@ -23,10 +25,11 @@ std::int32_t AnimStateNameHash(std::string_view name);
 // rule the battle, screens and guide rely on: cell counts and keys, every
 // referenced id, complete level rows, effect and range cell forms, number
 // ranges, model names and animation states, and the four languages of every
-// text. Violations come in a fixed order: table by table as listed in the
+// text. What the skills' behaviours need comes from `skills`, filled by the
+// battle. Violations come in a fixed order: table by table as listed in the
 // source, records in table order.
-std::vector<ContentViolation> ValidateContent(std::string_view animDataJson);
+std::vector<ContentViolation> ValidateContent(const SkillContentRules& skills, std::string_view animDataJson);
 // The same, reading "Data/ANIMDATA" through the resource loader.
-std::vector<ContentViolation> ValidateContent();
+std::vector<ContentViolation> ValidateContent(const SkillContentRules& skills);
 
 }  // namespace riftguard

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentCheck.h"
+#include "combat/SkillIds.h"
+#include "combat/SkillLogic.h"
 #include "data/tables/AnimDataClass.h"
+#include "data/tables/SkillContentRules.h"
 #include "data/tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/data/tables/LogCapture.h"
@@ -40,7 +44,7 @@ TEST_F(ContentValidator, ShippedAssetsBreakNoRule) {
   testing::HeadlessApp app("assets", "content");
   testing::LogCapture log;
   TableDataClassCode::InitTablesData();
-  const std::vector<ContentViolation> violations = ValidateContent();
+  const std::vector<ContentViolation> violations = ValidateGameContent();
   EXPECT_TRUE(violations.empty()) << Describe(violations);
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
@@ -167,7 +171,7 @@ TEST_P(ContentFault, IsReportedWhereItIs) {
   }
   testing::LogCapture log;  // a planted short line or duplicate is also logged by the parser
   TableDataClassCode::InitTablesDataFromTexts(std::move(texts));
-  const std::vector<ContentViolation> violations = ValidateContent(anim);
+  const std::vector<ContentViolation> violations = ValidateGameContent(anim);
   const bool found = std::any_of(violations.begin(), violations.end(), [&](const ContentViolation& v) {
     return v.table == fault.wantTable && v.column == fault.wantColumn;
   });
@@ -184,11 +188,105 @@ TEST_F(ContentValidator, ABadNumberNamesItsLineAndColumn) {
     texts[std::string(name)] = ReadFile("assets/Tables/" + std::string(name) + ".txt");
   texts["WaveData"] = EditLine(texts["WaveData"], {"", "WaveData", "1\t2\t", 4, "2000000000", "", ""});
   TableDataClassCode::InitTablesDataFromTexts(std::move(texts));
-  const std::vector<ContentViolation> violations = ValidateContent(ReadFile("assets/Data/ANIMDATA.json"));
+  const std::vector<ContentViolation> violations = ValidateGameContent(ReadFile("assets/Data/ANIMDATA.json"));
   const bool named = std::any_of(violations.begin(), violations.end(), [](const ContentViolation& v) {
     return v.table == "WaveData" && v.key == "line 5" && v.column == "MonsterNum";
   });
   EXPECT_TRUE(named) << Describe(violations);
+}
+
+// The shipped tables, with a fault planted when one is given.
+TableDataClassCode::TextMap ShippedTexts(const FaultCase* fault = nullptr) {
+  TableDataClassCode::TextMap texts;
+  for (std::string_view name : TableDataClassCode::tableName)
+    texts[std::string(name)] = ReadFile("assets/Tables/" + std::string(name) + ".txt");
+  if (fault) texts[fault->table] = EditLine(texts[fault->table], *fault);
+  return texts;
+}
+
+bool Reports(const std::vector<ContentViolation>& violations, const ContentViolation& want) {
+  return std::any_of(violations.begin(), violations.end(), [&](const ContentViolation& v) {
+    return v.table == want.table && v.key == want.key && v.column == want.column && v.message == want.message;
+  });
+}
+
+class BehaviourNeeds : public ::testing::Test {
+ protected:
+  void TearDown() override { TableDataClassCode::Reset(); }
+};
+
+// The ray family declares the three states of its Action cell; a ray naming two is reported in its words.
+TEST_F(BehaviourNeeds, TheRayFamilysActionNeedIsWhatTheCheckReports) {
+  const SkillContentRules rules = SkillLogic::ContentRules();
+  const auto need = std::find_if(rules.actions.begin(), rules.actions.end(),
+                                 [](const SkillContentRules::ActionNeed& n) { return n.skillId == kRaySkillId; });
+  ASSERT_NE(need, rules.actions.end());
+  EXPECT_EQ(need->states, 3u);
+  const FaultCase twoStates{"", "SkillData", "1051\t", 14, "rayStart;rayEnd", "", ""};
+  TableDataClassCode::InitTablesDataFromTexts(ShippedTexts(&twoStates));
+  const std::vector<ContentViolation> violations = ValidateContent(rules, ReadFile("assets/Data/ANIMDATA.json"));
+  EXPECT_TRUE(Reports(violations, {"SkillData", "1051", "Action", need->why})) << Describe(violations);
+}
+
+// The shipped tables meet the battle's needs; changing a declared need changes what they are held to.
+struct NeedEdit {
+  const char* name;
+  void (*edit)(SkillContentRules& rules);
+  const char* wantTable;
+  const char* wantKey;
+  const char* wantColumn;
+  const char* wantMessage;
+};
+
+const NeedEdit kNeedEdits[] = {
+    {"RayWithoutItsNeedNamesOneState",
+     [](SkillContentRules& r) {
+       std::erase_if(r.actions, [](const SkillContentRules::ActionNeed& n) { return n.skillId == kRaySkillId; });
+     },
+     "SkillData", "1051", "Action", "one animation state only"},
+    {"EffectNeed", [](SkillContentRules& r) { r.effects.push_back({1001, SkillContentRules::Cell::HitEffect, 5}); },
+     "SkillData", "1001", "HitEffect", "effect needs 5 parts"},
+    {"LevelFieldsNeed",
+     [](SkillContentRules& r) { r.levels.push_back({1001, SkillContentRules::LevelNeed::Form::Fields, 4}); },
+     "SkillLevel", "1001_1", "EffectValue", "needs four fields"},
+    {"IdWithoutBehaviour", [](SkillContentRules& r) { r.behaviourIds.erase(1001); }, "SkillData", "1001", "Id",
+     "no behaviour has this id"},
+};
+
+class BehaviourNeedEdit : public ::testing::TestWithParam<NeedEdit> {
+ protected:
+  void TearDown() override { TableDataClassCode::Reset(); }
+};
+
+TEST_P(BehaviourNeedEdit, IsWhatTheCheckHoldsTheTablesTo) {
+  const NeedEdit& change = GetParam();
+  SkillContentRules rules = SkillLogic::ContentRules();
+  change.edit(rules);
+  TableDataClassCode::InitTablesDataFromTexts(ShippedTexts());
+  const std::vector<ContentViolation> violations = ValidateContent(rules, ReadFile("assets/Data/ANIMDATA.json"));
+  EXPECT_TRUE(Reports(violations, {change.wantTable, change.wantKey, change.wantColumn, change.wantMessage}))
+      << Describe(violations);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNeed, BehaviourNeedEdit, ::testing::ValuesIn(kNeedEdits),
+                         [](const ::testing::TestParamInfo<NeedEdit>& param) { return param.param.name; });
+
+// A family that declares a need of a skill it does not serve has the wrong id.
+TEST(BehaviourNeedIds, EveryNeedNamesASkillWithABehaviour) {
+  const SkillContentRules rules = SkillLogic::ContentRules();
+  std::vector<std::int32_t> named(rules.requiredSkills.begin(), rules.requiredSkills.end());
+  named.push_back(rules.normalAttackId);
+  named.insert(named.end(), rules.bigMoves.begin(), rules.bigMoves.end());
+  named.insert(named.end(), rules.passives.begin(), rules.passives.end());
+  named.insert(named.end(), rules.resistances.begin(), rules.resistances.end());
+  for (const auto& need : rules.properties) named.push_back(need.skillId);
+  for (const auto& need : rules.actions) named.push_back(need.skillId);
+  for (const auto& need : rules.effects) named.push_back(need.skillId);
+  for (const auto& need : rules.levels) named.push_back(need.skillId);
+  for (const auto& need : rules.cooldowns)
+    named.insert(named.end(), {need.skillId, need.cooldownUpgradeId, need.durationUpgradeId});
+  for (const auto& need : rules.units) named.push_back(need.firstSkillId);
+  for (std::int32_t id : named) EXPECT_TRUE(rules.behaviourIds.contains(id)) << id;
 }
 
 TEST(AnimDataByteOrderMark, TheGameReadsTheDocumentAllTheSame) {

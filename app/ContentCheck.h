@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "data/tables/ContentValidator.h"
+
+namespace riftguard {
+
+// The content check of the loaded tables with what the battle's skill
+// behaviours declare they need of them (see combat/behaviours).
+std::vector<ContentViolation> ValidateGameContent(std::string_view animDataJson);
+// The same, reading "Data/ANIMDATA" through the resource loader.
+std::vector<ContentViolation> ValidateGameContent();
+
+}  // namespace riftguard
