@@ -13,16 +13,11 @@
 #include "base/Util.h"
 #include "data/tables/CellLists.h"
 #include "data/tables/TableDataClassCode.h"
+#include "combat/SkillIds.h"
 
 namespace riftguard {
 namespace {
 
-constexpr std::int32_t kElectricRingId = 1013;
-constexpr std::int32_t kFoxId = 1020;
-constexpr std::int32_t kTreantId = 1026;
-constexpr std::int32_t kPoisonousMistId = 1038;
-constexpr std::int32_t kMirrorImageId = 1045;
-constexpr std::int32_t kPoisonousExplosionId = 1070;
 // A wider padding is no layout anyone meant: the placeholder stays as written.
 constexpr std::int64_t kMaxPadding = 1000;
 
@@ -210,7 +205,7 @@ std::string Util::GetSkillDescription(std::int32_t skillID, std::int32_t skilllv
   }
   std::string text = LanguageManager::GetLanguage(skill->Detail);
 
-  if (skillID == kPoisonousMistId) {
+  if (skillID == kPoisonousMistSkillId) {
     // Poison per second from the hero's damage, then its duration.
     const std::vector<std::string_view> show = SplitCell(level->showValue, ';');
     if (!show.empty())
@@ -238,11 +233,11 @@ std::string Util::GetSkillDescription(const Skill& skill) {
   std::string text = LanguageManager::GetLanguage(skill.detailID);
 
   switch (skill.skillID) {
-    case kElectricRingId:  // the pulse interval
+    case kElectricRingSkillId:  // the pulse interval
       ReplaceAll(text, "{4}", green(NumberText(Config::SetFloatValue(skill.effectVal))));
       break;
-    case kFoxId:
-    case kTreantId: {
+    case kShooterSummonSkillId:
+    case kTaunterSummonSkillId: {
       const std::vector<std::string_view> fields = SplitCell(skill.effectVal, ';');
       for (std::size_t n = 1; n < fields.size(); ++n)
         ReplaceAll(text, FieldPlaceholder(4, n), green(std::string(fields[n - 1])));
@@ -251,7 +246,7 @@ std::string Util::GetSkillDescription(const Skill& skill) {
         ReplaceAll(text, "{4,3}", green(std::to_string(Config::SetIntValue(fields[2]) + extra.limit)));
       break;
     }
-    case kPoisonousMistId: {
+    case kPoisonousMistSkillId: {
       const std::vector<std::string_view> fields = SplitCell(skill.showVal, ';');
       if (!fields.empty()) {
         const float perSecond = std::ceil(curHeroBasicDamage * Config::SetFloatValue(fields[0]) / 100.f);
@@ -261,10 +256,10 @@ std::string Util::GetSkillDescription(const Skill& skill) {
         ReplaceAll(text, "{5,2}", green(NumberText(Config::SetFloatValue(fields[1]) + extra.duration)));
       break;
     }
-    case kMirrorImageId:
+    case kMirrorImageSkillId:
       ReplaceAll(text, "{4}", green(NumberText(Config::SetFloatValue(skill.effectVal) + extra.inheritanceDamage)));
       break;
-    case kPoisonousExplosionId:
+    case kPoisonousExplosionSkillId:
       ReplaceAll(text, "{4}", green(NumberText(Config::SetFloatValue(skill.effectVal) + extra.buffDamage)));
       break;
     default: break;

@@ -18,13 +18,13 @@
 #include "engine/core/render/ShapeRenderer.h"
 #include "engine/core/ui/RectTransform.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 
 namespace riftguard {
 namespace {
 
-constexpr std::int32_t kSplitBallSkillId = 1032;
 // The two beast summons and the mirror image: nothing may stand where they appear.
-constexpr std::int32_t kCallSkillIds[] = {1020, 1026, 1045};
+constexpr std::int32_t kCallSkillIds[] = {kShooterSummonSkillId, kTaunterSummonSkillId, kMirrorImageSkillId};
 constexpr float kMarkerZ = -0.1f;
 // A skill without an area (a summon) still shows a spot of this radius.
 constexpr float kSpotRadius = 1.f;
@@ -68,7 +68,7 @@ void WarningUI::ShowWarningCircle(const Skill& skill) {
   if (rectangle) {
     const glm::vec3 scale(range / 100.f * 2.f, angle / 100.f * 2.f, 1.f);
     SetScale(imgRectangle, scale);
-    if (skill.skillID == kSplitBallSkillId && skill.ifReplaceLogic) {
+    if (skill.skillID == kElectricBallSkillId && skill.ifReplaceLogic) {
       const std::pair<const engine::Handle<engine::ShapeRenderer>*, float> extras[] = {
           {&imgRectangle1, skill.offSetAngle + 180.f}, {&imgRectangle2, 180.f - skill.offSetAngle}};
       for (const auto& [shape, turn] : extras) {

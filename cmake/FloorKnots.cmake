@@ -1,2 +1,0 @@
-# TEMPORARY while the floors are cut apart: links that still run upward.
-target_link_libraries(rg_data PUBLIC rg_combat)
