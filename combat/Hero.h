@@ -119,6 +119,32 @@ class Hero : public BaseRole {
   void OnHeroBackInForm();
   void MoveDamageNumber(float dz);
   static constexpr float kTransformNumberDrop = 3.f;
+
+  // The decision of CheckTargetUnit: the image decides first and is kept
+  // out of the hero, then one handler for the state the hero is in.
+  void LeadMirror(Hero& mirror, float dt);
+  void CheckWhileAiming(ModelController* m);               // SelectedSkill
+  void CheckWhileBusy();                                   // BigMove, WaitActionFinish
+  void CheckWhileStanding(ModelController* m, float dt);   // Idle, Teleport
+  void CheckWhileMoving(ModelController* m, float dt);     // Move
+  void CheckWhileAttacking(ModelController* m, float dt);  // Attack
+  // Steps the handlers share.
+  void DropDeadTarget();
+  // Lets go of a dead target and of a skill index that points at nothing;
+  // true when a skill is selected or a target is in hand.
+  bool ReadyToAct();
+  void StopWalking(ModelController* m);
+  // Nothing to do: the nearest monster in range becomes the target; alone
+  // for a while, the hero walks back to the array.
+  void LookForTarget(ModelController* m, float dt);
+  // In reach: the pose starts and the skill goes off; the hero then waits
+  // for the pose to end.
+  void ReleaseSkill(Skill& s, ModelController* m);
+  // Not yet in reach: towards the target or the marker, as the skill is released.
+  void GoForSkill(Skill& s, ModelController* m);
+  void GoForCircleAtMarker(const Skill& s, const engine::Transform* marker, ModelController* m);
+  // Sector and rectangle skills turn the body to the marker's heading.
+  void FaceMarkerHeading(const Skill& s, const engine::Transform* marker);
   void AcquireNearestTarget();
 
   float m_mp = 0.f;
