@@ -82,6 +82,119 @@ void BuildLoadingScene(World& world) {
   loader.AddComponent<LoadingManager>().loadingSlider = engine::Handle<engine::Slider>(&slider);
 }
 
+// The openers of the views --view names: each shows its view on the home
+// screen, which has come up.
+using StartViewOpen = engine::Routine (*)(World& world, const MainView& home);
+
+engine::Routine OpenHero(World&, const MainView& home) {
+  CharacterView* view = home.heroView.Get();
+  auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+  if (view && center) center->ShowTargetView(*view, false);
+  co_return;
+}
+
+engine::Routine OpenCollege(World&, const MainView& home) {
+  CollegeView* view = home.collegeView.Get();
+  auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+  if (view && center) center->ShowTargetView(*view, false);
+  co_return;
+}
+
+// A look at a ten-draw result: drawn by the stage's odds, neither paid nor granted.
+engine::Routine OpenDrawResult(World&, const MainView& home) {
+  CollegeView* college = home.collegeView.Get();
+  DrawView* view = college ? college->drawView.Get() : nullptr;
+  auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+  const auto items = DrawBatch(10);
+  if (view && center && items) {
+    DLog::L("a preview of a ten-draw result: nothing is paid or granted");
+    center->ShowTargetView(*college, false);
+    center->ShowTargetView(*view, false);
+    view->Init(*items);
+  }
+  co_return;
+}
+
+engine::Routine OpenSkills(World&, const MainView& home) {
+  SkillCollectionView* skills = home.skillView.Get();
+  auto* center = skills ? screen::FindControlCenter(*skills) : nullptr;
+  if (skills && center) center->ShowTargetView(*skills, false);
+  co_return;
+}
+
+// Over the skill collection: the skill of the first slot, or the first skill owned.
+engine::Routine OpenUpgradeSkill(World&, const MainView& home) {
+  SkillCollectionView* skills = home.skillView.Get();
+  auto* center = skills ? screen::FindControlCenter(*skills) : nullptr;
+  if (!skills || !center) co_return;
+  center->ShowTargetView(*skills, false);
+  UpgradeSkillView* upgrade = skills->upgradeSkillView.Get();
+  if (!upgrade) co_return;
+  co_await engine::NextFrame{};
+  const SkillCellList* list = skills->cellList.Get();
+  std::int32_t id = list && !list->EquipSkills().empty() ? Config::SetIntValue(list->EquipSkills().front()) : 0;
+  const auto& owned = PlayerDataClass::GetAllSkillsData();
+  if (id == 0 && !owned.empty()) id = owned.front().skill_id;
+  center->ShowTargetView(*upgrade, false);
+  upgrade->Init(id);
+}
+
+engine::Routine OpenSelectSkill(World&, const MainView& home) {
+  CharacterView* hero = home.heroView.Get();
+  SelectSkillView* view = hero ? hero->selectSkillView.Get() : nullptr;
+  auto* center = view ? screen::FindControlCenter(*view) : nullptr;
+  if (!view || !center) co_return;
+  center->ShowTargetView(*hero, false);
+  center->ShowTargetView(*view, false);
+  view->Init(false);
+}
+
+engine::Routine OpenSetting(World& world, const MainView&) {
+  if (SettingView* view = world.FindObjectOfType<SettingView>(true)) view->Open();
+  co_return;
+}
+
+engine::Routine OpenAd(World&, const MainView&) {
+  AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
+  co_return;
+}
+
+engine::Routine OpenAdVideo(World&, const MainView&) {
+  AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
+  DLog::L("a preview of a rewarded video: nothing is paid");
+  SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_REWARD_ADDGOLD));
+  co_return;
+}
+
+bool AdShellUp() { return AdView::Instance() != nullptr; }
+
+struct StartView {
+  std::string_view name;         // as --view takes it
+  std::string_view note;         // a few words --help says beside the name; empty for most
+  StartViewOpen open;            // nullptr: the home screen, which is open anyway
+  bool (*canOpen)() = nullptr;   // nullptr: as soon as the home screen is ready
+};
+
+// The one list of the views --view may open, in the order --help names them.
+const StartView kStartViews[] = {
+    {MainView::kObjectName, "", nullptr},
+    {CharacterView::kObjectName, "", OpenHero},
+    {SkillCollectionView::kObjectName, "", OpenSkills},
+    {UpgradeSkillView::kObjectName, "", OpenUpgradeSkill},
+    {SelectSkillView::kObjectName, "", OpenSelectSkill},
+    {CollegeView::kObjectName, "", OpenCollege},
+    {DrawView::kObjectName, "", OpenDrawResult},
+    {SettingView::kObjectName, "", OpenSetting},
+    {kAdViewName, "", OpenAd, AdShellUp},
+    {kAdVideoViewName, "the prompt with its video playing; nothing is paid", OpenAdVideo, AdShellUp},
+};
+
+const StartView* FindStartView(std::string_view name) {
+  for (const StartView& view : kStartViews)
+    if (view.name == name) return &view;
+  return nullptr;
+}
+
 // Opens the view asked for on the command line once the scene has come up
 // (the shell's prompt a few frames later, when it exists).
 class StartViewOpener : public engine::Component {
@@ -91,76 +204,12 @@ class StartViewOpener : public engine::Component {
  private:
   engine::Routine Open() {
     const std::string name = StartViewName();
-    if (name.empty() || name == MainView::kObjectName) co_return;
+    const StartView* view = FindStartView(name);
+    if (name.empty() || (view && !view->open)) co_return;
     for (int frame = 0; frame < 120; ++frame) {
       const MainView* home = GetWorld().FindObjectOfType<MainView>();
-      if (!home || !home->Ready()) {
-        co_await engine::NextFrame{};
-        continue;
-      }
-      if (name == CharacterView::kObjectName) {
-        CharacterView* view = home->heroView.Get();
-        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
-        if (view && center) center->ShowTargetView(*view, false);
-        co_return;
-      }
-      if (name == CollegeView::kObjectName) {
-        CollegeView* view = home->collegeView.Get();
-        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
-        if (view && center) center->ShowTargetView(*view, false);
-        co_return;
-      }
-      if (name == DrawView::kObjectName) {
-        // A look at a ten-draw result: drawn by the stage's odds, neither paid nor granted.
-        CollegeView* college = home->collegeView.Get();
-        DrawView* view = college ? college->drawView.Get() : nullptr;
-        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
-        const auto items = DrawBatch(10);
-        if (view && center && items) {
-          DLog::L("a preview of a ten-draw result: nothing is paid or granted");
-          center->ShowTargetView(*college, false);
-          center->ShowTargetView(*view, false);
-          view->Init(*items);
-        }
-        co_return;
-      }
-      if (name == SkillCollectionView::kObjectName || name == UpgradeSkillView::kObjectName) {
-        SkillCollectionView* skills = home->skillView.Get();
-        auto* center = skills ? screen::FindControlCenter(*skills) : nullptr;
-        if (!skills || !center) co_return;
-        center->ShowTargetView(*skills, false);
-        if (name == UpgradeSkillView::kObjectName)
-          if (UpgradeSkillView* upgrade = skills->upgradeSkillView.Get()) {
-            // The skill of the first slot, or the first skill owned.
-            co_await engine::NextFrame{};
-            const SkillCellList* list = skills->cellList.Get();
-            std::int32_t id = list && !list->EquipSkills().empty() ? Config::SetIntValue(list->EquipSkills().front()) : 0;
-            if (id == 0 && !PlayerDataClass::GetAllSkillsData().empty()) id = PlayerDataClass::GetAllSkillsData().front().skill_id;
-            center->ShowTargetView(*upgrade, false);
-            upgrade->Init(id);
-          }
-        co_return;
-      }
-      if (name == SelectSkillView::kObjectName) {
-        CharacterView* hero = home->heroView.Get();
-        SelectSkillView* view = hero ? hero->selectSkillView.Get() : nullptr;
-        auto* center = view ? screen::FindControlCenter(*view) : nullptr;
-        if (!view || !center) co_return;
-        center->ShowTargetView(*hero, false);
-        center->ShowTargetView(*view, false);
-        view->Init(false);
-        co_return;
-      }
-      if (name == SettingView::kObjectName) {
-        if (SettingView* view = GetWorld().FindObjectOfType<SettingView>(true)) view->Open();
-        co_return;
-      }
-      if ((name == kAdViewName || name == kAdVideoViewName) && AdView::Instance()) {
-        AdView::ShowAdView(std::string(AdPositionID::SPACE_REWARD_ADDGOLD), nullptr, nullptr);
-        if (name == kAdVideoViewName) {
-          DLog::L("a preview of a rewarded video: nothing is paid");
-          SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_REWARD_ADDGOLD));
-        }
+      if (home && home->Ready() && view && (!view->canOpen || view->canOpen())) {
+        co_await view->open(GetWorld(), *home);
         co_return;
       }
       co_await engine::NextFrame{};
@@ -200,11 +249,12 @@ std::string& PendingView() {
 
 }  // namespace
 
-bool IsStartView(const std::string& name) {
-  return name == MainView::kObjectName || name == CharacterView::kObjectName || name == CollegeView::kObjectName ||
-         name == DrawView::kObjectName || name == SkillCollectionView::kObjectName ||
-         name == UpgradeSkillView::kObjectName || name == SelectSkillView::kObjectName || name == SettingView::kObjectName || name == kAdViewName ||
-         name == kAdVideoViewName;
+bool IsStartView(const std::string& name) { return FindStartView(name) != nullptr; }
+
+std::vector<StartViewListing> StartViewListings() {
+  std::vector<StartViewListing> listings;
+  for (const StartView& view : kStartViews) listings.push_back({view.name, view.note});
+  return listings;
 }
 
 void SetStartView(std::string name) { PendingView() = std::move(name); }

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/SceneNames.h"
 
@@ -13,8 +15,14 @@ inline constexpr const char* kAdViewName = "AdUI";
 // The prompt with its video already started: a look at the ad source (nothing is paid).
 inline constexpr const char* kAdVideoViewName = "AdVideo";
 
-// The views of the main scene that --view may open right after it loads:
-// "MainUI" (the home screen, open anyway), "HeroUI" and "AdUI".
+// The views of the main scene that --view may open right after it loads
+// ("MainUI", the home screen, is open anyway).
+struct StartViewListing {
+  std::string_view name;
+  std::string_view note;  // a few words --help says beside the name; empty for most
+};
+// All of them, in the order --help names them.
+std::vector<StartViewListing> StartViewListings();
 bool IsStartView(const std::string& name);
 void SetStartView(std::string name);
 std::string StartViewName();

@@ -1,9 +1,10 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <functional>
-#include <map>
+#include <string_view>
 
+#include "app/GameScenes.h"
 #include "base/LanguageType.h"
 
 namespace riftguard {
@@ -27,111 +28,99 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-}  // namespace
+// One option: how --help lists it and how the parser takes it, so neither
+// can know an option the other does not.
+struct OptionRow {
+  std::string_view name = "";
+  std::string_view placeholder = "";  // the value's name in --help; empty for a switch
+  std::string help = "";              // its lines in --help, '\n' between them
+  bool Options::*flag = nullptr;      // a switch: what it turns on
+  // A valued option: keeps the value, or returns the one-line error.
+  std::string (*read)(const std::string& value, Options& o) = nullptr;
+  bool passedToBattles = false;       // every battle of a --balance batch takes it as well
+  std::string_view alias = "";        // a second spelling the parser takes; --help shows the name only
+};
 
-std::string UsageText() {
-  return "Usage: riftguard [options]\n"
-         "  --headless          run without a window or audio device, with a fixed frame time\n"
-         "  --frames N          quit through the normal quit path (saving) after N frames\n"
-         "  --data-dir DIR      where the save and preferences live (default: per-user data folder)\n"
-         "  --assets DIR        the game's asset folder (default: ./assets)\n"
-         "  --seed N            seed of the game's random generator, for reproducible runs\n"
-         "  --scene NAME        start in this scene instead of the first one\n"
-         "  --lang cn|en|tc|jp  display language\n"
-         "  --switch-lang L     switch the language live a second after start (to look at labels following)\n"
-         "  --view NAME         open a view of the starting scene once it has loaded: MainUI, HeroUI or\n"
-         "                      SkillUI, UpgradeSkillUI, SelectSkillUI, CollegeUI, DrawResultUI, SettingUI,\n"
-         "                      AdUI, or AdVideo (the prompt with its video playing; nothing is paid)\n"
-         "                      (e.g. --scene Start --view HeroUI); an unknown name exits with 2\n"
-         "  --guide G[_S]       start the tutorial at guide G, step S (default 1), e.g. 3_4; the save\n"
-         "                      is not written\n"
-         "  --debug             debug mode: the 0 key adds 1000 gold\n"
-         "  --ads ok|fail|timeout|no-init  how the local ad source answers: videos and banners that\n"
-         "                      play (default), fail to load, never load, or a source that never starts\n"
-         "  --window WxH        window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)\n"
-         "  --screenshot FILE   write the last frame as a PNG image (windowed backend)\n"
-         "  --auto              the automatic player plays one stage; with --headless as fast as possible,\n"
-         "                      printing one result line, else in the window\n"
-         "  --stage N           the stage to play (starts the battle scene \"Game\"; default 1)\n"
-         "  --hero-level L      the hero's level for that battle (default: the save's; a windowed battle\n"
-         "                      with it does not write the save)\n"
-         "  --big-move ID       fight that battle with this big move (like --hero-level, the save is kept)\n"
-         "  --passive ID        ... with this passive skill (0: none)\n"
-         "  --equip IDS         ... with these equipped skills, e.g. 1058;1064;1007\n"
-         "  --showcase ID       open a battle that shows this skill at work on a crowd (fired by the\n"
-         "                      automatic player; a talent or upgrade shows on its skill)\n"
-         "  --page N            with --scene ScreensGallery: open that page (1 choice, 2 relive,\n"
-         "                      3 victory, 4 defeat, 5 cards, 6 tip)\n"
-         "  --validate          check the game's content (tables, texts, animation data) and exit\n"
-         "  --input FILE        feed a headless run the timed touches, drags and keys of a script\n"
-         "                      (JSON lines, see the README); it quits after the script's last frame\n"
-         "  --record FILE       write what is played in the window as such a script, with the seed and\n"
-         "                      the save it started from; frames then last exactly 1/60 s\n"
-         "  --replay FILE       play a recording back headless and print its battle hash\n"
-         "  --balance           play every stage, hero level and seed below headless, on all cores, and\n"
-         "                      print the lowest level that wins each stage (per seed and the median)\n"
-         "  --stages A-B        with --balance: the stages (default 1-14)\n"
-         "  --levels A-B        ... the hero levels tried (default 1-20)\n"
-         "  --seeds A-B         ... the seeds (default 1-3)\n"
-         "  --jobs N            ... battles at once (default: one per core)\n"
-         "  --results FILE      ... where every battle's result line goes, as JSON (default balance.json)\n"
-         "  --help              show this text\n";
+// "MainUI, HeroUI, ..., or AdVideo (...)" from the start views' own list.
+std::string StartViewHelp() {
+  const std::vector<StartViewListing> views = StartViewListings();
+  std::string text = "open a view of the starting scene once it has loaded: ";
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    if (i > 0) text += ", ";
+    if (i > 0 && i + 1 == views.size()) text += "or ";
+    text += views[i].name;
+    if (!views[i].note.empty()) text += " (" + std::string(views[i].note) + ")";
+  }
+  return text + "\n(e.g. --scene Start --view HeroUI); an unknown name exits with 2";
 }
 
-ParseResult ParseOptions(const std::vector<std::string>& args) {
-  ParseResult result;
-  Options& o = result.options;
-  using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
-  const std::map<std::string, Setter> valued = {
-      {"--frames",
-       [&](const std::string& v) -> std::string {
+const std::vector<OptionRow>& OptionTable() {
+  static const std::vector<OptionRow> table = {
+      {.name = "--headless",
+       .help = "run without a window or audio device, with a fixed frame time",
+       .flag = &Options::headless},
+      {.name = "--frames",
+       .placeholder = "N",
+       .help = "quit through the normal quit path (saving) after N frames",
+       .read = [](const std::string& v, Options& o) -> std::string {
          std::int64_t n = 0;
          if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames, not '" + v + "'";
          o.frames = n;
          return "";
        }},
-      {"--data-dir",
-       [&](const std::string& v) -> std::string {
+      {.name = "--data-dir",
+       .placeholder = "DIR",
+       .help = "where the save and preferences live (default: per-user data folder)",
+       .read = [](const std::string& v, Options& o) -> std::string {
          // An empty name would quietly fall back to the player's own folder.
          if (v.empty()) return "--data-dir needs a folder, not an empty name";
          o.dataDir = v;
          return "";
        }},
-      {"--assets", [&](const std::string& v) { o.assetsDir = v; return std::string(); }},
-      {"--seed",
-       [&](const std::string& v) -> std::string {
+      {.name = "--assets",
+       .placeholder = "DIR",
+       .help = "the game's asset folder (default: ./assets)",
+       .read = [](const std::string& v, Options& o) { o.assetsDir = v; return std::string(); },
+       .passedToBattles = true},
+      {.name = "--seed",
+       .placeholder = "N",
+       .help = "seed of the game's random generator, for reproducible runs",
+       .read = [](const std::string& v, Options& o) -> std::string {
          std::uint64_t n = 0;
          if (!ParseNumber(v, n)) return "--seed needs a non-negative whole number, not '" + v + "'";
          o.seed = n;
          return "";
        }},
-      {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
-      {"--ads",
-       [&](const std::string& v) -> std::string {
-         if (!ParseLocalAdOutcome(v, o.ads)) return "--ads must be ok, fail, timeout or no-init, not '" + v + "'";
+      {.name = "--scene",
+       .placeholder = "NAME",
+       .help = "start in this scene instead of the first one",
+       .read = [](const std::string& v, Options& o) { o.scene = v; return std::string(); }},
+      {.name = "--lang",
+       .placeholder = "cn|en|tc|jp",
+       .help = "display language",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (v != "cn" && v != "en" && v != "tc" && v != "jp")
+           return "--lang must be cn, en, tc or jp, not '" + v + "'";
+         o.language = v;
          return "";
        }},
-      {"--input",
-       [&](const std::string& v) -> std::string {
-         if (v.empty()) return "--input needs a file";
-         o.inputFile = v;
+      {.name = "--switch-lang",
+       .placeholder = "L",
+       .help = "switch the language live a second after start (to look at labels following)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (!LanguageFromCode(v)) return "--switch-lang must be cn, en, tc or jp, not '" + v + "'";
+         o.switchLanguage = v;
          return "";
        }},
-      {"--record",
-       [&](const std::string& v) -> std::string {
-         if (v.empty()) return "--record needs a file";
-         o.recordFile = v;
-         return "";
-       }},
-      {"--replay",
-       [&](const std::string& v) -> std::string {
-         if (v.empty()) return "--replay needs a file";
-         o.replayFile = v;
-         return "";
-       }},
-      {"--view", [&](const std::string& v) { o.view = v; return std::string(); }},
-      {"--guide",
-       [&](const std::string& v) -> std::string {
+      {.name = "--view",
+       .placeholder = "NAME",
+       .help = StartViewHelp(),
+       .read = [](const std::string& v, Options& o) { o.view = v; return std::string(); }},
+      {.name = "--guide",
+       .placeholder = "G[_S]",
+       .help = "start the tutorial at guide G, step S (default 1), e.g. 3_4; the save\n"
+               "is not written",
+       .read = [](const std::string& v, Options& o) -> std::string {
          const std::size_t cut = v.find('_');
          std::int32_t guide = 0, step = 1;
          if (!ParseNumber(v.substr(0, cut), guide) || guide < 1 ||
@@ -140,69 +129,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.guideStart = std::make_pair(guide, step);
          return "";
        }},
-      {"--stage",
-       [&](const std::string& v) -> std::string {
-         std::int32_t n = 0;
-         if (!ParseNumber(v, n) || n < 1) return "--stage needs a stage number from 1, not '" + v + "'";
-         o.stage = n;
+      {.name = "--debug", .help = "debug mode: the 0 key adds 1000 gold", .flag = &Options::debug},
+      {.name = "--ads",
+       .placeholder = "ok|fail|timeout|no-init",
+       .help = "how the local ad source answers: videos and banners that\n"
+               "play (default), fail to load, never load, or a source that never starts",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (!ParseLocalAdOutcome(v, o.ads)) return "--ads must be ok, fail, timeout or no-init, not '" + v + "'";
          return "";
        }},
-      {"--hero-level",
-       [&](const std::string& v) -> std::string {
-         std::int32_t n = 0;
-         if (!ParseNumber(v, n) || n < 1) return "--hero-level needs a level from 1, not '" + v + "'";
-         o.heroLevel = n;
-         return "";
-       }},
-      {"--big-move",
-       [&](const std::string& v) -> std::string {
-         std::int32_t n = 0;
-         if (!ParseNumber(v, n) || n < 1) return "--big-move needs a skill id, not '" + v + "'";
-         o.loadout.bigMove = n;
-         return "";
-       }},
-      {"--passive",
-       [&](const std::string& v) -> std::string {
-         std::int32_t n = 0;
-         if (!ParseNumber(v, n) || n < 0) return "--passive needs a skill id or 0, not '" + v + "'";
-         o.loadout.passive = n;
-         return "";
-       }},
-      {"--equip",
-       [&](const std::string& v) -> std::string {
-         std::vector<std::int32_t> ids;
-         if (!ParseSkillList(v, ids)) return "--equip needs skill ids separated by ';', not '" + v + "'";
-         o.loadout.equip = ids;
-         return "";
-       }},
-      {"--showcase",
-       [&](const std::string& v) -> std::string {
-         std::int32_t n = 0;
-         if (!ParseNumber(v, n) || n < 1) return "--showcase needs a skill id, not '" + v + "'";
-         o.showcase = n;
-         return "";
-       }},
-      {"--page",
-       [&](const std::string& v) -> std::string {
-         std::int32_t n = 0;
-         if (!ParseNumber(v, n) || n < 1 || n > 6) return "--page needs a page from 1 to 6, not '" + v + "'";
-         o.galleryPage = n;
-         return "";
-       }},
-      {"--lang",
-       [&](const std::string& v) -> std::string {
-         if (v != "cn" && v != "en" && v != "tc" && v != "jp") return "--lang must be cn, en, tc or jp, not '" + v + "'";
-         o.language = v;
-         return "";
-       }},
-      {"--switch-lang",
-       [&](const std::string& v) -> std::string {
-         if (!LanguageFromCode(v)) return "--switch-lang must be cn, en, tc or jp, not '" + v + "'";
-         o.switchLanguage = v;
-         return "";
-       }},
-      {"--window",
-       [&](const std::string& v) -> std::string {
+      {.name = "--window",
+       .placeholder = "WxH",
+       .help = "window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)",
+       .read = [](const std::string& v, Options& o) -> std::string {
          const std::size_t x = v.find('x');
          int w = 0, h = 0;
          if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 320 ||
@@ -211,24 +150,191 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
          o.windowSize = std::make_pair(w, h);
          return "";
        }},
-      {"--stages", [&](const std::string& v) { return SetRange(v, "--stages", o.balanceRun.stages); }},
-      {"--levels", [&](const std::string& v) { return SetRange(v, "--levels", o.balanceRun.levels); }},
-      {"--seeds", [&](const std::string& v) { return SetRange(v, "--seeds", o.balanceRun.seeds); }},
-      {"--jobs",
-       [&](const std::string& v) -> std::string {
+      {.name = "--screenshot",
+       .placeholder = "FILE",
+       .help = "write the last frame as a PNG image (windowed backend)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (!EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
+         o.screenshot = v;
+         return "";
+       }},
+      {.name = "--auto",
+       .help = "the automatic player plays one stage; with --headless as fast as possible,\n"
+               "printing one result line, else in the window",
+       .flag = &Options::autoPlay},
+      {.name = "--stage",
+       .placeholder = "N",
+       .help = "the stage to play (starts the battle scene \"Game\"; default 1)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--stage needs a stage number from 1, not '" + v + "'";
+         o.stage = n;
+         return "";
+       }},
+      {.name = "--hero-level",
+       .placeholder = "L",
+       .help = "the hero's level for that battle (default: the save's; a windowed battle\n"
+               "with it does not write the save)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--hero-level needs a level from 1, not '" + v + "'";
+         o.heroLevel = n;
+         return "";
+       }},
+      {.name = "--big-move",
+       .placeholder = "ID",
+       .help = "fight that battle with this big move (like --hero-level, the save is kept)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--big-move needs a skill id, not '" + v + "'";
+         o.loadout.bigMove = n;
+         return "";
+       },
+       .passedToBattles = true},
+      {.name = "--passive",
+       .placeholder = "ID",
+       .help = "... with this passive skill (0: none)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 0) return "--passive needs a skill id or 0, not '" + v + "'";
+         o.loadout.passive = n;
+         return "";
+       },
+       .passedToBattles = true},
+      {.name = "--equip",
+       .placeholder = "IDS",
+       .help = "... with these equipped skills, e.g. 1058;1064;1007",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         std::vector<std::int32_t> ids;
+         if (!ParseSkillList(v, ids)) return "--equip needs skill ids separated by ';', not '" + v + "'";
+         o.loadout.equip = ids;
+         return "";
+       },
+       .passedToBattles = true},
+      {.name = "--showcase",
+       .placeholder = "ID",
+       .help = "open a battle that shows this skill at work on a crowd (fired by the\n"
+               "automatic player; a talent or upgrade shows on its skill)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1) return "--showcase needs a skill id, not '" + v + "'";
+         o.showcase = n;
+         return "";
+       }},
+      {.name = "--page",
+       .placeholder = "N",
+       .help = "with --scene ScreensGallery: open that page (1 choice, 2 relive,\n"
+               "3 victory, 4 defeat, 5 cards, 6 tip)",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         std::int32_t n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 6) return "--page needs a page from 1 to 6, not '" + v + "'";
+         o.galleryPage = n;
+         return "";
+       }},
+      {.name = "--validate",
+       .help = "check the game's content (tables, texts, animation data) and exit",
+       .flag = &Options::validate},
+      {.name = "--input",
+       .placeholder = "FILE",
+       .help = "feed a headless run the timed touches, drags and keys of a script\n"
+               "(JSON lines, see the README); it quits after the script's last frame",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--input needs a file";
+         o.inputFile = v;
+         return "";
+       }},
+      {.name = "--record",
+       .placeholder = "FILE",
+       .help = "write what is played in the window as such a script, with the seed and\n"
+               "the save it started from; frames then last exactly 1/60 s",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--record needs a file";
+         o.recordFile = v;
+         return "";
+       }},
+      {.name = "--replay",
+       .placeholder = "FILE",
+       .help = "play a recording back headless and print its battle hash",
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--replay needs a file";
+         o.replayFile = v;
+         return "";
+       }},
+      {.name = "--balance",
+       .help = "play every stage, hero level and seed below headless, on all cores, and\n"
+               "print the lowest level that wins each stage (per seed and the median)",
+       .flag = &Options::balance},
+      {.name = "--stages",
+       .placeholder = "A-B",
+       .help = "with --balance: the stages (default 1-14)",
+       .read = [](const std::string& v, Options& o) { return SetRange(v, "--stages", o.balanceRun.stages); }},
+      {.name = "--levels",
+       .placeholder = "A-B",
+       .help = "... the hero levels tried (default 1-20)",
+       .read = [](const std::string& v, Options& o) { return SetRange(v, "--levels", o.balanceRun.levels); }},
+      {.name = "--seeds",
+       .placeholder = "A-B",
+       .help = "... the seeds (default 1-3)",
+       .read = [](const std::string& v, Options& o) { return SetRange(v, "--seeds", o.balanceRun.seeds); }},
+      {.name = "--jobs",
+       .placeholder = "N",
+       .help = "... battles at once (default: one per core)",
+       .read = [](const std::string& v, Options& o) -> std::string {
          int n = 0;
          if (!ParseNumber(v, n) || n < 1 || n > 1024) return "--jobs needs a number of battles from 1, not '" + v + "'";
          o.balanceRun.jobs = n;
          return "";
        }},
-      {"--results", [&](const std::string& v) { o.balanceRun.resultsPath = v; return std::string(); }},
-      {"--screenshot",
-       [&](const std::string& v) -> std::string {
-         if (!EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
-         o.screenshot = v;
-         return "";
-       }},
+      {.name = "--results",
+       .placeholder = "FILE",
+       .help = "... where every battle's result line goes, as JSON (default balance.json)",
+       .read = [](const std::string& v, Options& o) { o.balanceRun.resultsPath = v; return std::string(); }},
+      {.name = "--help", .help = "show this text", .flag = &Options::help, .alias = "-h"},
   };
+  return table;
+}
+
+const OptionRow* FindOption(const std::string& spelling) {
+  for (const OptionRow& row : OptionTable())
+    if (row.name == spelling || (!row.alias.empty() && row.alias == spelling)) return &row;
+  return nullptr;
+}
+
+constexpr std::size_t kHelpColumn = 22;  // where every option's text starts
+constexpr std::size_t kHelpWidth = 98;   // a longer line wraps at its last space that fits
+
+// "  --frames N          quit ...", its further lines under the first.
+void AppendHelp(const OptionRow& row, std::string& out) {
+  std::string lead = "  " + std::string(row.name);
+  if (!row.placeholder.empty()) lead += " " + std::string(row.placeholder);
+  lead.resize(std::max(lead.size() + 2, kHelpColumn), ' ');
+  std::size_t from = 0;
+  while (from <= row.help.size()) {
+    const std::size_t end = std::min(row.help.find('\n', from), row.help.size());
+    std::string text = row.help.substr(from, end - from);
+    from = end + 1;
+    for (;;) {
+      const std::size_t room = kHelpWidth - lead.size();
+      const std::size_t cut = text.size() > room ? text.rfind(' ', room) : std::string::npos;
+      out += lead + text.substr(0, cut) + "\n";
+      lead.assign(kHelpColumn, ' ');
+      if (cut == std::string::npos) break;
+      text.erase(0, cut + 1);
+    }
+  }
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::string text = "Usage: riftguard [options]\n";
+  for (const OptionRow& row : OptionTable()) AppendHelp(row, text);
+  return text;
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
   const auto check = [&result]() {
     const Options& given = result.options;
     if (!given.inputFile.empty() && !given.headless) result.error = "--input needs --headless";
@@ -251,21 +357,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       arg = arg.substr(0, eq);
       hasValue = true;
     }
-    const std::map<std::string, bool*> flags = {
-        {"--headless", &o.headless}, {"--help", &o.help}, {"-h", &o.help}, {"--validate", &o.validate},
-        {"--auto", &o.autoPlay}, {"--debug", &o.debug}, {"--balance", &o.balance}};
-    if (auto flag = flags.find(arg); flag != flags.end()) {
+    const OptionRow* option = FindOption(arg);
+    if (!option) {
+      result.error = "unknown option '" + args[i] + "' (see --help)";
+      return result;
+    }
+    if (option->flag) {
       if (hasValue) {
         result.error = arg + " takes no value";
         return result;
       }
-      *flag->second = true;
+      o.*option->flag = true;
       continue;
-    }
-    auto it = valued.find(arg);
-    if (it == valued.end()) {
-      result.error = "unknown option '" + args[i] + "' (see --help)";
-      return result;
     }
     if (!hasValue) {
       if (i + 1 >= args.size()) {
@@ -274,11 +377,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
-    if (std::string error = it->second(value); !error.empty()) {
+    if (std::string error = option->read(value, o); !error.empty()) {
       result.error = error;
       return result;
     }
-    if (arg == "--assets" || arg == "--equip" || arg == "--big-move" || arg == "--passive") {
+    if (option->passedToBattles) {
       o.battleArgs.push_back(arg);
       o.battleArgs.push_back(value);
     }

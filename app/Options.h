@@ -16,7 +16,7 @@ struct Options {
   bool headless = false;
   std::optional<std::int64_t> frames;  // quit through the normal path after N frames
   std::string dataDir;                 // empty: the per-user data folder
-  std::string assetsDir;               // empty: next to the program, then ./assets
+  std::string assetsDir;               // empty: ./assets
   std::optional<std::uint64_t> seed;
   std::string scene;                   // empty: the game's first scene
   std::string language;                // cn, en, tc or jp; empty: the build's setting
@@ -42,6 +42,9 @@ struct Options {
   // The options every battle of a batch takes over (assets and loadout).
   std::vector<std::string> battleArgs;
   bool help = false;
+
+  // The asset folder the run reads.
+  std::string AssetFolder() const { return assetsDir.empty() ? "assets" : assetsDir; }
 };
 
 struct ParseResult {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/GameScenes.h"
 #include "app/Options.h"
 
 namespace riftguard {
@@ -69,6 +72,14 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
     EXPECT_FALSE(r.error.empty()) << args[0];
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(OptionsTest, TheHelpNamesEveryStartViewAndWrapsItsLongLines) {
+  const std::string help = UsageText();
+  for (const StartViewListing& view : StartViewListings())
+    EXPECT_NE(help.find(" " + std::string(view.name)), std::string::npos) << view.name;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 98u) << line;
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/modes/GameRun.h"
+#include "app/modes/Modes.h"
+#include "app/modes/ScriptFiles.h"
+#include "base/ExitCode.h"
+#include "engine/core/files/FileSystem.h"
+
+namespace riftguard {
+
+int RunReplay(Options options) {
+  std::optional<engine::ScriptFile> script = LoadScript(options.replayFile);
+  if (!script) return kExitBadUsage;
+  if (!script->header) {
+    std::fprintf(stderr, "riftguard: %s is no recording: its first line is not a header\n", options.replayFile.c_str());
+    return kExitBadUsage;
+  }
+  // The run begins as the recording did, on the save it started from, in a
+  // folder of its own that goes once it has played.
+  const engine::ScriptHeader& header = *script->header;
+  if (!options.frames) options.frames = static_cast<std::int64_t>(LastFrameOf(*script));
+  options.headless = true;
+  options.seed = header.seed;
+  options.scene = header.scene;
+  options.stage = header.stage;
+  options.autoPlay = header.autoPlay;
+  GameRun run;
+  run.replayFolder = engine::FileSystem::FreshTempFolder("rg-replay-");
+  std::filesystem::remove_all(run.replayFolder);
+  std::filesystem::create_directories(run.replayFolder);
+  if (!header.save.empty()) std::ofstream(run.replayFolder / "PLAYER_DATA.txt", std::ios::binary) << header.save;
+  options.dataDir = run.replayFolder.string();
+  run.options = std::move(options);
+  return PlayHeadless(run, std::move(script));
+}
+
+}  // namespace riftguard
