@@ -77,9 +77,10 @@ engine::TemplateBuilder ModelBuilder(const std::string& modelName, int layer, fl
     for (std::string_view anchor : kAnchors) world.CreateGameObject(std::string(anchor), &body.GetTransform());
     engine::GameObject& mesh = world.CreateGameObject("Mesh", &body.GetTransform());
     mesh.SetLayer(layer);
-    BuildUnitLook(world, mesh.GetTransform(), LookOfModel(modelName, layer, area), kUnitOrder);
+    const UnitLook look = LookOfModel(modelName, layer, area);
+    BuildUnitLook(world, mesh.GetTransform(), look, kUnitOrder);
     mesh.AddComponent<SkinnedMesh>();
-    mesh.AddComponent<ModelPose>();
+    mesh.AddComponent<ModelPose>().reach = ReachOfLook(look);
     return root;
   };
 }

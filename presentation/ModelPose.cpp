@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kPi = 3.14159265359f;
-constexpr float kFlashMix = 0.7f;
+constexpr float kFlashMix = 0.8f;
 // Frame times do not add up to a clip length exactly; this close counts as done.
 constexpr float kDoneShare = 0.999f;
 constexpr engine::Color kGhost{0.55f, 0.85f, 1.f, 1.f};
@@ -82,9 +82,10 @@ Pose PoseOf(const PoseInput& in) {
     pose.scale *= 0.4f + 0.6f * q;
   }
 
-  if (in.flashing) {
-    pose.flash = 1.f;
-    pose.scale *= 1.08f;
+  const float flash = in.flashing ? 1.f : std::clamp(in.flashFade, 0.f, 1.f);
+  if (flash > 0.f) {
+    pose.flash = flash;
+    pose.scale *= 1.f + 0.12f * flash;
   }
   return pose;
 }
@@ -94,6 +95,7 @@ void ModelPose::OnEnable() {
   m_deadTime = 0.f;
   m_wasDead = false;
   m_reliveTime = -1.f;
+  m_flashFadeLeft = 0.f;
 }
 
 void ModelPose::OnStart() {
@@ -162,8 +164,17 @@ PoseInput ModelPose::ReadAnimator(engine::Animator& animator, float dt) {
       break;
     }
   }
-  in.flashing = m_mesh && m_mesh->IsFlashing();
   return in;
+}
+
+void ModelPose::ReadFlash(PoseInput& in, float dt) {
+  in.flashing = m_mesh && m_mesh->IsFlashing();
+  if (in.flashing) {
+    m_flashFadeLeft = kFlashFadeSeconds;
+    return;
+  }
+  m_flashFadeLeft = std::max(0.f, m_flashFadeLeft - dt);
+  in.flashFade = m_flashFadeLeft / kFlashFadeSeconds;
 }
 
 void ModelPose::LateUpdate() {
@@ -174,15 +185,15 @@ void ModelPose::LateUpdate() {
                                                                                        : time.DeltaTime();
   if (animator) dt *= std::max(0.f, animator->speed);
   m_clock += dt;
+  PoseInput in;
   if (animator) {
-    m_pose = PoseOf(ReadAnimator(*animator, dt));
+    in = ReadAnimator(*animator, dt);
   } else {
-    PoseInput in;
     in.clock = m_clock;
     in.phase = m_phase;
-    in.flashing = m_mesh && m_mesh->IsFlashing();
-    m_pose = PoseOf(in);
   }
+  ReadFlash(in, dt);
+  m_pose = PoseOf(in);
   Apply();
 }
 
@@ -201,7 +212,7 @@ void ModelPose::Apply() {
     engine::Color c = piece.rest;
     if (ghost) c = palette::WithAlpha(palette::Mix(c, kGhost, 0.45f), c.a * 0.65f);
     if (m_pose.flash > 0.f) {
-      const engine::Color tint = palette::WithAlpha(SkinnedMesh::kHitTint, c.a);
+      const engine::Color tint = palette::WithAlpha(kFlashColor, c.a);
       c = palette::Mix(c, tint, kFlashMix * m_pose.flash);
     }
     c.a *= m_pose.alpha;

@@ -35,20 +35,32 @@ struct PoseInput {
   float deadProgress = 0.f;    // 0..1 through the dead clip
   float reliveProgress = 1.f;  // 0..1 while rising again, 1 otherwise
   bool flashing = false;
+  float flashFade = 0.f;  // 1..0 through the fade after the hit tint is gone
 };
 
 Pose PoseOf(const PoseInput& input);
 
 // Poses a unit's drawn pieces from its animator every frame: breathing when
 // idle, bobbing while it walks, a lunge or a cast pulse for actions, a
-// shrink and fade over the dead clip, and the hit tint while the skinned
-// mesh wears the hit material. Sits on the model's "Mesh" object and moves
+// shrink and fade over the dead clip, and a white-hot flash while the
+// skinned mesh wears the hit material, fading out a little after it. Sits on the model's "Mesh" object and moves
 // only that object, never the anchors the battle reads.
 class ModelPose : public engine::Component {
  public:
   bool UsesUpdate() const override { return false; }  // LateUpdate only
   ModelPose() = default;
-  ModelPose(const ModelPose& other) : engine::Component(other) {}
+  ModelPose(const ModelPose& other) : engine::Component(other), reach(other.reach) {}
+
+  // How far the drawn look reaches from the unit's centre (UnitLooks), so
+  // that overhead bars sit clear of it; 0 when unknown.
+  float reach = 0.f;
+
+  // A hit's material lasts a few frames; the flash fades out over this much
+  // longer so that it is seen at all.
+  static constexpr float kFlashFadeSeconds = 0.16f;
+  // What the flash lights the pieces towards: white-hot, so that it shows on
+  // red monsters as well as on the blue hero.
+  static constexpr engine::Color kFlashColor{1.f, 0.97f, 0.9f, 1.f};
 
   const Pose& Current() const { return m_pose; }
 
@@ -64,6 +76,7 @@ class ModelPose : public engine::Component {
   };
   void Collect();
   PoseInput ReadAnimator(engine::Animator& animator, float dt);
+  void ReadFlash(PoseInput& in, float dt);
   void Apply();
 
   std::vector<Piece> m_pieces;
@@ -75,6 +88,7 @@ class ModelPose : public engine::Component {
   float m_deadTime = 0.f;
   bool m_wasDead = false;
   float m_reliveTime = -1.f;  // < 0: not rising
+  float m_flashFadeLeft = 0.f;  // seconds
   Pose m_pose;
   // What the pieces' colours were last made from; only the pose's alpha,
   // flash and the mirror look tint them, so most frames leave them be.

@@ -16,8 +16,32 @@ using engine::Color;
 using glm::vec2;
 namespace pal = palette;
 
-constexpr float kOutlineWidth = 0.09f;
 constexpr Color kNoRing{0.f, 0.f, 0.f, 0.f};
+
+// Outlines grow with the body, so a boss's reads as bold as a grunt's at any zoom.
+float OutlineWidth(float r) { return 0.06f + 0.07f * r; }
+float RimWidth(float r) { return 0.04f + 0.05f * r; }
+
+// The same piece a little larger in the outline colour, to go under it: a
+// horn or a weapon then keeps its edge against the ground and the body.
+ShapePart RimOf(ShapePart part, float width) {
+  part.name += "Rim";
+  part.color = pal::kOutline;
+  switch (part.kind) {
+    case engine::ShapeKind::Line: part.lineWidth += 2.f * width; break;
+    case engine::ShapeKind::Rect: part.size += glm::vec2(2.f * width); break;
+    default:
+      part.radius += width;
+      if (part.starInner > 0.f) part.starInner += width;
+      break;
+  }
+  return part;
+}
+
+void AddRimmed(std::vector<ShapePart>& parts, const ShapePart& part, float r) {
+  parts.push_back(RimOf(part, RimWidth(r)));
+  parts.push_back(part);
+}
 
 // A model's extras: pieces behind the body (capes, tails) and in front of
 // it (eyes, weapons), given the body radius.
@@ -55,35 +79,42 @@ void Crown(std::vector<ShapePart>& parts, float r) {
 const std::map<std::string, Entry, std::less<>>& Catalogue() {
   static const std::map<std::string, Entry, std::less<>> entries = [] {
     std::map<std::string, Entry, std::less<>> m;
-    const Color heroRing{0.45f, 0.75f, 1.f, 0.55f};
-    const Color beastRing{0.45f, 1.f, 0.5f, 0.45f};
-    const Color bossRing{1.f, 0.25f, 0.2f, 0.5f};
+    const Color heroRing{0.5f, 0.85f, 1.f, 0.85f};
+    const Color beastRing{0.55f, 1.f, 0.45f, 0.75f};
+    const Color bossRing{1.f, 0.25f, 0.2f, 0.7f};
 
     // The hero: blue with a dark cape behind and a sword on its right.
-    m["Hero_1"] = {{"Hero_1", BodyForm::Round, 0.f, {0.28f, 0.56f, 1.f, 1.f}, pal::kGold, heroRing, false}, 1.45f,
+    // The hero: blue with a gold star, a dark cape behind and a long sword
+    // on its right; a light on the ground finds it in a crowd.
+    m["Hero_1"] = {{"Hero_1", BodyForm::Round, 0.f, {0.28f, 0.56f, 1.f, 1.f}, pal::kGold, heroRing, false, 1.3f}, 1.45f,
                    {[](auto& p, float r, const UnitLook&) {
-                      p.push_back(Slice("Cape", 1.3f * r, 150.f, {0.12f, 0.18f, 0.45f, 1.f}, 90.f));
+                      ShapePart light = Disc("GroundLight", 1.75f * r, {0.5f, 0.8f, 1.f, 0.2f});
+                      light.order = -1;
+                      p.push_back(light);
+                      AddRimmed(p, Slice("Cape", 1.32f * r, 150.f, {0.12f, 0.18f, 0.45f, 1.f}, 90.f), r);
                     },
                     [](auto& p, float r, const UnitLook&) {
                       p.push_back(Disc("Visor", 0.42f * r, {0.8f, 0.9f, 1.f, 1.f}, {0.f, -0.4f * r}));
                       TwoEyes(p, r, pal::kEyeWhite, {0.1f, 0.2f, 0.55f, 1.f}, 0.3f);
-                      p.push_back(Segment("Blade", {0.78f * r, 0.1f * r}, {0.78f * r, -1.45f * r}, 0.16f * r, pal::kSteel));
-                      p.push_back(Segment("Guard", {0.55f * r, -0.05f * r}, {1.01f * r, -0.05f * r}, 0.13f * r, pal::kGold));
+                      p.push_back(Star("HeroStar", 4, 0.36f * r, 0.14f * r, pal::kGold, 0.f, {0.f, 0.34f * r}));
+                      AddRimmed(p, Segment("Blade", {0.8f * r, 0.1f * r}, {0.8f * r, -1.55f * r}, 0.2f * r, pal::kSteel), r);
+                      AddRimmed(p, Segment("Guard", {0.52f * r, -0.05f * r}, {1.08f * r, -0.05f * r}, 0.16f * r, pal::kGold), r);
                     }}};
 
     // Monsters: warm colours, one silhouette per kind.
     m["Monster_1010"] = {{"Monster_1010", BodyForm::Round, 0.f, {0.87f, 0.36f, 0.24f, 1.f}, pal::kBone, kNoRing, false}, 1.45f,
                          {nullptr, [](auto& p, float r, const UnitLook&) {
+                            // Two horns that stick out of the round body: the grunt's mark.
                             for (float side : {-1.f, 1.f})
-                              p.push_back(Polygon("Horn", 3, 0.32f * r, pal::kBone, side < 0 ? 200.f : -20.f,
-                                                  {side * 0.72f * r, -0.35f * r}));
+                              AddRimmed(p, Polygon("Horn", 3, 0.42f * r, pal::kBone, side < 0 ? 200.f : -20.f,
+                                                   {side * 0.86f * r, -0.38f * r}), r);
                             TwoEyes(p, r, {1.f, 0.9f, 0.3f, 1.f}, pal::kPupil);
                           }}};
     m["Monster_1011"] = {{"Monster_1011", BodyForm::Block, 0.f, {0.55f, 0.3f, 0.24f, 1.f}, pal::kSteel, kNoRing, false}, 1.4f,
                          {nullptr, [](auto& p, float r, const UnitLook&) {
                             p.push_back(Outlined(Polygon("Plate", 4, 0.72f * r, {0.72f, 0.72f, 0.76f, 1.f}, 45.f), 0.09f * r));
                             for (float side : {-1.f, 1.f})
-                              p.push_back(Star("Shoulder", 4, 0.34f * r, 0.16f * r, pal::kSteel, 45.f, {side * 0.78f * r, 0.1f * r}));
+                              AddRimmed(p, Star("Shoulder", 4, 0.46f * r, 0.2f * r, pal::kSteel, 45.f, {side * 0.98f * r, 0.1f * r}), r);
                             p.push_back(Box("Jaw", {0.8f * r, 0.18f * r}, {0.5f, 0.5f}, pal::kBone, {0.f, -0.62f * r}));
                             GlowEyes(p, r, {1.f, 0.3f, 0.2f, 1.f});
                           }}};
@@ -96,8 +127,8 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
     m["Monster_1020"] = {{"Monster_1020", BodyForm::Diamond, 0.f, {0.86f, 0.3f, 0.62f, 1.f}, {0.7f, 0.5f, 0.3f, 1.f}, kNoRing, false}, 1.5f,
                          {nullptr, [](auto& p, float r, const UnitLook&) {
                             const Color wood{0.62f, 0.42f, 0.22f, 1.f};
-                            p.push_back(Segment("BowL", {-0.85f * r, -0.75f * r}, {0.f, -1.3f * r}, 0.13f * r, wood));
-                            p.push_back(Segment("BowR", {0.f, -1.3f * r}, {0.85f * r, -0.75f * r}, 0.13f * r, wood));
+                            AddRimmed(p, Segment("BowL", {-0.9f * r, -0.75f * r}, {0.f, -1.35f * r}, 0.17f * r, wood), r);
+                            AddRimmed(p, Segment("BowR", {0.f, -1.35f * r}, {0.9f * r, -0.75f * r}, 0.17f * r, wood), r);
                             p.push_back(Segment("String", {-0.85f * r, -0.75f * r}, {0.85f * r, -0.75f * r}, 0.04f * r, pal::kEyeWhite));
                             p.push_back(Segment("Arrow", {0.f, -0.2f * r}, {0.f, -1.35f * r}, 0.07f * r, pal::kBone));
                             TwoEyes(p, r * 0.8f, pal::kEyeWhite, pal::kPupil, 0.3f);
@@ -107,19 +138,19 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
                             p.push_back(Star("Hood", 7, 1.22f * r, 0.92f * r, {0.28f, 0.14f, 0.42f, 1.f}, 90.f));
                           },
                           [](auto& p, float r, const UnitLook&) {
-                            p.push_back(Segment("Staff", {0.7f * r, 0.4f * r}, {0.7f * r, -0.9f * r}, 0.1f * r, {0.5f, 0.36f, 0.24f, 1.f}));
-                            p.push_back(Disc("OrbGlow", 0.34f * r, {1.f, 0.45f, 0.95f, 0.35f}, {0.7f * r, -0.95f * r}));
-                            p.push_back(Disc("Orb", 0.19f * r, {1.f, 0.75f, 1.f, 1.f}, {0.7f * r, -0.95f * r}));
+                            AddRimmed(p, Segment("Staff", {0.8f * r, 0.4f * r}, {0.8f * r, -0.95f * r}, 0.13f * r, {0.5f, 0.36f, 0.24f, 1.f}), r);
+                            p.push_back(Disc("OrbGlow", 0.42f * r, {1.f, 0.45f, 0.95f, 0.4f}, {0.8f * r, -1.f * r}));
+                            AddRimmed(p, Disc("Orb", 0.24f * r, {1.f, 0.75f, 1.f, 1.f}, {0.8f * r, -1.f * r}), r);
                             GlowEyes(p, r, {0.95f, 1.f, 0.5f, 1.f});
                           }}};
-    m["Monster_2010"] = {{"Monster_2010", BodyForm::Spiky, 0.f, {0.78f, 0.1f, 0.16f, 1.f}, pal::kGold, bossRing, true}, 1.4f,
+    m["Monster_2010"] = {{"Monster_2010", BodyForm::Spiky, 0.f, {0.78f, 0.1f, 0.16f, 1.f}, pal::kGold, bossRing, true, 1.45f}, 1.4f,
                          {nullptr, [](auto& p, float r, const UnitLook&) {
                             for (float side : {-1.f, 1.f})
                               p.push_back(Polygon("Tusk", 3, 0.2f * r, pal::kBone, -90.f, {side * 0.32f * r, -0.78f * r}));
                             GlowEyes(p, r, {1.f, 0.85f, 0.2f, 1.f});
                             Crown(p, r);
                           }}};
-    m["Monster_2020"] = {{"Monster_2020", BodyForm::Hexagon, 0.f, {0.46f, 0.16f, 0.62f, 1.f}, pal::kGold, bossRing, true}, 1.6f,
+    m["Monster_2020"] = {{"Monster_2020", BodyForm::Hexagon, 0.f, {0.46f, 0.16f, 0.62f, 1.f}, pal::kGold, bossRing, true, 1.45f}, 1.6f,
                          {[](auto& p, float r, const UnitLook&) {
                             for (float side : {-1.f, 1.f}) {
                               p.push_back(Disc("SideOrbGlow", 0.3f * r, {0.6f, 1.f, 0.4f, 0.3f}, {side * 1.2f * r, -0.2f * r}));
@@ -134,24 +165,28 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
                           }}};
 
     // Summoned beasts: friendly greens.
-    m["Creature_101"] = {{"Creature_101", BodyForm::Round, 0.f, {0.42f, 0.86f, 0.42f, 1.f}, {0.95f, 1.f, 0.75f, 1.f}, beastRing, false}, 1.3f,
+    // The fox: bright leaf green, pointed ears out front and a bushy white-tipped tail behind.
+    m["Creature_101"] = {{"Creature_101", BodyForm::Round, 0.f, {0.5f, 0.93f, 0.4f, 1.f}, {0.95f, 1.f, 0.75f, 1.f}, beastRing, false, 1.25f}, 1.3f,
                          {[](auto& p, float r, const UnitLook&) {
-                            ShapePart tail = Disc("Tail", 0.5f * r, {0.3f, 0.7f, 0.3f, 1.f}, {0.f, 1.05f * r});
-                            tail.scale = {0.6f, 1.3f};
-                            p.push_back(tail);
-                            p.push_back(Disc("TailTip", 0.2f * r, pal::kEyeWhite, {0.f, 1.55f * r}));
+                            ShapePart tail = Disc("Tail", 0.55f * r, {0.32f, 0.74f, 0.3f, 1.f}, {0.f, 1.2f * r});
+                            tail.scale = {0.62f, 1.35f};
+                            AddRimmed(p, tail, r);
+                            p.push_back(Disc("TailTip", 0.24f * r, pal::kEyeWhite, {0.f, 1.75f * r}));
                           },
                           [](auto& p, float r, const UnitLook&) {
-                            for (float side : {-1.f, 1.f})
-                              p.push_back(Polygon("Ear", 3, 0.34f * r, {0.3f, 0.7f, 0.3f, 1.f}, side < 0 ? 215.f : -35.f,
-                                                  {side * 0.62f * r, -0.55f * r}));
+                            for (float side : {-1.f, 1.f}) {
+                              AddRimmed(p, Polygon("Ear", 3, 0.42f * r, {0.32f, 0.74f, 0.3f, 1.f}, side < 0 ? 215.f : -35.f,
+                                                   {side * 0.62f * r, -0.72f * r}), r);
+                              p.push_back(Polygon("InnerEar", 3, 0.2f * r, {1.f, 0.72f, 0.7f, 1.f}, side < 0 ? 215.f : -35.f,
+                                                  {side * 0.62f * r, -0.72f * r}));
+                            }
+                            p.push_back(Disc("Snout", 0.3f * r, pal::kEyeWhite, {0.f, -0.7f * r}));
                             TwoEyes(p, r, pal::kEyeWhite, pal::kPupil);
-                            p.push_back(Disc("Nose", 0.08f * r, pal::kPupil, {0.f, -0.82f * r}));
+                            p.push_back(Disc("Nose", 0.1f * r, pal::kPupil, {0.f, -0.9f * r}));
                           }}};
-    m["Creature_102"] = {{"Creature_102", BodyForm::Hexagon, 0.f, {0.22f, 0.6f, 0.38f, 1.f}, {0.8f, 1.f, 0.7f, 1.f}, beastRing, false}, 1.25f,
+    m["Creature_102"] = {{"Creature_102", BodyForm::Hexagon, 0.f, {0.22f, 0.6f, 0.38f, 1.f}, {0.8f, 1.f, 0.7f, 1.f}, beastRing, false, 1.1f}, 1.25f,
                          {[](auto& p, float r, const UnitLook&) {
-                            p.push_back(Disc("HeadRim", 0.4f * r + 0.08f, pal::kOutline, {0.f, -1.0f * r}));
-                            p.push_back(Disc("Head", 0.4f * r, {0.55f, 0.85f, 0.5f, 1.f}, {0.f, -1.0f * r}));
+                            AddRimmed(p, Disc("Head", 0.4f * r, {0.55f, 0.85f, 0.5f, 1.f}, {0.f, -1.0f * r}), r);
                           },
                           [](auto& p, float r, const UnitLook&) {
                             p.push_back(Outlined(Polygon("Shell", 6, 0.62f * r, {0.6f, 0.9f, 0.55f, 1.f}), 0.1f * r));
@@ -234,7 +269,7 @@ UnitLook LookOfModel(std::string_view modelName, int layer, float area) {
   const auto& catalogue = Catalogue();
   if (auto found = catalogue.find(modelName); found != catalogue.end()) {
     UnitLook look = found->second.look;
-    look.radius = a * found->second.sizePerArea;
+    look.radius = a * found->second.sizePerArea * look.sizeFactor;
     return look;
   }
   UnitLook look;
@@ -254,6 +289,8 @@ UnitLook LookOfModel(std::string_view modelName, int layer, float area) {
   return look;
 }
 
+float ReachOfLook(const UnitLook& look) { return 1.2f * look.radius + OutlineWidth(look.radius); }
+
 const std::vector<std::string>& ModelsWithOwnLook() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
@@ -269,21 +306,30 @@ void BuildUnitLook(engine::World& world, engine::Transform& mesh, const UnitLook
   const auto found = catalogue.find(look.modelName);
   const Extras* extras = found != catalogue.end() ? &found->second.extras : nullptr;
 
+  const float outline = OutlineWidth(r);
   std::vector<ShapePart> parts;
-  ShapePart shadow = BodyShape(look, 0.05f, pal::kShadow, "Shadow");
-  shadow.position = {0.12f * r, -0.16f * r};
+  // A soft shadow: a wide faint disc under a darker one the body's shape,
+  // centred so that it stays put as the unit turns. Below every unit.
+  ShapePart softShadow = Disc("SoftShadow", 1.3f * r + outline, pal::WithAlpha(pal::kShadow, 0.14f));
+  softShadow.order = -1;
+  parts.push_back(softShadow);
+  ShapePart shadow = BodyShape(look, outline + 0.1f * r, pal::kShadow, "Shadow");
   shadow.order = -1;
   parts.push_back(shadow);
-  if (look.sideRing.a > 0.f) parts.push_back(Band("SideRing", r + 0.14f, r + 0.24f, look.sideRing));
+  if (look.sideRing.a > 0.f) {
+    const float width = look.boss ? 0.2f * r : 0.1f + 0.06f * r;
+    const float inner = r + outline + 0.08f;
+    parts.push_back(Band("SideRing", inner, inner + width, look.sideRing));
+  }
   if (extras && extras->back) extras->back(parts, r, look);
-  parts.push_back(BodyShape(look, kOutlineWidth, pal::kOutline, "Outline"));
+  parts.push_back(BodyShape(look, outline, pal::kOutline, "Outline"));
   parts.push_back(BodyShape(look, 0.f, look.body, "Skin"));
   ShapePart light = Disc("Highlight", 0.42f * r, pal::WithAlpha(pal::Shade(look.body, 1.5f), 0.45f), {-0.25f * r, 0.22f * r});
   parts.push_back(light);
   if (extras && extras->front) extras->front(parts, r, look);
   else TwoEyes(parts, r, pal::kEyeWhite, pal::kPupil);
-  parts.push_back(Polygon("FacingRim", 3, 0.24f * r + 0.07f, pal::kOutline, -90.f, {0.f, -(r + 0.1f)}));
-  parts.push_back(Polygon("Facing", 3, 0.24f * r, look.accent, -90.f, {0.f, -(r + 0.1f)}));
+  parts.push_back(Polygon("FacingRim", 3, 0.24f * r + RimWidth(r), pal::kOutline, -90.f, {0.f, -(r + outline)}));
+  parts.push_back(Polygon("Facing", 3, 0.24f * r, look.accent, -90.f, {0.f, -(r + outline)}));
   for (const ShapePart& part : parts) AddShapePart(world, mesh, part, baseOrder);
 }
 

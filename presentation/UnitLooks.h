@@ -26,7 +26,14 @@ struct UnitLook {
   engine::Color accent;    // facing mark and trims
   engine::Color sideRing;  // ring on the ground under the unit; alpha 0 for none
   bool boss = false;
+  // Drawn size over the table's, for the look only (bosses tower, the hero
+  // and the small fox stand out); colliders and ranges never read it.
+  float sizeFactor = 1.f;
 };
+
+// How far from the unit's centre its drawn pieces reach, whichever way it
+// faces: overhead widgets sit above this.
+float ReachOfLook(const UnitLook& look);
 
 // The look of a model by name; an unknown name gets a plain look in the
 // colours of its layer so that it still reads as friend or foe.

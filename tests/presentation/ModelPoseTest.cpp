@@ -52,7 +52,11 @@ TEST_F(ModelPoseTest, DeathShrinksAndFadesToNothingByTheEndOfTheDeadClip) {
   for (engine::ShapeRenderer* piece : Pieces(model)) EXPECT_TRUE(piece->visible) << piece->Name();
 }
 
-TEST_F(ModelPoseTest, AHitFlashesTheWholeBodyForFiveHundredthsOfASecond) {
+float Brightness(engine::Color c) { return c.r + c.g + c.b; }
+
+// The hit material lasts 0.05 s; the flash lights the whole body white-hot
+// while it does, then fades, so that it is seen, and leaves no trace.
+TEST_F(ModelPoseTest, AHitFlashesTheWholeBodyThenFadesBackToItsColours) {
   Monster& monster = arena.MakeMonster(1010, {0.f, 0.f, 0.f});
   arena.Frames(1);
   std::vector<engine::Color> rest;
@@ -60,12 +64,23 @@ TEST_F(ModelPoseTest, AHitFlashesTheWholeBodyForFiveHundredthsOfASecond) {
   monster.HitEffect();
   arena.Frames(1);
   const std::vector<engine::ShapeRenderer*> pieces = Pieces(monster.GetGameObject());
+  std::vector<float> lit;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    EXPECT_GT(pieces[i]->color.r, pieces[i]->color.g) << pieces[i]->Name();  // towards the hit tint
+    // Every piece at least half way to white-hot, red ones too (a red tint would not show on them).
+    const float hot = Brightness(ModelPose::kFlashColor);
+    EXPECT_GT(Brightness(pieces[i]->color), (Brightness(rest[i]) + hot) * 0.5f) << pieces[i]->Name();
     EXPECT_FLOAT_EQ(pieces[i]->color.a, rest[i].a);
+    lit.push_back(Brightness(pieces[i]->color));
   }
-  arena.Frames(3);  // 0.05 s have passed
+  arena.Frames(6);  // the material is gone; the flash is fading
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (Brightness(rest[i]) >= Brightness(ModelPose::kFlashColor)) continue;
+    EXPECT_LT(Brightness(pieces[i]->color), lit[i]) << pieces[i]->Name();
+    EXPECT_GT(Brightness(pieces[i]->color), Brightness(rest[i])) << pieces[i]->Name();
+  }
+  arena.Seconds(ModelPose::kFlashFadeSeconds);
   for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i]->color, rest[i]) << pieces[i]->Name();
+  EXPECT_EQ(PoseOfModel(monster.GetGameObject()).Current().flash, 0.f);
 }
 
 TEST_F(ModelPoseTest, ActionsPlayTheirPoseThenReturnToIdleSoTheyCanPlayAgain) {

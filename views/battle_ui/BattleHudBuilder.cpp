@@ -170,28 +170,54 @@ void BuildBigMove(World& world, engine::Transform& canvas, BattleHudView& view, 
   });
 }
 
+// A round countdown: a dark disc with a ring that sweeps clockwise from the top.
+engine::Image& Dial(World& world, const std::string& name, RectTransform& holder, Color fill) {
+  constexpr float kRingThickness = 0.28f;
+  screen::Rounded(holder, kPill, holder.Size().x * 0.5f);
+  RectTransform& track = ui::Fill(world, "Track", holder, 8.f);
+  engine::Image& trackRing = ui::Panel(track, {1.f, 1.f, 1.f, 0.12f});
+  trackRing.fillMethod = engine::ImageFillMethod::Radial360;
+  trackRing.radialShape = engine::RadialFillShape::Ring;
+  trackRing.ringThickness = kRingThickness;
+  engine::Image& ring = ui::Panel(ui::Fill(world, name, holder, 8.f), fill);
+  ring.fillMethod = engine::ImageFillMethod::Radial360;
+  ring.radialShape = engine::RadialFillShape::Ring;
+  ring.ringThickness = kRingThickness;
+  return ring;
+}
+
 void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& view) {
-  // The guide shows the countdown when it tells of calling the next wave.
-  RectTransform& holder = ui::Box(world, "WaveCallBtn", canvas, {0.5f, 0.f}, {0.f, 40.f}, {130.f, 130.f});
-  ui::Panel(holder, kPill);
+  // Bottom left, where no gate is at any screen shape. The guide shows the
+  // countdown when it tells of calling the next wave.
+  RectTransform& holder = ui::Box(world, "WaveCallBtn", canvas, {0.f, 0.f}, {40.f, 40.f}, {130.f, 130.f});
   holder.GetGameObject().AddComponent<GuideSign>();
-  RectTransform& ring = ui::Fill(world, "CountDownImg", holder, 8.f);
-  engine::Image& img = ui::Panel(ring, {0.45f, 0.8f, 1.f, 1.f});
-  img.fillMethod = engine::ImageFillMethod::Radial360;
+  engine::Image& img = Dial(world, "CountDownImg", holder, {0.45f, 0.8f, 1.f, 1.f});
   view.countDownImg = Handle<engine::Image>(&img);
   view.countDownParent = Handle<engine::GameObject>(&holder.GetGameObject());
 
-  RectTransform& hint = ui::Box(world, "DoubleClickObj", canvas, {0.5f, 0.f}, {0.f, 186.f}, {700.f, 72.f});
+  // Above the countdown, clear of the bottom gate.
+  RectTransform& hint = ui::Box(world, "DoubleClickObj", canvas, {0.f, 0.f}, {40.f, 190.f}, {520.f, 72.f});
   ui::Panel(hint, kPill);
   engine::Text& callNext =
       ui::Label(ui::Fill(world, "Text", hint), "⇊ " + LanguageManager::GetLanguage(kCallNextWaveTextId), 40, kGold);
   callNext.GetGameObject().AddComponent<LocalizeAdditionSetter>().prefix = "⇊ ";
   Follow(callNext, kCallNextWaveTextId);
+  callNext.bestFit = true;
+  callNext.minSize = 22;
+  callNext.maxSize = 40;
   view.doubleClickObj = Handle<engine::GameObject>(&hint.GetGameObject());
 
-  RectTransform& relive = ui::Box(world, "Rebirth", canvas, {0.5f, 0.5f}, {0.f, 220.f}, {700.f, 96.f});
-  ui::Panel(relive, kPill);
-  view.rebirthText = Handle<engine::Text>(&Follow(ui::Label(ui::Fill(world, "RebirthText", relive), "", 56)));
+  // The relive countdown: the seconds in words beside a dial that empties as the hero's return nears.
+  RectTransform& relive = ui::Box(world, "Rebirth", canvas, {0.5f, 0.5f}, {0.f, 220.f}, {700.f, 112.f});
+  screen::Rounded(relive, kPill, 56.f);
+  RectTransform& dial = ui::Box(world, "RebirthDial", relive, {0.f, 0.5f}, {8.f, 0.f}, {96.f, 96.f});
+  view.rebirthDial = Handle<engine::Image>(&Dial(world, "Fill", dial, kGold));
+  RectTransform& words = ui::Box(world, "RebirthText", relive, {0.f, 0.5f}, {112.f, 0.f}, {570.f, 100.f});
+  engine::Text& rebirthLabel = Follow(ui::Label(words, "", 56));
+  rebirthLabel.bestFit = true;
+  rebirthLabel.minSize = 28;
+  rebirthLabel.maxSize = 56;
+  view.rebirthText = Handle<engine::Text>(&rebirthLabel);
   view.rebirthParent = Handle<engine::GameObject>(&relive.GetGameObject());
 }
 

@@ -99,7 +99,11 @@ void BattleHudView::ShowHeroDown(const GameController& c) {
   const bool down = hero && hero->IsDead();
   Show(bigMoveDownVeil, down);
   if (engine::Button* button = bigMoveBtn.Get()) button->interactable = !down;
-  if (down) Write(bigMoveDownText, std::to_string(static_cast<int>(std::ceil(std::max(hero->rebirthTime, 0.f)))));
+  if (!down) return;
+  Write(bigMoveDownText, std::to_string(static_cast<int>(std::ceil(std::max(hero->rebirthTime, 0.f)))));
+  // The battle counts whole seconds; the dial runs smoothly between them.
+  if (engine::Image* dial = rebirthDial.Get(); dial && hero->reliveTime > 0)
+    dial->SetFillAmount((hero->rebirthTime - hero->rtime) / static_cast<float>(hero->reliveTime));
 }
 
 }  // namespace riftguard

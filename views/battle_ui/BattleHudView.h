@@ -29,6 +29,7 @@ class BattleHudView : public engine::Component {
   engine::Handle<engine::Text> hpText, mpText, angerText, waveText, xpText, rebirthText;
   engine::Handle<engine::Text> portraitInitial, portraitName;  // the current hero's
   engine::Handle<engine::Image> countDownImg;
+  engine::Handle<engine::Image> rebirthDial;  // the share of the relive wait still to go
   engine::Handle<engine::Button> bigMoveBtn;
   engine::Handle<engine::GameObject> bigMoveKeyHint;
   engine::Handle<engine::Text> stageText, goldText;

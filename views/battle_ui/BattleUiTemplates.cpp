@@ -1,5 +1,7 @@
 #include "views/battle_ui/BattleUiTemplates.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "combat/BaseRole.h"
@@ -10,6 +12,7 @@
 #include "engine/core/render/ShapeRenderer.h"
 #include "engine/core/render/TextMesh.h"
 #include "engine/core/resources/ResourceStore.h"
+#include "presentation/ModelPose.h"
 #include "base/DLog.h"
 #include "base/PathUtil.h"
 #include "ui/tween/TPosition.h"
@@ -119,6 +122,13 @@ void PlaceOverhead(engine::Transform& drawn, const engine::Transform& anchor, fl
 float OwnerArea(const engine::Component& widget) {
   const BaseRole* owner = widget.GetGameObject().GetComponentInParent<BaseRole>();
   return owner ? owner->area : 0.f;
+}
+
+float OwnerReach(const engine::Component& widget) {
+  const BaseRole* owner = widget.GetGameObject().GetComponentInParent<BaseRole>();
+  if (!owner) return 0.f;
+  const ModelPose* pose = owner->GetGameObject().GetComponentInChildren<ModelPose>(true);
+  return std::max(owner->area, pose ? pose->reach : 0.f);
 }
 
 }  // namespace riftguard

@@ -18,5 +18,7 @@ void RegisterBattleUiTemplates(engine::ResourceStore& store);
 void PlaceOverhead(engine::Transform& drawn, const engine::Transform& anchor, float lift);
 // The body radius of the unit a widget belongs to; 0 outside a unit.
 float OwnerArea(const engine::Component& widget);
+// How far the owner's drawn look reaches from its centre (at least its area).
+float OwnerReach(const engine::Component& widget);
 
 }  // namespace riftguard

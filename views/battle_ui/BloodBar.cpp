@@ -46,7 +46,7 @@ void BloodBar::FindOwner() {
   m_ownerFound = true;
   if (const BaseRole* owner = GetGameObject().GetComponentInParent<BaseRole>()) {
     SetUnitLayer(owner->GetGameObject().Layer());
-    m_lift = owner->area + kLiftOverBody;
+    m_lift = OwnerReach(*this) + kLiftOverBody;
   }
 }
 

@@ -16,7 +16,7 @@ namespace riftguard {
 class BloodBar : public HealthBarView {
  public:
   static constexpr float kWidth = 1.6f;
-  static constexpr float kLiftOverBody = 0.45f;
+  static constexpr float kLiftOverBody = 0.3f;  // over the top of the drawn look
 
   engine::Handle<engine::ShapeRenderer> hpSlider;  // the fill, pivot at its left edge
   engine::Handle<engine::TextMesh> hpTxt;

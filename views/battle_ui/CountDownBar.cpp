@@ -26,7 +26,7 @@ void CountDownBar::SetVisible(bool visible) {
 
 void CountDownBar::Update() {
   Util::LookAtCamera(GetTransform(), false);
-  if (engine::Transform* drawn = dial.Get()) PlaceOverhead(*drawn, GetTransform(), OwnerArea(*this) + kLiftOverBody);
+  if (engine::Transform* drawn = dial.Get()) PlaceOverhead(*drawn, GetTransform(), OwnerReach(*this) + kLiftOverBody);
 }
 
 }  // namespace riftguard

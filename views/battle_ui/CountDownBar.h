@@ -14,7 +14,7 @@ namespace riftguard {
 // from the top.
 class CountDownBar : public ChargeDialView {
  public:
-  static constexpr float kLiftOverBody = 1.1f;
+  static constexpr float kLiftOverBody = 0.9f;  // over the top of the drawn look, clear of the health bar
 
   engine::Handle<engine::ShapeRenderer> img;  // the filled part of the dial
   engine::Handle<engine::Transform> dial;     // the drawn part, above the unit

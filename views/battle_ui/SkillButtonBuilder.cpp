@@ -1,5 +1,6 @@
 #include "views/battle_ui/SkillButtonBuilder.h"
 
+#include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
 
 #include <cctype>
@@ -69,11 +70,15 @@ SkillUI& BuildSkillButton(engine::World& world, engine::Transform* parent) {
 
   engine::Image& frame = ui::Panel(ui::Fill(world, "RankImg", content), Color::White());
   frame.raycastTarget = true;  // the button's hit area
-  engine::Image& iconImage = ui::Panel(ui::Fill(world, "Icon", content, kIconInset), Color::White());
-  engine::Image& grey = ui::Panel(ui::Fill(world, "IconGray", content, kIconInset), Color::White());
+  // A round icon, so that the cooldown sweeps round it like a clock hand:
+  // the coloured picture comes back over its grey copy.
+  constexpr float kIconRadius = kSkillButtonSize * 0.5f - kIconInset;
+  engine::Image& iconImage = screen::Rounded(ui::Fill(world, "Icon", content, kIconInset), Color::White(), kIconRadius);
+  engine::Image& grey = screen::Rounded(ui::Fill(world, "IconGray", content, kIconInset), Color::White(), kIconRadius);
   grey.materialTint = SkillUI::kGreyMaterial;
   engine::Image& mask = ui::Panel(ui::Fill(world, "MaskImg", content, kIconInset), Color::White());
   mask.fillMethod = engine::ImageFillMethod::Radial360;
+  mask.radialShape = engine::RadialFillShape::Disc;
   engine::Text& sign = screen::Sign(ui::Box(world, "Sign", content, {0.5f, 0.5f}, {0.f, 14.f}, {112.f, 80.f}), 54,
                                     Color::White());
   sign.font = BattleFont();

@@ -89,11 +89,18 @@ StageCell& BuildCell(World& world, engine::Transform& segment, int k, glm::vec2 
   Dots(world, mineLink, "Link", -kMineOffset, kMineSize * 0.5f + 8.f, kCellSize * 0.5f, kPathLit, 12.f);
   cell.activeGoldMineLine = engine::Handle<GameObject>(&mineLink.GetGameObject());
 
+  // The mine's cycle: a gold ring sweeping round a dark track, just outside the rock.
+  constexpr float kCycleRingThickness = 0.3f;
+  RectTransform& track = ui::Fill(world, "CountDownTrack", mine);
+  engine::Image& trackRing = ui::Panel(track, {0.03f, 0.04f, 0.07f, 0.7f});
+  trackRing.fillMethod = engine::ImageFillMethod::Radial360;
+  trackRing.radialShape = engine::RadialFillShape::Ring;
+  trackRing.ringThickness = kCycleRingThickness;
   RectTransform& ring = ui::Fill(world, "CountDown", mine);
-  auto& fill = ring.GetGameObject().AddComponent<RoundedImage>();
-  fill.color = screen::kGold;
-  fill.raycastTarget = false;
+  engine::Image& fill = ui::Panel(ring, screen::kGold);
   fill.fillMethod = engine::ImageFillMethod::Radial360;
+  fill.radialShape = engine::RadialFillShape::Ring;
+  fill.ringThickness = kCycleRingThickness;
   fill.SetFillAmount(0.f);
   cell.countDown = engine::Handle<engine::Image>(&fill);
   engine::Button& mineButton =

@@ -40,7 +40,12 @@ DrawCommand Image::BuildCommand(const Rect& worldRect, Color drawColor) const {
       polygon = HorizontalFillPolygon(drawn, m_fillAmount, fillOrigin == HorizontalFillOrigin::Right);
       break;
     case ImageFillMethod::Radial360:
-      polygon = RadialFillPolygon(drawn, m_fillAmount, fillClockwise);
+      if (radialShape == RadialFillShape::Ring) {
+        AppendRadialRing(command, drawn, m_fillAmount, fillClockwise, 1.f - ringThickness, drawColor);
+        return command;
+      }
+      polygon = radialShape == RadialFillShape::Disc ? RadialDiscPolygon(drawn, m_fillAmount, fillClockwise)
+                                                     : RadialFillPolygon(drawn, m_fillAmount, fillClockwise);
       break;
   }
   AppendFan(command, polygon, drawn, drawColor);

@@ -8,6 +8,9 @@ namespace engine {
 
 enum class ImageFillMethod { None, Horizontal, Radial360 };
 enum class HorizontalFillOrigin { Left, Right };
+// What a radial fill sweeps over: the whole rectangle, the ellipse inscribed
+// in it, or a band of that ellipse (dials and countdown rings).
+enum class RadialFillShape { Rectangle, Disc, Ring };
 
 // A sprite, or a solid rectangle when the sprite has no texture, stretched
 // over the object's rectangle. Filled images show only a share of themselves
@@ -22,6 +25,8 @@ class Image : public Graphic {
   ImageFillMethod fillMethod = ImageFillMethod::None;
   HorizontalFillOrigin fillOrigin = HorizontalFillOrigin::Left;
   bool fillClockwise = true;  // Radial360 sweeps from the top
+  RadialFillShape radialShape = RadialFillShape::Rectangle;
+  float ringThickness = 0.25f;  // Ring: the band's width as a share of the radius
 
   float FillAmount() const { return m_fillAmount; }
   void SetFillAmount(float amount);  // clamped to 0..1

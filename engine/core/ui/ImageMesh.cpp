@@ -8,8 +8,35 @@
 namespace engine {
 namespace {
 
+constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+// Points along a full turn of a round edge: smooth at a HUD dial's size.
+constexpr int kArcSteps = 72;
+
 std::vector<glm::vec2> Corners(const Rect& r) {
   return {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
+}
+
+DrawVertex VertexAt(glm::vec2 p, const Rect& imageRect, Color color) {
+  const float u = imageRect.width != 0.f ? (p.x - imageRect.x) / imageRect.width : 0.f;
+  const float v = imageRect.height != 0.f ? (p.y - imageRect.y) / imageRect.height : 0.f;
+  return {p, glm::vec2(u, 1.f - v), color};  // uv (0,0) is the image's top left
+}
+
+// Unit directions from straight up along the sweep, the last one exactly at
+// its end; empty when nothing is swept.
+std::vector<glm::vec2> SweepDirections(float amount, bool clockwise) {
+  amount = std::clamp(amount, 0.f, 1.f);
+  if (amount <= 0.f) return {};
+  const float end = amount * kTwoPi;
+  const int steps = std::max(1, static_cast<int>(std::ceil(amount * kArcSteps)));
+  const float side = clockwise ? 1.f : -1.f;
+  std::vector<glm::vec2> directions;
+  directions.reserve(static_cast<std::size_t>(steps) + 1);
+  for (int i = 0; i <= steps; ++i) {
+    const float a = end * static_cast<float>(i) / static_cast<float>(steps);
+    directions.emplace_back(side * std::sin(a), std::cos(a));
+  }
+  return directions;
 }
 
 }  // namespace
@@ -51,14 +78,41 @@ std::vector<glm::vec2> RadialFillPolygon(const Rect& rect, float amount, bool cl
   return polygon;
 }
 
+std::vector<glm::vec2> RadialDiscPolygon(const Rect& rect, float amount, bool clockwise) {
+  const std::vector<glm::vec2> directions = SweepDirections(amount, clockwise);
+  if (directions.empty()) return {};
+  const glm::vec2 center = rect.Center();
+  const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
+  std::vector<glm::vec2> polygon{center};
+  // A full disc closes on its first point, which the fan then needs once only.
+  const std::size_t count = amount >= 1.f ? directions.size() - 1 : directions.size();
+  for (std::size_t i = 0; i < count; ++i) polygon.push_back(center + directions[i] * half);
+  if (amount >= 1.f) polygon.push_back(polygon[1]);
+  return polygon;
+}
+
+void AppendRadialRing(DrawCommand& command, const Rect& rect, float amount, bool clockwise, float innerShare,
+                      Color color) {
+  const std::vector<glm::vec2> directions = SweepDirections(amount, clockwise);
+  if (directions.size() < 2) return;
+  innerShare = std::clamp(innerShare, 0.f, 1.f);
+  const glm::vec2 center = rect.Center();
+  const glm::vec2 half(rect.width * 0.5f, rect.height * 0.5f);
+  const auto first = static_cast<std::uint32_t>(command.vertices.size());
+  for (const glm::vec2& d : directions) {
+    command.vertices.push_back(VertexAt(center + d * half * innerShare, rect, color));
+    command.vertices.push_back(VertexAt(center + d * half, rect, color));
+  }
+  for (std::uint32_t i = 0; i + 1 < directions.size(); ++i) {
+    const std::uint32_t inner = first + 2 * i, outer = inner + 1, nextInner = inner + 2, nextOuter = inner + 3;
+    command.indices.insert(command.indices.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
+  }
+}
+
 void AppendFan(DrawCommand& command, const std::vector<glm::vec2>& polygon, const Rect& imageRect, Color color) {
   if (polygon.size() < 3) return;
   const auto first = static_cast<std::uint32_t>(command.vertices.size());
-  for (const glm::vec2& p : polygon) {
-    const float u = imageRect.width != 0.f ? (p.x - imageRect.x) / imageRect.width : 0.f;
-    const float v = imageRect.height != 0.f ? (p.y - imageRect.y) / imageRect.height : 0.f;
-    command.vertices.push_back({p, glm::vec2(u, 1.f - v), color});  // uv (0,0) is the image's top left
-  }
+  for (const glm::vec2& p : polygon) command.vertices.push_back(VertexAt(p, imageRect, color));
   for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) {
     command.indices.push_back(first);
     command.indices.push_back(first + i);

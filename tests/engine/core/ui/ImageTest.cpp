@@ -110,6 +110,65 @@ TEST(ImageTest, RadialSweepTurnsAtAnEvenRate) {
   EXPECT_NEAR(command.vertices.back().position.y, 100.f, 1e-3f);
 }
 
+struct RoundCase {
+  const char* name;
+  RadialFillShape shape;
+  bool clockwise;
+  float amount;
+  float coverage;  // share of the inscribed ellipse's area
+  int side;        // +1: everything right of the centre line, -1 left, 0 both
+};
+
+void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.name; }
+
+class RoundRadialFillTest : public ::testing::TestWithParam<RoundCase> {};
+
+// A dial drawn in a 200 x 100 rectangle at (100, 50) keeps to the ellipse
+// inside it (no square corners), and a ring leaves its middle open.
+TEST_P(RoundRadialFillTest, StaysInsideTheEllipse) {
+  const RoundCase& c = GetParam();
+  testing::UiFixture f;
+  Canvas& canvas = f.MakeCanvas("Canvas");
+  Image& image = f.MakeImage("Dial", canvas.GetTransform(), {100.f, 50.f}, {200.f, 100.f});
+  image.fillMethod = ImageFillMethod::Radial360;
+  image.radialShape = c.shape;
+  image.ringThickness = 0.3f;
+  image.fillClockwise = c.clockwise;
+  image.SetFillAmount(c.amount);
+  const DrawCommand command = image.BuildCommand(image.GetRectTransform()->WorldRect(), Color::White());
+  if (c.coverage == 0.f) {
+    EXPECT_TRUE(command.indices.empty());
+    return;
+  }
+  const float pi = 3.14159265f;
+  const float ellipse = pi * 100.f * 50.f;
+  const float ring = c.shape == RadialFillShape::Ring ? 1.f - 0.7f * 0.7f : 1.f;
+  EXPECT_NEAR(CoveredArea(command), c.coverage * ring * ellipse, 0.01f * ellipse);
+  const glm::vec2 center(200.f, 100.f);
+  for (const DrawVertex& v : command.vertices) {
+    const glm::vec2 d = (v.position - center) / glm::vec2(100.f, 50.f);
+    const float reach = glm::length(d);
+    EXPECT_LE(reach, 1.f + 1e-4f);
+    if (c.shape == RadialFillShape::Ring) EXPECT_GE(reach, 0.7f - 1e-4f);
+    if (c.side != 0) EXPECT_GE(c.side * (v.position.x - center.x), -1e-3f);
+    EXPECT_NEAR(v.uv.x, (v.position.x - 100.f) / 200.f, 1e-5f);
+    EXPECT_NEAR(v.uv.y, 1.f - (v.position.y - 50.f) / 100.f, 1e-5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Image, RoundRadialFillTest,
+    ::testing::Values(RoundCase{"DiscEmpty", RadialFillShape::Disc, true, 0.f, 0.f, 0},
+                      RoundCase{"DiscHalfClockwise", RadialFillShape::Disc, true, 0.5f, 0.5f, 1},
+                      RoundCase{"DiscHalfAnticlockwise", RadialFillShape::Disc, false, 0.5f, 0.5f, -1},
+                      RoundCase{"DiscSliver", RadialFillShape::Disc, true, 0.01f, 0.01f, 1},
+                      RoundCase{"DiscFull", RadialFillShape::Disc, true, 1.f, 1.f, 0},
+                      RoundCase{"RingEmpty", RadialFillShape::Ring, true, 0.f, 0.f, 0},
+                      RoundCase{"RingQuarter", RadialFillShape::Ring, true, 0.25f, 0.25f, 1},
+                      RoundCase{"RingHalfAnticlockwise", RadialFillShape::Ring, false, 0.5f, 0.5f, -1},
+                      RoundCase{"RingFull", RadialFillShape::Ring, true, 1.f, 1.f, 0}),
+    [](const ::testing::TestParamInfo<RoundCase>& param) { return param.param.name; });
+
 TEST(ImageTest, PreserveAspectFitsTheSpriteRectangleCentred) {
   testing::UiFixture f;
   Canvas& canvas = f.MakeCanvas("Canvas");
