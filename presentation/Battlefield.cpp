@@ -23,9 +23,9 @@ constexpr int kSceneryOrder = -30;  // gates and the array, under every unit
 constexpr float kDefaultAnchorDistance = 26.f;
 constexpr float kArrayRadius = ArrayHealthLook::kBodyPerRange;
 
-const Color kArrayGlow{0.4f, 0.9f, 1.f, 1.f};
-const Color kPortal{0.95f, 0.3f, 0.75f, 1.f};
-const Color kStone{0.38f, 0.37f, 0.42f, 1.f};
+const Color kArrayGlow = pal::kArrayGlow;
+const Color kPortal = pal::kPortal;
+const Color kStone = pal::kStone;
 
 ShapeMotion& Animate(engine::GameObject& object, float spin, float pulse, float glow, float period, float phase = 0.f) {
   auto& motion = object.AddComponent<ShapeMotion>();

@@ -18,6 +18,13 @@ inline constexpr engine::Color kGold{1.f, 0.82f, 0.28f, 1.f};
 inline constexpr engine::Color kBone{0.93f, 0.88f, 0.76f, 1.f};
 inline constexpr engine::Color kSteel{0.8f, 0.84f, 0.9f, 1.f};
 
+// The battlefield's own: grass, the stone of gates and array, the array's
+// glow and the gates' magenta; screens that picture the battle take them too.
+inline constexpr engine::Color kGrass{0.17f, 0.24f, 0.15f, 1.f};
+inline constexpr engine::Color kStone{0.38f, 0.37f, 0.42f, 1.f};
+inline constexpr engine::Color kArrayGlow{0.4f, 0.9f, 1.f, 1.f};
+inline constexpr engine::Color kPortal{0.95f, 0.3f, 0.75f, 1.f};
+
 // Core (bright centre) and glow (wide, translucent edge) of an effect.
 struct Tint {
   engine::Color core;

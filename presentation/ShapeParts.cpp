@@ -1,8 +1,13 @@
 #include "presentation/ShapeParts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/object/World.h"
+#include "engine/core/render/ShapeGeometry.h"
 
 namespace riftguard {
 
@@ -97,6 +102,52 @@ engine::ShapeRenderer& AddShapePart(engine::World& world, engine::Transform& par
   shape.filled = part.filled;
   shape.sortingOrder = baseOrder + part.order;
   return shape;
+}
+
+void AppendShapePart(engine::DrawCommand& command, const ShapePart& part, const glm::mat4& place,
+                     float pixelsPerUnit) {
+  constexpr float kTwoPi = 6.28318530718f;
+  const std::size_t first = command.vertices.size();
+  const int fullCircle = engine::CircleSegments(part.radius * std::max(part.scale.x, part.scale.y) * pixelsPerUnit);
+  const glm::vec2 origin(0.f);
+  const float edgeInner = std::max(0.f, part.radius - part.lineWidth);
+  switch (part.kind) {
+    case engine::ShapeKind::Circle:
+      if (part.filled)
+        engine::AppendFan(command, origin, part.radius, 0.f, kTwoPi, fullCircle, part.color);
+      else
+        engine::AppendBand(command, origin, edgeInner, part.radius, 0.f, kTwoPi, fullCircle, part.color);
+      break;
+    case engine::ShapeKind::Ring:
+      engine::AppendBand(command, origin, std::clamp(part.innerRadius, 0.f, part.radius), part.radius, 0.f, kTwoPi,
+                         fullCircle, part.color);
+      break;
+    case engine::ShapeKind::Rect: {
+      const glm::vec2 low = -part.pivot * part.size;
+      engine::AppendRect(command, low, low + part.size, part.filled, part.lineWidth, part.color);
+      break;
+    }
+    case engine::ShapeKind::Line:
+      engine::AppendLine(command, part.lineFrom, part.lineTo, part.lineWidth, part.color);
+      break;
+    case engine::ShapeKind::Sector: {
+      const float sweep = glm::radians(std::clamp(part.sectorAngle, 0.f, 360.f));
+      const int segments = std::max(1, static_cast<int>(std::ceil(static_cast<float>(fullCircle) * sweep / kTwoPi)));
+      if (part.filled)
+        engine::AppendFan(command, origin, part.radius, -sweep * 0.5f, sweep, segments, part.color);
+      else
+        engine::AppendBand(command, origin, edgeInner, part.radius, -sweep * 0.5f, sweep, segments, part.color);
+      break;
+    }
+    case engine::ShapeKind::Polygon:
+      engine::AppendPolygon(command, origin, engine::PolygonCorners(part.sides, part.radius, part.starInner),
+                            part.filled ? 0.f : part.lineWidth, part.color, !(part.starInner > 0.f));
+      break;
+  }
+  glm::mat4 local = glm::translate(place, glm::vec3(part.position, 0.f));
+  local = glm::rotate(local, glm::radians(part.turnDegrees), glm::vec3(0.f, 0.f, 1.f));
+  local = glm::scale(local, glm::vec3(part.scale, 1.f));
+  engine::TransformVertices(command, first, local);
 }
 
 }  // namespace riftguard

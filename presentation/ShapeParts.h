@@ -52,4 +52,11 @@ ShapePart Outlined(ShapePart part, float width);
 engine::ShapeRenderer& AddShapePart(engine::World& world, engine::Transform& parent, const ShapePart& part,
                                     int baseOrder);
 
+// Appends the part's triangles as its ShapeRenderer would draw them, placed
+// by the part's position, turn and scale and then by `place`: screens draw
+// the battle's looks this way, without an object per piece. `pixelsPerUnit`
+// (after `place`) sets how smooth its curves are.
+void AppendShapePart(engine::DrawCommand& command, const ShapePart& part, const glm::mat4& place,
+                     float pixelsPerUnit);
+
 }  // namespace riftguard

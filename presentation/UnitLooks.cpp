@@ -300,7 +300,7 @@ const std::vector<std::string>& ModelsWithOwnLook() {
   return names;
 }
 
-void BuildUnitLook(engine::World& world, engine::Transform& mesh, const UnitLook& look, int baseOrder) {
+std::vector<ShapePart> UnitLookParts(const UnitLook& look) {
   const float r = look.radius;
   const auto& catalogue = Catalogue();
   const auto found = catalogue.find(look.modelName);
@@ -330,7 +330,11 @@ void BuildUnitLook(engine::World& world, engine::Transform& mesh, const UnitLook
   else TwoEyes(parts, r, pal::kEyeWhite, pal::kPupil);
   parts.push_back(Polygon("FacingRim", 3, 0.24f * r + RimWidth(r), pal::kOutline, -90.f, {0.f, -(r + outline)}));
   parts.push_back(Polygon("Facing", 3, 0.24f * r, look.accent, -90.f, {0.f, -(r + outline)}));
-  for (const ShapePart& part : parts) AddShapePart(world, mesh, part, baseOrder);
+  return parts;
+}
+
+void BuildUnitLook(engine::World& world, engine::Transform& mesh, const UnitLook& look, int baseOrder) {
+  for (const ShapePart& part : UnitLookParts(look)) AddShapePart(world, mesh, part, baseOrder);
 }
 
 }  // namespace riftguard

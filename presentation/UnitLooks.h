@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/render/DrawList.h"
+#include "presentation/ShapeParts.h"
 
 namespace engine {
 class Transform;
@@ -41,6 +42,10 @@ UnitLook LookOfModel(std::string_view modelName, int layer, float area);
 
 // The models that have a look of their own, in a fixed order.
 const std::vector<std::string>& ModelsWithOwnLook();
+
+// The look's pieces in drawing order: shadow, side ring, extras behind, the
+// outlined body with its highlight, eyes and extras in front, facing mark.
+std::vector<ShapePart> UnitLookParts(const UnitLook& look);
 
 // Adds the look's pieces under `mesh` (all drawn at `baseOrder`, the shadow
 // one below so that shadows never cover a neighbour).

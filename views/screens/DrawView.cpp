@@ -12,6 +12,8 @@
 #include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
 #include "views/kit/ScreenTexts.h"
+#include "views/kit/ShapeGraphic.h"
+#include "presentation/Palette.h"
 #include "data/tables/SkillData.h"
 #include "data/tables/TableDataClassCode.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -90,9 +92,12 @@ void DrawView::RevealNext() {
     const bool seen = std::find(newSkillIDList.begin(), newSkillIDList.end(), item.skillID) != newSkillIDList.end();
     const bool isNew = !seen && item.isNew;
     if (isNew) newSkillIDList.push_back(item.skillID);
-    if (DrawItemCell* cell = CellFor(m_revealed)) cell->Init(item.skillID, item.pieceCount, isNew);
+    DrawItemCell* cell = CellFor(m_revealed);
+    if (cell) cell->Init(item.skillID, item.pieceCount, isNew);
     ++m_revealed;
     m_wait += kRevealStep;
+    // An epic or legendary card has the table to itself a moment before the next one comes.
+    if (cell && DrawItemCell::IsRare(cell->Rank()) && m_revealed < m_items.size()) m_wait += kRarePause;
     return;
   }
   // A step after the last card.
@@ -131,13 +136,42 @@ void DrawView::OnCloseClick() {
 
 namespace {
 
+// The face-down side: a dark card with the array's sigil.
+void CardBack(engine::World& world, engine::RectTransform& face, float size) {
+  engine::RectTransform& rect = ui::Fill(world, "Back", face);
+  screen::Rounded(rect, screen::kPanelEdge, size * 0.12f);
+  screen::Rounded(ui::Fill(world, "Body", rect, 4.f), {0.08f, 0.1f, 0.2f, 1.f}, size * 0.11f);
+  const engine::Color glow = palette::kArrayGlow;
+  ShapeBox(world, "Sigil", rect, {0.5f, 0.5f}, {0.f, 0.f}, {size, size},
+           {Band("Ring", 0.3f, 0.33f, palette::WithAlpha(glow, 0.6f)),
+            Outlined(Polygon("Triangle", 3, 0.27f, palette::WithAlpha(glow, 0.5f), 90.f), 0.025f),
+            Outlined(Polygon("Triangle", 3, 0.27f, palette::WithAlpha(glow, 0.5f), 270.f), 0.025f),
+            Star("Spark", 4, 0.12f, 0.035f, glow), Disc("Core", 0.03f, {0.85f, 1.f, 1.f, 1.f})},
+           size);
+}
+
 DrawItemCell& BuildCell(engine::World& world, engine::Transform& parent, const std::string& name, glm::vec2 at,
                         float size) {
   engine::RectTransform& root = ui::Box(world, name, parent, {0.5f, 0.5f}, at, {size, size * 1.3f});
   auto& cell = root.GetGameObject().AddComponent<DrawItemCell>();
-  screen::Rounded(root, screen::kPanelEdge, size * 0.12f);
-  engine::RectTransform& body = ui::Fill(world, "Body", root, 4.f);
-  cell.tile = engine::Handle<RoundedImage>(&screen::Rounded(body, screen::kPanel, size * 0.11f));
+  // Behind the card: an epic or legendary card's glow and the burst of its turn.
+  ShapeGraphic& glow = ShapeBox(world, "Glow", root, {0.5f, 0.5f}, {0.f, 0.f}, {size, size}, {}, size * 1.2f);
+  glow.additive = true;
+  cell.glow = engine::Handle<ShapeGraphic>(&glow);
+  ShapeGraphic& burst = ShapeBox(world, "Burst", root, {0.5f, 0.5f}, {0.f, 0.f}, {size, size}, {}, size);
+  burst.additive = true;
+  cell.burst = engine::Handle<ShapeGraphic>(&burst);
+
+  engine::RectTransform& face = ui::Fill(world, "Face", root);
+  cell.face = engine::Handle<engine::GameObject>(&face.GetGameObject());
+  screen::Rounded(face, screen::kPanelEdge, size * 0.12f);
+  engine::RectTransform& tile = ui::Fill(world, "Tile", face, 4.f);
+  cell.tile = engine::Handle<RoundedImage>(&screen::Rounded(tile, screen::kPanel, size * 0.11f));
+  // Labels keep their size whatever the scale, so what is written on the
+  // card shows only once it lies face up.
+  engine::RectTransform& front = ui::Fill(world, "Front", face);
+  cell.front = engine::Handle<engine::GameObject>(&front.GetGameObject());
+  engine::RectTransform& body = ui::Fill(world, "Body", front, 4.f);
   engine::RectTransform& glyph = ui::Box(world, "Glyph", body, {0.5f, 1.f}, {0.f, -size * 0.12f},
                                          {size * 0.7f, size * 0.7f});
   screen::Rounded(glyph, {1.f, 1.f, 1.f, 0.08f}, size * 0.35f);
@@ -148,14 +182,14 @@ DrawItemCell& BuildCell(engine::World& world, engine::Transform& parent, const s
   nameLabel.minSize = 12;
   nameLabel.maxSize = static_cast<int>(size * 0.15f);
   cell.nameText = engine::Handle<engine::Text>(&nameLabel);
-  engine::RectTransform& pieces = ui::Box(world, "Pieces", root, {1.f, 1.f}, {-size * 0.05f, -size * 0.05f},
+  engine::RectTransform& pieces = ui::Box(world, "Pieces", front, {1.f, 1.f}, {-size * 0.05f, -size * 0.05f},
                                           {size * 0.46f, size * 0.24f});
   screen::Rounded(pieces, {0.03f, 0.04f, 0.07f, 0.9f}, size * 0.12f);
   cell.pieceCountText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "Count", pieces, {0.5f, 0.5f}, {0.f, 0.f}, {size * 0.44f, size * 0.22f}, "", static_cast<int>(size * 0.14f),
       screen::kXp));
   auto badge = [&](const char* badgeName, std::int32_t textId, engine::Color color) -> engine::GameObject& {
-    engine::RectTransform& rect = ui::Box(world, badgeName, root, {0.f, 1.f}, {-size * 0.06f, size * 0.06f},
+    engine::RectTransform& rect = ui::Box(world, badgeName, front, {0.f, 1.f}, {-size * 0.06f, size * 0.06f},
                                           {size * 0.62f, size * 0.24f});
     screen::Rounded(rect, color, size * 0.12f);
     screen::Label(rect, screen::LocalText(textId), static_cast<int>(size * 0.13f)).bestFit = true;
@@ -164,6 +198,8 @@ DrawItemCell& BuildCell(engine::World& world, engine::Transform& parent, const s
   };
   cell.newSkillImgObj = engine::Handle<engine::GameObject>(&badge("NewSkill", text::kNewSkill, screen::kDanger));
   cell.newTalentImgObj = engine::Handle<engine::GameObject>(&badge("NewTalent", text::kNewTalent, screen::kVideo));
+  CardBack(world, face, size);
+  cell.back = engine::Handle<engine::GameObject>(&face.GetTransform().Find("Back")->GetGameObject());
   root.GetGameObject().SetActive(false);
   return cell;
 }

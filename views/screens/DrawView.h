@@ -19,14 +19,16 @@ namespace riftguard {
 
 class DrawItemCell;
 
-// The result of a draw "DrawResultUI": one card or ten, revealed one by one,
-// then each new skill on its own panel. The close button is held until the
+// The result of a draw "DrawResultUI": one card or ten, revealed one by one
+// (each flips over with its rank's burst; an epic or legendary card holds the
+// next one back a moment), then each new skill on its own panel. The close button is held until the
 // reveal is over; it then steps through the new skills and closes.
 class DrawView : public BaseView {
  public:
   static constexpr std::string_view kObjectName = "DrawResultUI";
   static constexpr float kRevealStep = 0.1f;     // between two cards
   static constexpr float kNewSkillDelay = 1.f;  // after the last card, before the first new skill
+  static constexpr float kRarePause = 0.6f;     // more after an epic or legendary card, while it turns
 
   engine::Handle<engine::GameObject> oneDrawPanel;
   engine::Handle<engine::GameObject> tenDrawPanel;

@@ -15,6 +15,9 @@
 #include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
 #include "views/kit/ScreenTexts.h"
+#include "views/screens/CoinShower.h"
+#include "views/screens/GoldCounter.h"
+#include "views/screens/GoldListener.h"
 #include "base/GameHost.h"
 #include "base/GameManager.h"
 #include "base/GoldMath.h"
@@ -33,6 +36,9 @@ using engine::RectTransform;
 
 constexpr glm::vec2 kWinContinuePlace{190.f, -230.f};
 constexpr glm::vec2 kLoneContinuePlace{0.f, -230.f};
+constexpr glm::vec2 kPurseCorner{-216.f, -22.f};  // over the battle's own gold panel
+constexpr float kPayoutDelay = 0.5f;  // the view pops in and the banner lands first
+constexpr float kDoublingDelay = 0.2f;
 
 void SetActive(const engine::Handle<engine::GameObject>& handle, bool active) {
   if (engine::GameObject* object = handle.Get()) object->SetActive(active);
@@ -94,6 +100,7 @@ void GameOverView::ShowDetail(bool isWin) {
   }
   m_paid = payout.paid;
   ShowGold(m_paid, getGoldCount);
+  if (CoinShower* shower = coinShower.Get()) shower->Play(m_paid, kPayoutDelay);
   if (payout.newChapter > 0) UserEvents::UpdateUser(UserEvents::CurrentStage(payout.newChapter));
   SetActive(doubleTipObj, payout.firstWinOfDay);
 }
@@ -128,6 +135,8 @@ void GameOverView::OnAdBtnClick() {
     // The video doubles everything the battle paid, first-win share included.
     const std::int32_t extra = view->m_paid;
     view->ShowGold(AddGold(extra, extra), firstWin ? AddGold(gold, gold) : gold);
+    // The counter holds the new gold back until its coins have flown.
+    if (CoinShower* shower = view->coinShower.Get()) shower->Play(extra, kDoublingDelay);
     PlayerDataClass::SetValueByKey(S::gold, AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), extra));
   };
   SDKManager::PlayRewardVideoAd(std::string(AdPositionID::SPACE_RREWARD_DOUBLEGOLD));
@@ -172,6 +181,7 @@ RectTransform& Card(engine::World& world, RectTransform& parent, const std::stri
   return panel;
 }
 
+// A coin and its figure; the coin is the row's child "Coin".
 engine::Text& CoinAmount(engine::World& world, engine::Transform& parent, const std::string& name, glm::vec2 offset,
                          glm::vec2 size, int fontSize) {
   RectTransform& row = ui::Box(world, name, parent, {0.5f, 0.5f}, offset, size);
@@ -230,6 +240,20 @@ GameOverView& BuildGameOverView(engine::World& world, engine::Transform& parent)
                                         {340.f, 100.f}, screen::LocalText(text::kContinue), 40, screen::kBuy);
   view.continueBtn = engine::Handle<engine::Button>(&next);
   next.GetGameObject().AddComponent<GuideSign>();
+
+  // The purse over the battle's own, above the backdrop; its video button is
+  // the home screen's business.
+  GoldListener& purse = BuildGoldCounter(world, content, {1.f, 1.f}, kPurseCorner, "ResultGold");
+  if (engine::Button* add = purse.addGoldBtn.Get()) add->GetGameObject().SetActive(false);
+  if (engine::Transform* pill = purse.GetTransform().Parent())  // solid, so the panel below does not show through
+    if (auto* back = pill->GetGameObject().GetComponent<RoundedImage>()) back->color.a = 1.f;
+  view.goldCounter = engine::Handle<GoldListener>(&purse);
+  CoinShower& shower = BuildCoinShower(world, content);
+  shower.counter = view.goldCounter;
+  shower.from = engine::Handle<RectTransform>(&static_cast<RectTransform&>(*view.goldCntText->GetTransform().Parent()));
+  if (engine::Transform* coin = purse.GetTransform().Parent()->Find("Coin"))
+    shower.to = engine::Handle<RectTransform>(&static_cast<RectTransform&>(*coin));
+  view.coinShower = engine::Handle<CoinShower>(&shower);
 
   object.SetActive(true);
   screen::PrimeHidden(view);

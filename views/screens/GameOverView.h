@@ -14,11 +14,14 @@ class World;
 namespace riftguard {
 
 class BaseViewControlCenter;
+class CoinShower;
+class GoldListener;
 class SkeletonGraphic;
 
 // The result of a battle: the victory panel with the gold the battle paid,
 // the first-win tip and the video that doubles the gold, or the defeat
-// panel. The battle controller pays when it settles; this view only shows
+// panel. The gold flies from the payout figure to the purse in coins, and
+// the purse counts up as they land. The battle controller pays when it settles; this view only shows
 // what was paid (and pays the doubling). Continue returns to "Start".
 class GameOverView : public BaseView {
  public:
@@ -31,6 +34,8 @@ class GameOverView : public BaseView {
   engine::Handle<engine::GameObject> doubleTipObj;
   engine::Handle<SkeletonGraphic> _winAnimation;
   engine::Handle<SkeletonGraphic> _lostAnimation;
+  engine::Handle<GoldListener> goldCounter;
+  engine::Handle<CoinShower> coinShower;
   std::int32_t getGoldCount = 0;  // this result's gold before any doubling
   engine::Handle<BaseViewControlCenter> currentViewController;
 
@@ -57,7 +62,7 @@ class GameOverView : public BaseView {
 
 // Lays the view out over the whole of `parent` (a 1920 x 1080 canvas under
 // its view control centre): a dim backdrop, the banner, the gold, the
-// first-win tip, the doubling video and continue. Hidden until shown.
+// first-win tip, the doubling video and continue, the purse top right. Hidden until shown.
 GameOverView& BuildGameOverView(engine::World& world, engine::Transform& parent);
 
 }  // namespace riftguard

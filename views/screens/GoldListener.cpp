@@ -1,5 +1,6 @@
 #include "views/screens/GoldListener.h"
 
+#include <algorithm>
 #include <string>
 
 #include "services/ads/AdPositionID.h"
@@ -24,8 +25,21 @@ void OfferGoldVideo() {
 
 std::string GoldListener::PropertyName() const { return std::string(S::gold); }
 
-void GoldListener::OnPropertyChanged(PlayerData& data) {
-  if (engine::Text* label = m_label.Get()) label->text = std::to_string(data.gold);
+void GoldListener::OnPropertyChanged(PlayerData& data) { Show(data.gold); }
+
+void GoldListener::Show(std::int32_t gold) {
+  if (!m_label.Get()) m_label = engine::Handle<engine::Text>(GetGameObject().GetComponent<engine::Text>());
+  if (engine::Text* label = m_label.Get()) label->text = std::to_string(std::max(0, gold - m_withheld));
+}
+
+void GoldListener::Withhold(std::int32_t amount) {
+  m_withheld = AddGold(m_withheld, std::max(0, amount));
+  Show(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold));
+}
+
+void GoldListener::Release(std::int32_t amount) {
+  m_withheld = std::max(0, m_withheld - std::max(0, amount));
+  Show(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold));
 }
 
 void GoldListener::OnStart() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/ui/UiEvent.h"
 #include "data/save/BasePlayerDataListener.h"
 
@@ -10,13 +12,18 @@ class Text;
 namespace riftguard {
 
 // The gold counter that several screens carry: its label follows "gold"
-// and its add button offers a video for AddGoldCount gold.
+// and its add button offers a video for AddGoldCount gold. Gold on its way
+// to the counter (coins still flying) can be withheld from the figure and
+// released as it lands, so the counter counts up without changing the purse.
 class GoldListener : public BasePlayerDataListener {
  public:
   engine::Handle<engine::Button> addGoldBtn;
 
   std::string PropertyName() const override;
   void OnPropertyChanged(PlayerData& data) override;
+  void Withhold(std::int32_t amount);
+  void Release(std::int32_t amount);
+  std::int32_t Withheld() const { return m_withheld; }
 
  protected:
   void OnStart() override;
@@ -25,7 +32,10 @@ class GoldListener : public BasePlayerDataListener {
  private:
   void OnAddGoldClick();
 
+  void Show(std::int32_t gold);
+
   engine::Handle<engine::Text> m_label;
+  std::int32_t m_withheld = 0;
   engine::ListenerToken m_addToken{};
 };
 

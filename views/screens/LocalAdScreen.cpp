@@ -12,6 +12,7 @@
 #include "engine/core/ui/Text.h"
 #include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
+#include "views/screens/AdVideoScene.h"
 #include "base/UiLayout.h"
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
@@ -22,7 +23,6 @@ namespace {
 using engine::RectTransform;
 
 constexpr engine::Color kScreenBlack{0.03f, 0.04f, 0.07f, 1.f};
-constexpr float kRingSize = 330.f;
 
 engine::Handle<LocalAdScreen>& Live() {
   static engine::Handle<LocalAdScreen> screen;
@@ -36,16 +36,12 @@ void AdBadge(engine::World& world, engine::Transform& parent, glm::vec2 anchor, 
   screen::Label(badge, "AD", 34);
 }
 
-// Something that moves, so the player sees the "video" play: a rift ring
-// breathing around the game's name.
-RectTransform& VideoPicture(engine::World& world, RectTransform& root) {
-  RectTransform& ring = ui::Box(world, "Ring", root, {0.5f, 0.5f}, {0.f, 60.f}, {kRingSize, kRingSize});
-  screen::Rounded(ring, {0.45f, 0.85f, 1.f, 0.35f}, kRingSize);
-  RectTransform& core = ui::Box(world, "Core", root, {0.5f, 0.5f}, {0.f, 60.f}, {240.f, 240.f});
-  screen::Rounded(core, screen::kPanel, 120.f);
-  screen::Label(ui::Fill(world, "Play", core), "▶", 110, screen::kGold);
-  screen::LabelBox(world, "Name", root, {0.5f, 0.5f}, {0.f, -200.f}, {1000.f, 140.f}, "Riftguard", 90, screen::kGold);
-  return ring;
+// Something that moves, so the player sees the "video" play: the battle on a
+// loop, with the game's name under it.
+AdVideoScene& VideoPicture(engine::World& world, RectTransform& root) {
+  AdVideoScene& scene = BuildAdVideoScene(world, root, {0.f, 70.f}, {1200.f, 700.f});
+  screen::LabelBox(world, "Name", root, {0.5f, 0.5f}, {0.f, -375.f}, {1000.f, 120.f}, "Riftguard", 80, screen::kGold);
+  return scene;
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ LocalAdScreen& LocalAdScreen::Create(engine::World& world) {
   // The video: the whole screen, taking every touch meant for what lies below.
   RectTransform& video = ui::Fill(world, "LocalVideo", root);
   video.GetGameObject().AddComponent<engine::Image>().color = kScreenBlack;
-  RectTransform& ring = VideoPicture(world, video);
+  AdVideoScene& scene = VideoPicture(world, video);
   AdBadge(world, video, {0.f, 1.f}, {40.f, -40.f});
   RectTransform& timer = ui::Box(world, "Countdown", video, {1.f, 1.f}, {-170.f, -30.f}, {100.f, 100.f});
   RoundedImage& disc = screen::Rounded(timer, screen::kPanelEdge, 50.f);
@@ -96,7 +92,7 @@ LocalAdScreen& LocalAdScreen::Create(engine::World& world) {
   view.m_countdown = engine::Handle<engine::Text>(&seconds);
   view.m_countdownDisc = engine::Handle<RoundedImage>(&disc);
   view.m_progress = engine::Handle<engine::Slider>(&progress);
-  view.m_ring = engine::Handle<RectTransform>(&ring);
+  view.m_scene = engine::Handle<AdVideoScene>(&scene);
   view.m_closeBtn = engine::Handle<engine::Button>(&close);
   view.m_closeToken = BindClick(close, view, &LocalAdScreen::OnClose);
   video.GetGameObject().SetActive(false);
@@ -120,6 +116,7 @@ void LocalAdScreen::ShowVideo(float seconds) {
     video->GetTransform().SetAsLastSibling();  // over the banner
   }
   if (RoundedImage* disc = m_countdownDisc.Get()) disc->color = screen::kPanelEdge;
+  if (AdVideoScene* scene = m_scene.Get()) scene->Restart();
   SetVideoTime(0.f, seconds);
 }
 
@@ -127,10 +124,6 @@ void LocalAdScreen::SetVideoTime(float elapsed, float total) {
   const float left = std::max(total - elapsed, 0.f);
   if (engine::Text* label = m_countdown.Get()) label->text = std::to_string(static_cast<int>(std::ceil(left)));
   if (engine::Slider* bar = m_progress.Get()) bar->SetValueWithoutNotify(total > 0.f ? elapsed / total : 1.f);
-  if (RectTransform* ring = m_ring.Get()) {
-    const float size = kRingSize + 36.f * std::sin(elapsed * 3.f);
-    ring->SetSizeDelta({size, size});
-  }
 }
 
 void LocalAdScreen::ShowRewarded() {

@@ -17,11 +17,12 @@ class World;
 
 namespace riftguard {
 
+class AdVideoScene;
 class RoundedImage;
 
 // What the local ad source draws, on a canvas of its own above every
-// scene's: the full-screen video with its countdown, progress and close
-// button, and the banner strip.
+// scene's: the full-screen video (a short scene of the battle) with its
+// countdown, progress and close button, and the banner strip.
 class LocalAdScreen : public engine::Component, public AdScreen {
  public:
   static constexpr int kSortingOrder = 1100;  // over the toast too: a video covers everything
@@ -56,7 +57,7 @@ class LocalAdScreen : public engine::Component, public AdScreen {
   engine::Handle<engine::Text> m_countdown;
   engine::Handle<RoundedImage> m_countdownDisc;
   engine::Handle<engine::Slider> m_progress;
-  engine::Handle<engine::RectTransform> m_ring;
+  engine::Handle<AdVideoScene> m_scene;
   engine::Handle<engine::Button> m_closeBtn;
   engine::ListenerToken m_closeToken{};
 };

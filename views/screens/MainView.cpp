@@ -83,8 +83,10 @@ void MainView::Init() {
 
   screenScaler = kReferenceResolution;
   BuildMap();
-  if (engine::RectTransform* panel = challengePanel.Get())
-    maxHeight = screenScaler.y * 0.5f - panel->SizeDelta().y - 10.f;
+  // The highest stage whose bubble, hanging above it, stays below the top bar.
+  if (engine::RectTransform* bubble = challengeBubble.Get())
+    maxHeight = screenScaler.y * 0.5f - kTopBarHeight - std::abs(bubble->AnchoredPosition().y) -
+                bubble->SizeDelta().y * 0.5f;
   InitHeroInfo();
   InitStage();
   const auto& stages = TableDataClassCode::StageDataTable().Records();

@@ -39,7 +39,10 @@ class MainView : public BaseView {
   static constexpr std::string_view kGoldBarName = "BarCoin";
   static constexpr int kCellsPerSegment = 7;
   static constexpr float kSegmentMargin = 154.f;   // before the first segment
-  static constexpr float kSegmentOverlap = 208.f;  // of two neighbouring segments
+  static constexpr float kSegmentOverlap = 200.f;  // of two neighbouring segments: stages stay 200 apart
+  // The top bar over the map: the hero corner with its level pill hangs this
+  // far down; a stage whose challenge panel would reach it has it turned below.
+  static constexpr float kTopBarHeight = 234.f;
   static constexpr std::int32_t kHarvestPercent = 20;
 
   // Raised by a stage cell's icon with its stage index (stage number - 1).

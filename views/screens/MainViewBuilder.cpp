@@ -15,6 +15,10 @@
 #include "views/screens/GoldCounter.h"
 #include "views/screens/GoldListener.h"
 #include "views/screens/MainView.h"
+#include "views/screens/MapScenery.h"
+#include "views/kit/ShapeGraphic.h"
+#include "presentation/Palette.h"
+#include "ui/tween/TScale.h"
 #include "views/kit/RoundedImage.h"
 #include "services/localization/LanguageRefresher.h"
 #include "views/screens/SelectSkillView.h"
@@ -38,17 +42,23 @@ constexpr float kSegmentWidth = 1600.f;
 constexpr float kCellSize = 128.f;
 constexpr float kMineSize = 96.f;
 const glm::vec2 kMineOffset{0.f, -132.f};
-// Where the seven stages of a segment lie: a path that climbs and falls.
-// Neighbours differ little in height, and the peak's neighbours lie well
-// below it, so the challenge panel over a stage never covers the mine of the
-// stage beside it.
+// Where the seven stages of a segment lie: a path that winds along the
+// middle of the screen, below the top bar's corners (hero, purse, collect-all,
+// settings), so no corner ever covers a stage however the map is scrolled.
+// Stages stand 200 apart, farther than half a challenge bubble and half a
+// stage, so a bubble never reaches a neighbour; neighbours differ little in
+// height, so a bubble above a stage stays clear of the mines beside it. The
+// peak is high enough that its bubble turns below it.
 constexpr std::array<glm::vec2, MainView::kCellsPerSegment> kCellPositions{
-    {{-600.f, -60.f}, {-400.f, 40.f}, {-200.f, 140.f}, {0.f, 330.f}, {200.f, 140.f}, {400.f, 40.f}, {600.f, -60.f}}};
+    {{-600.f, -40.f}, {-400.f, 30.f}, {-200.f, -30.f}, {0.f, 140.f}, {200.f, 40.f}, {400.f, -50.f}, {600.f, 10.f}}};
 
 const engine::Color kPathDim{0.32f, 0.36f, 0.46f, 1.f};
 const engine::Color kPathLit{1.f, 0.8f, 0.28f, 1.f};
 const engine::Color kStageLocked{0.2f, 0.23f, 0.31f, 1.f};
+const engine::Color kStageRim{0.36f, 0.38f, 0.46f, 1.f};
 const engine::Color kStageOpen{0.2f, 0.5f, 0.78f, 1.f};
+const engine::Color kStageOpenFace{0.26f, 0.58f, 0.88f, 1.f};
+constexpr std::uint16_t kMapTweenGroup = 9;  // the map's own loops, apart from the view's opening
 const engine::Color kMineRock{0.28f, 0.22f, 0.18f, 1.f};
 const engine::Color kMineLit{0.55f, 0.38f, 0.16f, 1.f};
 
@@ -65,6 +75,61 @@ void Dots(World& world, engine::Transform& parent, const std::string& name, glm:
     const glm::vec2 at = dir * d;
     screen::Rounded(ui::Box(world, "Dot", trail, {0.5f, 0.5f}, at, {size, size}), color, size * 0.5f);
   }
+}
+
+// The stage's medallion: a stone disc with its number; a reached stage's is
+// gold-rimmed blue, the current one glows with a ring that breathes, a
+// cleared one wears a gold star, a locked one a padlock.
+void BuildMedallion(World& world, RectTransform& root, StageCell& cell) {
+  RectTransform& halo = ui::Box(world, "CurrentHalo", root, {0.5f, 0.5f}, {0.f, 0.f}, {kCellSize, kCellSize});
+  auto& ring = halo.GetGameObject().AddComponent<ShapeGraphic>();
+  ring.parts = {Band("Glow", 0.5f, 0.72f, palette::WithAlpha(palette::kArrayGlow, 0.28f)),
+                Band("Ring", 0.56f, 0.61f, palette::WithAlpha(palette::kArrayGlow, 0.9f))};
+  ring.unit = kCellSize;
+  ring.additive = true;
+  auto& breathe = halo.GetGameObject().AddComponent<TScale>();
+  breathe.group = kMapTweenGroup;
+  breathe.from = glm::vec3(0.94f, 0.94f, 1.f);
+  breathe.to = glm::vec3(1.1f, 1.1f, 1.f);
+  breathe.duration = 0.9f;
+  breathe.playStyle = TBase::TStyle::PingPong;
+  breathe.playOnAwake = true;
+  cell.currentHalo = engine::Handle<GameObject>(&halo.GetGameObject());
+
+  engine::Button& icon = screen::Button(world, "Icon", root, {0.5f, 0.5f}, {0.f, 0.f}, {kCellSize, kCellSize}, "", 30,
+                                        kStageRim);
+  if (auto* image = icon.GetGameObject().GetComponent<RoundedImage>()) image->cornerRadius = kCellSize * 0.5f;
+  cell.iconBtn = engine::Handle<engine::Button>(&icon);
+  screen::Rounded(ui::Fill(world, "Stone", icon.GetTransform(), 8.f), kStageLocked, kCellSize * 0.5f);
+  RectTransform& active = ui::Fill(world, "ActiveIcon", icon.GetTransform());
+  screen::Rounded(active, screen::kGold, kCellSize * 0.5f);
+  screen::Rounded(ui::Fill(world, "Inner", active, 8.f), kStageOpen, kCellSize * 0.5f);
+  screen::Rounded(ui::Fill(world, "Face", active, 18.f), kStageOpenFace, kCellSize * 0.5f);
+  cell.activeIcon = engine::Handle<GameObject>(&active.GetGameObject());
+  engine::Text& number = screen::Label(ui::Fill(world, "Number", icon.GetTransform()), "", 56, screen::kInk);
+  cell.nameText = engine::Handle<engine::Text>(&number);
+  const float r = kCellSize * 0.5f;
+  ShapeGraphic& star = ShapeBox(world, "ClearedStar", icon.GetTransform(), {0.5f, 0.5f}, {r * 0.68f, -r * 0.68f},
+                                {48.f, 48.f},
+                                {Star("Rim", 5, 0.62f, 0.3f, palette::kOutline, 90.f),
+                                 Star("Star", 5, 0.5f, 0.23f, palette::kGold, 90.f),
+                                 Disc("Shine", 0.08f, {1.f, 0.97f, 0.8f, 1.f}, {-0.08f, 0.1f})},
+                                48.f);
+  cell.clearedMark = engine::Handle<GameObject>(&star.GetGameObject());
+  ShapeGraphic& lock = ShapeBox(world, "Padlock", icon.GetTransform(), {0.5f, 0.5f}, {r * 0.66f, -r * 0.66f},
+                                {44.f, 44.f},
+                                {Band("ShackleRim", 0.2f, 0.36f, palette::kOutline),
+                                 Band("Shackle", 0.24f, 0.32f, palette::kSteel),
+                                 Box("BodyRim", {0.86f, 0.66f}, {0.5f, 0.5f}, palette::kOutline, {0.f, -0.28f}),
+                                 Box("Body", {0.72f, 0.52f}, {0.5f, 0.5f}, palette::kStone, {0.f, -0.28f}),
+                                 Disc("Keyhole", 0.08f, palette::kOutline, {0.f, -0.26f})},
+                                44.f);
+  cell.lockMark = engine::Handle<GameObject>(&lock.GetGameObject());
+  // The label sits above the tiles it labels, the marks above the label.
+  if (engine::Transform* label = icon.GetTransform().Find("Label")) label->SetAsLastSibling();
+  number.GetTransform().SetAsLastSibling();
+  star.GetTransform().SetAsLastSibling();
+  lock.GetTransform().SetAsLastSibling();
 }
 
 // One stage: its trail to the next stage, the icon with its number and,
@@ -127,18 +192,7 @@ StageCell& BuildCell(World& world, engine::Transform& segment, int k, glm::vec2 
   screen::Rounded(ui::Fill(world, "Rim", coin, 8.f), {0.85f, 0.6f, 0.15f, 1.f}, 20.f);
   cell.coinAnimation = engine::Handle<GameObject>(&coin.GetGameObject());
 
-  engine::Button& icon = screen::Button(world, "Icon", root, {0.5f, 0.5f}, {0.f, 0.f}, {kCellSize, kCellSize}, "", 30,
-                                        kStageLocked);
-  if (auto* image = icon.GetGameObject().GetComponent<RoundedImage>()) image->cornerRadius = kCellSize * 0.5f;
-  cell.iconBtn = engine::Handle<engine::Button>(&icon);
-  RectTransform& active = ui::Fill(world, "ActiveIcon", icon.GetTransform());
-  screen::Rounded(active, screen::kGold, kCellSize * 0.5f);
-  screen::Rounded(ui::Fill(world, "Inner", active, 8.f), kStageOpen, kCellSize * 0.5f);
-  cell.activeIcon = engine::Handle<GameObject>(&active.GetGameObject());
-  engine::Text& number = screen::Label(ui::Fill(world, "Number", icon.GetTransform()), "", 56, screen::kInk);
-  cell.nameText = engine::Handle<engine::Text>(&number);
-  // The label sits above the tiles it labels.
-  if (engine::Transform* label = icon.GetTransform().Find("Label")) label->SetAsLastSibling();
+  BuildMedallion(world, root, cell);
   object.SetActive(true);
   return cell;
 }
@@ -156,10 +210,11 @@ GameObject& BuildSegment(World& world, engine::Transform* parent) {
                                : glm::vec2(kCellPositions[0].x + nextSegment, kCellPositions[0].y);
     BuildCell(world, segment, k, next - kCellPositions[k]);
   }
-  // The stages stay on top of every trail of the segment.
+  // The stages stay on top of every trail of the segment, the land below them all.
   for (engine::Transform* child : std::vector<engine::Transform*>(segment.Children()))
     if (child->GetGameObject().GetComponent<StageCell>())
       if (engine::Transform* path = child->Find("Path")) path->SetParent(&segment, true), path->SetSiblingIndex(1);
+  BuildMapScenery(world, segment);
   return segment.GetGameObject();
 }
 
@@ -205,9 +260,9 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   // One band of ground under the whole path; it stretches with the content.
   RectTransform& ground = ui::Fill(world, "Ground", content);
   ground.SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
-  ground.SetSizeDelta({-40.f, 720.f});
-  ground.SetAnchoredPosition({0.f, 70.f});
-  screen::Rounded(ground, {0.16f, 0.2f, 0.17f, 0.55f}, 300.f);
+  ground.SetSizeDelta({-40.f, 900.f});
+  ground.SetAnchoredPosition({0.f, -10.f});
+  screen::Rounded(ground, palette::WithAlpha(palette::kGrass, 0.8f), 300.f);
   auto& scroll = map.GetGameObject().AddComponent<engine::ScrollRect>();
   scroll.vertical = false;
   scroll.SetContent(&content);
@@ -220,14 +275,20 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.leftArrowObj.Get()->SetActive(false);
 
   // The challenge panel hangs over the selected stage.
-  RectTransform& panel = ui::Box(world, "ChallengePanel", content, {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 280.f});
-  RectTransform& bubble = ui::Box(world, "Bubble", panel, {0.5f, 0.5f}, {0.f, 150.f}, {360.f, 190.f});
+  // Narrower than two stages' spacing less a stage, so it never reaches a neighbour.
+  RectTransform& panel = ui::Box(world, "ChallengePanel", content, {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 280.f});
+  RectTransform& bubble = ui::Box(world, "Bubble", panel, {0.5f, 0.5f}, {0.f, 150.f}, {260.f, 170.f});
   screen::Rounded(bubble, screen::kPanelEdge, 30.f);
   screen::Rounded(ui::Fill(world, "Body", bubble, 4.f), screen::kPanel, 27.f);
   view.challengeStageText = engine::Handle<engine::Text>(&screen::LabelBox(
-      world, "StageName", bubble, {0.5f, 1.f}, {0.f, -10.f}, {320.f, 60.f}, "", 38, screen::kGold));
-  engine::Button& challenge = screen::Button(world, "ChallengeBtn", bubble, {0.5f, 0.f}, {0.f, 18.f},
-                                             {310.f, 96.f}, screen::LocalText(text::kChallenge), 46, screen::kBuy);
+      world, "StageName", bubble, {0.5f, 1.f}, {0.f, -8.f}, {230.f, 56.f}, "", 36, screen::kGold));
+  engine::Button& challenge = screen::Button(world, "ChallengeBtn", bubble, {0.5f, 0.f}, {0.f, 16.f},
+                                             {228.f, 88.f}, screen::LocalText(text::kChallenge), 40, screen::kBuy);
+  if (engine::Text* label = screen::ButtonLabel(challenge)) {
+    label->bestFit = true;
+    label->minSize = 24;
+    label->maxSize = 40;
+  }
   view.challengePanel = engine::Handle<RectTransform>(&panel);
   view.challengeBubble = engine::Handle<RectTransform>(&bubble);
   view.challengeBtn = engine::Handle<engine::Button>(&challenge);

@@ -10,6 +10,7 @@
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
 #include "views/screens/MainView.h"
+#include "views/kit/ScreenKit.h"
 #include "base/GoldMath.h"
 #include "data/tables/TableDataClassCode.h"
 #include "ui/tween/TPosition.h"
@@ -52,6 +53,10 @@ void StageCell::Init(std::int32_t chapterID, bool isActive, bool isCurChapter) {
   const bool hasMine = stage && HasWorkingGoldMine(*stage);
   Show(goldMineObj, hasMine);
   Show(activeIcon, isActive || isCurChapter);
+  Show(currentHalo, isCurChapter);
+  Show(clearedMark, isActive);
+  Show(lockMark, !isActive && !isCurChapter);
+  if (engine::Text* label = nameText.Get()) label->color = isActive || isCurChapter ? screen::kInk : screen::kMutedInk;
   Show(activeLine, isActive);
   Show(activeGoldMineIcon, isActive);
   Show(activeGoldMineLine, isActive);

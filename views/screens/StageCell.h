@@ -20,7 +20,8 @@ class Transform;
 
 namespace riftguard {
 
-// One stage on the map with its gold mine: a cleared stage's mine fills
+// One stage on the map, a medallion that shows whether it is cleared, the
+// one to play next or locked, with its gold mine: a cleared stage's mine fills
 // while the player is away and while the screen is open, and its button
 // sends the gold flying to the gold counter "BarCoin".
 class StageCell : public engine::Component {
@@ -29,6 +30,9 @@ class StageCell : public engine::Component {
 
   engine::Handle<engine::Button> iconBtn;
   engine::Handle<engine::GameObject> activeIcon;
+  engine::Handle<engine::GameObject> currentHalo;  // round the stage to play next
+  engine::Handle<engine::GameObject> clearedMark;
+  engine::Handle<engine::GameObject> lockMark;     // a stage not reached yet
   engine::Handle<engine::GameObject> activeLine;
   engine::Handle<engine::Text> nameText;
   engine::Handle<engine::GameObject> goldMineObj;

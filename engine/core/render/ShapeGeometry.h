@@ -32,6 +32,12 @@ void AppendPolygon(DrawCommand& command, glm::vec2 center, const std::vector<glm
                    Color color, bool convex);
 // A segment of the given width, square ended.
 void AppendLine(DrawCommand& command, glm::vec2 from, glm::vec2 to, float width, Color color);
+// An axis-aligned rectangle, filled or as four bars `width` wide inside its
+// edge; an empty one draws nothing.
+void AppendRect(DrawCommand& command, glm::vec2 low, glm::vec2 high, bool filled, float width, Color color);
+// The corners of a regular polygon of `sides` on `radius`, the first on +x;
+// a starInner above 0 puts a corner at that radius between every two.
+std::vector<glm::vec2> PolygonCorners(int sides, float radius, float starInner);
 
 // Applies the matrix to vertices [first, end) and keeps their x and y: an
 // orthographic camera looking along z sees exactly that.

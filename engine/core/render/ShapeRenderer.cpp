@@ -12,38 +12,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-void AppendRect(DrawCommand& command, glm::vec2 low, glm::vec2 high, bool filled, float width, Color color) {
-  if (!(high.x > low.x && high.y > low.y)) return;  // an empty health bar draws nothing
-  if (filled) {
-    const glm::vec2 uv(0.5f, 0.5f);
-    AppendQuad(command, {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)}, {uv, uv, uv, uv}, color);
-    return;
-  }
-  // Four bars inside the edge, so the outline never grows the rectangle.
-  const float w = std::min({width, (high.x - low.x) * 0.5f, (high.y - low.y) * 0.5f});
-  const float midY = (low.y + high.y) * 0.5f;
-  AppendLine(command, {low.x, low.y + w * 0.5f}, {high.x, low.y + w * 0.5f}, w, color);
-  AppendLine(command, {low.x, high.y - w * 0.5f}, {high.x, high.y - w * 0.5f}, w, color);
-  const float sideHalf = (high.y - low.y) * 0.5f - w;
-  if (sideHalf <= 0.f) return;
-  AppendLine(command, {low.x + w * 0.5f, midY - sideHalf}, {low.x + w * 0.5f, midY + sideHalf}, w, color);
-  AppendLine(command, {high.x - w * 0.5f, midY - sideHalf}, {high.x - w * 0.5f, midY + sideHalf}, w, color);
-}
-
-std::vector<glm::vec2> PolygonCorners(int sides, float radius, float starInner) {
-  const int points = std::max(sides, 3);
-  const bool star = starInner > 0.f;
-  const int count = star ? points * 2 : points;
-  std::vector<glm::vec2> corners;
-  corners.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(count);
-    const float r = star && i % 2 == 1 ? starInner : radius;
-    corners.emplace_back(r * std::cos(a), r * std::sin(a));
-  }
-  return corners;
-}
-
 }  // namespace
 
 ShapeRenderer::LocalKey ShapeRenderer::KeyFor(float pixelsPerUnit) const {

@@ -136,6 +136,95 @@ TEST_F(MainScene, TheChallengePanelCoversNoGoldMine) {
   }
 }
 
+// The map scrolls every stage under every corner of the top bar, so no corner
+// may share a row with a stage (its medallion or its mine); the challenge
+// bubble over a stage never reaches another stage. On a phone, a 16:9 and a
+// 4:3 screen, with collect-all shown (every stage reached) and without it
+// (the settings button moves up into its place).
+class MapLayout : public MainScene, public ::testing::WithParamInterface<glm::vec2> {
+ protected:
+  static engine::Rect RectOf(const engine::Transform& t) {
+    return static_cast<const engine::RectTransform&>(t).WorldRect();
+  }
+  // A corner with everything hanging from it (the hero's level pill).
+  static engine::Rect Reach(const engine::Transform& t) {
+    engine::Rect r = RectOf(t);
+    for (const engine::Transform* child : t.Children()) {
+      if (!child->GetGameObject().ActiveSelf()) continue;
+      const engine::Rect c = Reach(*child);
+      const float x = std::min(r.x, c.x), y = std::min(r.y, c.y);
+      r = {x, y, std::max(r.XMax(), c.XMax()) - x, std::max(r.YMax(), c.YMax()) - y};
+    }
+    return r;
+  }
+  static bool SameRows(const engine::Rect& a, const engine::Rect& b) { return a.y < b.YMax() && b.y < a.YMax(); }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && SameRows(a, b);
+  }
+  // What of a stage must stay in sight: its medallion and, when it has one, its mine.
+  std::vector<engine::Rect> StageParts(int i) {
+    std::vector<engine::Rect> parts{RectOf(Cell(i).GetTransform())};
+    if (const engine::GameObject* mine = Cell(i).goldMineObj.Get(); mine && mine->ActiveInHierarchy())
+      parts.push_back(RectOf(mine->GetTransform()));
+    return parts;
+  }
+};
+
+TEST_P(MapLayout, TheTopBarCoversNoStageAndTheChallengePanelNoOtherStage) {
+  app.Platform().SetScreenSize(GetParam());
+  app.Frames(2);
+  const int cells = static_cast<int>(Home()->Cells().size());
+  for (const std::int32_t chapter : {1, cells + 1}) {
+    SCOPED_TRACE("chapter " + std::to_string(chapter));
+    MainScene::Reach(chapter);
+    app.Frames(2);
+    ASSERT_EQ(Home()->receiveBtn.Get()->GetGameObject().ActiveSelf(), chapter > 1) << "collect-all needs a cleared mine";
+    for (const char* corner : {"HeroCorner", "AdButton", "BarCoin", "ReceiveButton", "SettingButton"}) {
+      const engine::Transform* at = Home()->GetTransform().FindDescendant(corner);
+      ASSERT_NE(at, nullptr) << corner;
+      if (!at->GetGameObject().ActiveInHierarchy()) continue;
+      const engine::Rect covered = Reach(*at);
+      for (int i = 0; i < cells; ++i)
+        for (const engine::Rect& part : StageParts(i))
+          EXPECT_FALSE(SameRows(covered, part)) << corner << " can cover stage " << i + 1;
+    }
+  }
+  // Every stage reached: each can be selected.
+  const engine::RectTransform& bubble = *Home()->challengeBubble.Get();
+  for (int selected = 0; selected < cells; ++selected) {
+    Home()->OnSelectedLevelChanged(selected);
+    const glm::vec2 scale = bubble.CanvasScale();
+    const glm::vec2 centre = RectOf(Cell(selected).GetTransform()).Center() + bubble.AnchoredPosition() * scale;
+    const glm::vec2 size = bubble.SizeDelta() * scale;
+    const engine::Rect drawn{centre.x - size.x / 2.f, centre.y - size.y / 2.f, size.x, size.y};
+    for (int i = 0; i < cells; ++i)
+      if (i != selected)
+        EXPECT_FALSE(Overlap(drawn, RectOf(Cell(i).GetTransform())))
+            << "the panel of stage " << selected + 1 << " covers stage " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapLayout,
+                         ::testing::Values(glm::vec2(2340.f, 1080.f), glm::vec2(1280.f, 720.f), glm::vec2(1024.f, 768.f)),
+                         [](const ::testing::TestParamInfo<glm::vec2>& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
+
+// Each stage's medallion says what it is: cleared, the next to play, or locked.
+TEST_F(MainScene, TheMedallionsShowClearedCurrentAndLockedStages) {
+  Reach(3);
+  const auto shown = [](const engine::Handle<engine::GameObject>& o) { return o.Get() && o->ActiveSelf(); };
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE("stage " + std::to_string(i + 1));
+    const bool cleared = i < 2, current = i == 2;
+    EXPECT_EQ(shown(Cell(i).clearedMark), cleared);
+    EXPECT_EQ(shown(Cell(i).currentHalo), current);
+    EXPECT_EQ(shown(Cell(i).lockMark), !cleared && !current);
+    EXPECT_EQ(shown(Cell(i).activeIcon), cleared || current);
+  }
+}
+
 TEST_F(MainScene, ChallengeLoadsTheBattleOnceAndAVictoryComesBackWithTheNextStage) {
   Reach(2);
   int loads = 0;

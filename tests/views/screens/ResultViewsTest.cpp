@@ -8,7 +8,9 @@
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "data/save/S.h"
+#include "views/screens/CoinShower.h"
 #include "views/screens/GameOverView.h"
+#include "views/screens/GoldListener.h"
 #include "views/screens/ReliveOfferView.h"
 #include "app/GameScenes.h"
 #include "base/SceneLoader.h"
@@ -104,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Payouts, VictoryResult,
                          ::testing::Values(VictoryCase{"FirstClearFirstWinOfTheDay", 1, false},
                                            VictoryCase{"ReplayAfterTodaysFirstWin", 3, true}),
                          [](const ::testing::TestParamInfo<VictoryCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// The purse counts the payout in as the coins land; the gold itself was paid once, by the battle.
+TEST_F(ResultViews, TheVictoryCoinsCountThePurseUpWithoutPayingAgain) {
+  PlayerDataClass::SetValueByKey(S::gold, 1000);
+  controller->StartGameOverMode(true, false);
+  WaitForResult();
+  const std::int32_t paid = Gold() - 1000;
+  ASSERT_GT(paid, 0);
+  const auto shown = [&] { return std::stoi(Result().goldCounter->GetTransform().GetGameObject()
+                                                .GetComponent<engine::Text>()->text); };
+  EXPECT_EQ(shown(), 1000) << "nothing has landed yet";
+  EXPECT_TRUE(Result().coinShower->Flying());
+  Seconds(1.3f);  // the first coins are in, the last still flying
+  EXPECT_GT(shown(), 1000);
+  EXPECT_LT(shown(), 1000 + paid) << "counting up";
+  Seconds(1.f);
+  EXPECT_FALSE(Result().coinShower->Flying());
+  EXPECT_EQ(shown(), 1000 + paid);
+  EXPECT_EQ(Gold(), 1000 + paid);
+}
 
 TEST_F(ResultViews, ADoublingRewardAfterTheViewHasGoneIsDropped) {
   controller->StartGameOverMode(true, false);
