@@ -5,6 +5,7 @@
 #include <string>
 
 #include "views/kit/UISkill.h"
+#include "views/kit/IconTile.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
@@ -41,21 +42,9 @@ engine::Handle<T> HandleOf(T& object) {
   return engine::Handle<T>(&object);
 }
 
-// The square icon with the letter that stands in for its picture.
 void AddIcon(engine::World& world, UISkill& card, RectTransform& parent, glm::vec2 anchor, glm::vec2 offset,
              float size) {
-  RectTransform& rect = ui::Box(world, "Icon", parent, anchor, offset, {size, size});
-  card.icon = HandleOf<engine::Image>(screen::Rounded(rect, kPropertyColors[0], size * 0.2f));
-  RectTransform& inner = ui::Fill(world, "Inner", rect, size * 0.08f);
-  screen::Rounded(inner, {0.f, 0.f, 0.f, 0.22f}, size * 0.15f);
-  const int glyphSize = static_cast<int>(size * 0.56f);
-  card.iconGlyphText = HandleOf(screen::Sign(ui::Fill(world, "Glyph", inner), glyphSize, {1.f, 1.f, 1.f, 0.92f}));
-  // The sign is the first character of the name: redone in a new language.
-  card.GetGameObject().AddComponent<LanguageRefresher>().refresh = [shown = engine::Handle<UISkill>(&card)] {
-    UISkill* c = shown.Get();
-    engine::Text* glyph = c ? c->iconGlyphText.Get() : nullptr;
-    if (glyph && c->skillTableData) glyph->text = screen::FirstCharacter(screen::LocalText(c->skillTableData->Name));
-  };
+  AddSkillIcon(world, card, ui::Box(world, "Icon", parent, anchor, offset, {size, size}), size);
 }
 
 // A pill with a label on it; returns the label.
@@ -92,6 +81,23 @@ engine::Text& Description(engine::World& world, RectTransform& parent, glm::vec2
 }
 
 }  // namespace
+
+IconTile& AddSkillIcon(engine::World& world, UISkill& card, RectTransform& rect, float size) {
+  IconTile& tile = BuildIconTile(world, rect, size);
+  card.iconTile = HandleOf(tile);
+  card.icon = tile.picture;
+  card.iconGlyphText = tile.letter;
+  // The letter is the first character of the name: redone in a new language.
+  card.GetGameObject().AddComponent<LanguageRefresher>().refresh = [shown = engine::Handle<UISkill>(&card)] {
+    UISkill* c = shown.Get();
+    IconTile* t = c ? c->iconTile.Get() : nullptr;
+    if (!t || !c->skillTableData) return;
+    IconLook look = t->Look();
+    look.letter = screen::FirstCharacter(screen::LocalText(c->skillTableData->Name));
+    t->Show(look);
+  };
+  return tile;
+}
 
 Color RankColor(std::int32_t rank) { return Pick(kRankColors, rank); }
 Color RankTopColor(std::int32_t rank) { return Shade(Pick(kRankColors, rank), 0.55f); }
