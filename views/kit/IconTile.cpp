@@ -3,6 +3,9 @@
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "data/save/PlayerDataClass.h"
+#include "data/save/S.h"
+#include "data/tables/TableDataClassCode.h"
 #include "ui/widget/UiFactory.h"
 #include "views/kit/GameIcons.h"
 #include "views/kit/RoundedImage.h"
@@ -32,10 +35,9 @@ void IconTile::Show(const IconLook& look) {
   if (RoundedImage* edge = frame.Get()) edge->color = look.rank != IconLook::kNone ? RankColor(look.rank) : hue;
   if (RoundedImage* back = ground.Get()) back->color = m_showsPicture ? Mix(kNight, hue, 0.3f) : hue;
   if (engine::Image* image = picture.Get()) {
-    image->GetGameObject().SetActive(m_showsPicture);
-    if (sprite) image->sprite = *sprite;
+    image->sprite = sprite ? *sprite : engine::Sprite{};
     // On a ground of its own hue the picture is lighter; alone it is the hue.
-    image->color = ground.Get() ? Mix(hue, Color::White(), 0.45f) : hue;
+    image->color = !sprite ? Color::Clear() : ground.Get() ? Mix(hue, Color::White(), 0.45f) : hue;
   }
   if (engine::Text* sign = letter.Get()) {
     sign->GetGameObject().SetActive(!m_showsPicture);
@@ -44,19 +46,32 @@ void IconTile::Show(const IconLook& look) {
   }
 }
 
+IconLook HeroPortraitLook(std::string letter) {
+  IconLook look;
+  const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
+  if (const HeroData* hero = TableDataClassCode::HeroDataTable().Find(heroId)) {
+    look.icon = hero->Head;
+    look.rank = hero->Rank;
+  }
+  look.letter = std::move(letter);
+  return look;
+}
+
 IconTile& BuildIconTile(engine::World& world, engine::RectTransform& rect, float size, const IconLook& look,
-                        bool framed) {
+                        IconFrame frame) {
   auto& tile = rect.GetGameObject().AddComponent<IconTile>();
   engine::RectTransform* inside = &rect;
-  if (framed) {
+  if (frame == IconFrame::Rank) {
     tile.frame = engine::Handle<RoundedImage>(&screen::Rounded(rect, RankColor(0), size * 0.2f));
     inside = &ui::Fill(world, "Ground", rect, size * 0.06f);
-    tile.ground = engine::Handle<RoundedImage>(&screen::Rounded(*inside, PropertyColor(0), size * 0.15f));
   }
-  engine::Image& image = ui::Panel(ui::Fill(world, "Picture", *inside, framed ? size * 0.06f : 0.f), Color::White());
+  if (frame != IconFrame::None)
+    tile.ground = engine::Handle<RoundedImage>(&screen::Rounded(*inside, PropertyColor(0), size * 0.15f));
+  const float inset = frame == IconFrame::None ? 0.f : size * 0.06f;
+  engine::Image& image = ui::Panel(ui::Fill(world, "Picture", *inside, inset), Color::White());
   image.preserveAspect = true;
   tile.picture = engine::Handle<engine::Image>(&image);
-  const int glyphSize = static_cast<int>(size * (framed ? 0.56f : 0.7f));
+  const int glyphSize = static_cast<int>(size * (frame == IconFrame::None ? 0.7f : 0.56f));
   tile.letter = engine::Handle<engine::Text>(&screen::Sign(ui::Fill(world, "Letter", *inside), glyphSize));
   tile.Show(look);
   return tile;

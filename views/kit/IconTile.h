@@ -16,6 +16,11 @@ namespace riftguard {
 
 class RoundedImage;
 
+// What surrounds the picture: a frame in the rank's colour round a dark
+// ground of the property's hue, the ground alone (where the frame is drawn
+// apart, as on the battle's skill buttons), or nothing.
+enum class IconFrame { Rank, Ground, None };
+
 // What an icon tile shows.
 struct IconLook {
   static constexpr std::int32_t kNone = -1;
@@ -30,7 +35,9 @@ struct IconLook {
 // the same hue, inside a frame in the rank's colour. A name without a
 // picture shows the letter on a tile of the property's colour instead (the
 // look from before the icons). Unframed tiles are the picture alone (gold,
-// doors, the settings' cog), tinted by the icon map or the ink.
+// doors, the settings' cog), tinted by the icon map or the ink. Without a
+// picture the picture image stays, clear and without a sprite, so images
+// that copy it (the cooldown sweep) keep working.
 class IconTile : public engine::Component {
  public:
   engine::Handle<RoundedImage> frame;  // null on an unframed tile
@@ -48,9 +55,12 @@ class IconTile : public engine::Component {
   bool m_showsPicture = false;
 };
 
+// The current hero's portrait: its Head icon, framed by its rank.
+IconLook HeroPortraitLook(std::string letter);
+
 // Makes `rect` (of side `size` in canvas units, used for the corners and
 // the frame) an icon tile showing `look`. The one way screens build icons.
 IconTile& BuildIconTile(engine::World& world, engine::RectTransform& rect, float size, const IconLook& look = {},
-                        bool framed = true);
+                        IconFrame frame = IconFrame::Rank);
 
 }  // namespace riftguard

@@ -1,5 +1,6 @@
 #include "views/kit/SkillCardBuilder.h"
 
+#include "data/tables/IconMap.h"
 #include <algorithm>
 #include <array>
 #include <string>
@@ -58,6 +59,21 @@ engine::Text& Badge(engine::World& world, const std::string& name, RectTransform
   label.maxSize = fontSize;
   label.minSize = fontSize * 2 / 3;
   label.wrap = true;  // a second line would be cut, so the fit shrinks to one
+  return label;
+}
+
+// The property's badge: its mark, then its name.
+engine::Text& PropertyBadge(engine::World& world, UISkill& card, RectTransform& parent, glm::vec2 anchor,
+                            glm::vec2 offset, glm::vec2 size, int fontSize) {
+  engine::Text& label = Badge(world, "Property", parent, anchor, offset, size, card.propertyIcon, fontSize);
+  const float mark = size.y - 10.f;
+  auto& labelRect = static_cast<RectTransform&>(label.GetTransform());
+  labelRect.SetAnchoredPosition({mark * 0.5f, 0.f});
+  labelRect.SetSizeDelta({size.x - 20.f - mark, size.y});
+  RectTransform& badge = *static_cast<RectTransform*>(label.GetTransform().Parent());
+  card.propertyMark = HandleOf(
+      BuildIconTile(world, ui::Box(world, "Mark", badge, {0.f, 0.5f}, {8.f, 0.f}, {mark, mark}), mark, {},
+                    IconFrame::None));
   return label;
 }
 
@@ -120,7 +136,7 @@ UISkill& BuildSkillDetailCard(engine::World& world, engine::Transform& parent, g
   card.skillRankText = HandleOf(
       Badge(world, "Rank", body, {1.f, 1.f}, {-20.f, -24.f}, {124.f, 46.f}, card.skillRankBg, 24));
   card.skillPropertyText = HandleOf(
-      Badge(world, "Property", body, {0.f, 1.f}, {168.f, -88.f}, {124.f, 44.f}, card.propertyIcon, 24));
+      PropertyBadge(world, card, body, {0.f, 1.f}, {168.f, -88.f}, {124.f, 44.f}, 24));
 
   // "Lv." / "等级" then the number.
   const std::string caption = Util::FormatText(screen::LocalText(Config::LevelLangID), {""});
@@ -130,7 +146,8 @@ UISkill& BuildSkillDetailCard(engine::World& world, engine::Transform& parent, g
                                           screen::kInk, TextAlignment::MiddleLeft));
 
   RectTransform& cost = ui::Box(world, "Cost", body, {1.f, 1.f}, {-20.f, -88.f}, {124.f, 44.f});
-  screen::Rounded(ui::Box(world, "EnergyDrop", cost, {0.f, 0.5f}, {6.f, 0.f}, {30.f, 30.f}), screen::kXp, 15.f);
+  BuildIconTile(world, ui::Box(world, "EnergyDrop", cost, {0.f, 0.5f}, {2.f, 0.f}, {38.f, 38.f}), 38.f,
+                {std::string(screen_icons::kEnergy)}, IconFrame::None);
   card.costMpText = HandleOf(screen::LabelBox(world, "Value", cost, {0.f, 0.5f}, {44.f, 0.f}, {80.f, 44.f}, "", 30,
                                               screen::kInk, TextAlignment::MiddleLeft));
 
@@ -155,7 +172,7 @@ UISkill& BuildRoguelikeOfferCard(engine::World& world, engine::Transform& parent
 
   AddIcon(world, card, body, {0.5f, 1.f}, {0.f, -100.f}, 150.f);
   card.skillPropertyText = HandleOf(
-      Badge(world, "Property", body, {0.f, 1.f}, {16.f, -108.f}, {112.f, 44.f}, card.propertyIcon, 24));
+      PropertyBadge(world, card, body, {0.f, 1.f}, {16.f, -108.f}, {112.f, 44.f}, 24));
   card.skillRankText =
       HandleOf(Badge(world, "Rank", body, {1.f, 1.f}, {-16.f, -108.f}, {112.f, 44.f}, card.skillRankBg, 24));
 

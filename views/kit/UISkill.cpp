@@ -74,6 +74,7 @@ void UISkill::InitBySkillData(std::int32_t skillID, std::int32_t skillLv) {
           screen::LocalText(Config::PropertyLangID[Index(row->Property, Config::PropertyLangID.size())]));
   SetText(costMpText, std::to_string(row->CostEnergy));
   SetColor(propertyIcon, PropertyColor(row->Property));
+  if (IconTile* mark = propertyMark.Get()) mark->Show({PropertyIconName(row->Property)});
   if (!talentImages.empty()) FillTalents(skillID);
   if (pieceText.Get()) FillPieces();
   SetText(lvText, std::to_string(m_level));

@@ -39,6 +39,7 @@ class UISkill : public DragEvent {
   engine::Handle<engine::Text> skillPropertyText;
   engine::Handle<engine::Text> costMpText;
   engine::Handle<engine::Image> propertyIcon;
+  engine::Handle<IconTile> propertyMark;  // the property's icon, on its badge
   std::vector<engine::Handle<engine::Image>> talentImages;
   engine::Handle<engine::Image> pieceImg;
   engine::Handle<engine::Text> pieceText;

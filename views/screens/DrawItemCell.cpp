@@ -1,5 +1,6 @@
 #include "views/screens/DrawItemCell.h"
 
+#include "views/kit/IconTile.h"
 #include <algorithm>
 #include <string>
 
@@ -28,7 +29,11 @@ void DrawItemCell::Init(std::int32_t skillID, std::int32_t pieceCount, bool isNe
   const SkillData* skill = TableDataClassCode::SkillDataTable().Find(skillID);
   const std::string name = skill ? screen::LocalText(skill->Name) : std::to_string(skillID);
   if (engine::Text* text = nameText.Get()) text->text = name;
-  if (engine::Text* text = glyphText.Get()) text->text = screen::FirstCharacter(name);
+  if (IconTile* picture = icon.Get())
+    picture->Show({skill ? skill->Icon : "", skill ? skill->Rank : 0, skill ? skill->Property : 0,
+                   screen::FirstCharacter(name)});
+  else if (engine::Text* text = glyphText.Get())
+    text->text = screen::FirstCharacter(name);
   if (RoundedImage* image = tile.Get()) image->color = CardBackColor(skill ? skill->Rank : 0);
 
   if (engine::Text* text = pieceCountText.Get()) {

@@ -10,6 +10,7 @@ class Text;
 
 namespace riftguard {
 
+class IconTile;
 class RoundedImage;
 
 // One card of a draw result: the skill's tile, "x" and the pieces for a
@@ -20,7 +21,8 @@ class DrawItemCell : public engine::Component {
   static constexpr float kScaleInTime = 0.2f;
 
   engine::Handle<RoundedImage> tile;
-  engine::Handle<engine::Text> glyphText;
+  engine::Handle<IconTile> icon;
+  engine::Handle<engine::Text> glyphText;  // the icon's letter
   engine::Handle<engine::Text> nameText;
   engine::Handle<engine::Text> pieceCountText;  // its parent is the pieces' pill
   engine::Handle<engine::GameObject> newSkillImgObj;
