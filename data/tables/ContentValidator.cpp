@@ -26,7 +26,8 @@ constexpr std::int32_t kLastPieces = 9999;       // the last skill level asks fo
 
 // Text ids that screens use directly.
 constexpr std::int32_t kRequiredTexts[] = {1,   2,   3,   4,   5,   6,   7,   104, 105, 124, 125, 126, 127, 132,
-                                           133, 850, 851, 852, 853, 854, 855, 860, 861, 862, 863, 864, 865};
+                                           133, 850, 851, 852, 853, 854, 855, 860, 861, 862, 863, 864, 865,
+                                           898};
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
 
