@@ -66,10 +66,10 @@ engine::Text& Badge(engine::World& world, const std::string& name, RectTransform
 engine::Text& PropertyBadge(engine::World& world, UISkill& card, RectTransform& parent, glm::vec2 anchor,
                             glm::vec2 offset, glm::vec2 size, int fontSize) {
   engine::Text& label = Badge(world, "Property", parent, anchor, offset, size, card.propertyIcon, fontSize);
-  const float mark = size.y - 10.f;
+  const float mark = size.y - 14.f;
   auto& labelRect = static_cast<RectTransform&>(label.GetTransform());
-  labelRect.SetAnchoredPosition({mark * 0.5f, 0.f});
-  labelRect.SetSizeDelta({size.x - 20.f - mark, size.y});
+  labelRect.SetAnchoredPosition({(mark + 4.f) * 0.5f, 0.f});
+  labelRect.SetSizeDelta({size.x - 16.f - mark, size.y});
   RectTransform& badge = *static_cast<RectTransform*>(label.GetTransform().Parent());
   card.propertyMark = HandleOf(
       BuildIconTile(world, ui::Box(world, "Mark", badge, {0.f, 0.5f}, {8.f, 0.f}, {mark, mark}), mark, {},
@@ -136,13 +136,13 @@ UISkill& BuildSkillDetailCard(engine::World& world, engine::Transform& parent, g
   card.skillRankText = HandleOf(
       Badge(world, "Rank", body, {1.f, 1.f}, {-20.f, -24.f}, {124.f, 46.f}, card.skillRankBg, 24));
   card.skillPropertyText = HandleOf(
-      PropertyBadge(world, card, body, {0.f, 1.f}, {168.f, -88.f}, {124.f, 44.f}, 24));
+      PropertyBadge(world, card, body, {0.f, 1.f}, {168.f, -88.f}, {140.f, 44.f}, 24));
 
   // "Lv." / "等级" then the number.
   const std::string caption = Util::FormatText(screen::LocalText(Config::LevelLangID), {""});
-  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {304.f, -88.f}, {76.f, 44.f}, caption, 26,
+  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {314.f, -88.f}, {70.f, 44.f}, caption, 26,
                    screen::kMutedInk, TextAlignment::MiddleRight);
-  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {384.f, -88.f}, {60.f, 44.f}, "", 30,
+  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {388.f, -88.f}, {52.f, 44.f}, "", 30,
                                           screen::kInk, TextAlignment::MiddleLeft));
 
   RectTransform& cost = ui::Box(world, "Cost", body, {1.f, 1.f}, {-20.f, -88.f}, {124.f, 44.f});
@@ -172,9 +172,9 @@ UISkill& BuildRoguelikeOfferCard(engine::World& world, engine::Transform& parent
 
   AddIcon(world, card, body, {0.5f, 1.f}, {0.f, -100.f}, 150.f);
   card.skillPropertyText = HandleOf(
-      PropertyBadge(world, card, body, {0.f, 1.f}, {16.f, -108.f}, {112.f, 44.f}, 24));
+      PropertyBadge(world, card, body, {0.f, 1.f}, {16.f, -108.f}, {124.f, 44.f}, 24));
   card.skillRankText =
-      HandleOf(Badge(world, "Rank", body, {1.f, 1.f}, {-16.f, -108.f}, {112.f, 44.f}, card.skillRankBg, 24));
+      HandleOf(Badge(world, "Rank", body, {1.f, 1.f}, {-16.f, -108.f}, {124.f, 44.f}, card.skillRankBg, 24));
 
   // The offered level as lit pips over dim ones.
   RectTransform& stars = ui::Box(world, "Stars", body, {0.5f, 1.f}, {0.f, -272.f}, {200.f, 36.f});

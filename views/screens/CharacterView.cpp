@@ -1,5 +1,6 @@
 #include "views/screens/CharacterView.h"
 
+#include "data/tables/IconMap.h"
 #include "views/kit/IconTile.h"
 #include <string>
 
@@ -164,7 +165,8 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
     labelRect.SetSizeDelta({-16.f, -8.f});
   }
   engine::RectTransform& cost = ui::Box(world, "Cost", upgrade.GetTransform(), {0.5f, 0.f}, {0.f, 12.f}, {320.f, 60.f});
-  screen::Rounded(ui::Box(world, "Coin", cost, {0.f, 0.5f}, {30.f, 0.f}, {44.f, 44.f}), screen::kGold, 22.f);
+  BuildIconTile(world, ui::Box(world, "Coin", cost, {0.f, 0.5f}, {30.f, 0.f}, {44.f, 44.f}), 44.f,
+                {std::string(screen_icons::kGold)}, IconFrame::None);
   panel.upgradeRequiredGoldText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "Amount", cost, {0.f, 0.5f}, {84.f, 0.f}, {230.f, 58.f}, "", 40, screen::kGold,
       engine::TextAlignment::MiddleLeft));
