@@ -975,7 +975,8 @@ class Checker {
   static bool IsIconSetName(std::string_view name) {
     if (name.empty() || name.front() == '-' || name.back() == '-' || name.find("--") != std::string_view::npos)
       return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
   }
 
   static bool IsTint(std::string_view tint) {
@@ -1009,7 +1010,8 @@ class Checker {
       NeedIcon(*map, "HeroData", Num(hero.Id), "Head", hero.Head);
     for (std::int32_t property = 0; property <= 2; ++property)
       NeedIcon(*map, "IconMap", PropertyIconName(property), "", PropertyIconName(property));
-    for (std::string_view name : screen_icons::kAll) NeedIcon(*map, "IconMap", std::string(name), "", std::string(name));
+    for (std::string_view name : screen_icons::kAll)
+      NeedIcon(*map, "IconMap", std::string(name), "", std::string(name));
   }
 
   const SkillContentRules& m_skills;

@@ -29,7 +29,8 @@ const wanted = new Set(Object.values(map.icons).map((entry) => entry.icon));
 
 // An alias names another icon, perhaps turned or flipped.
 function Resolve(name) {
-  if (set.icons[name]) return { body: set.icons[name].body, width: set.icons[name].width, height: set.icons[name].height };
+  const icon = set.icons[name];
+  if (icon) return { body: icon.body, width: icon.width, height: icon.height };
   const alias = set.aliases && set.aliases[name];
   if (!alias) return null;
   const parent = Resolve(alias.parent);

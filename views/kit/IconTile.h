@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/object/Component.h"
 #include "engine/core/object/GameObject.h"
@@ -24,6 +25,11 @@ enum class IconFrame { Rank, Ground, None };
 // What an icon tile shows.
 struct IconLook {
   static constexpr std::int32_t kNone = -1;
+  IconLook() = default;
+  IconLook(std::string iconName, std::int32_t rankOf = kNone, std::int32_t propertyOf = kNone,
+           std::string letterOf = {})
+      : icon(std::move(iconName)), rank(rankOf), property(propertyOf), letter(std::move(letterOf)) {}
+
   std::string icon;                // a game icon name: a skill's Icon cell, "iconProperty_1", "Gold"
   std::int32_t rank = kNone;       // common, rare, epic, legendary: the frame's colour
   std::int32_t property = kNone;   // physics, lightning, botany: the picture's and the ground's tint

@@ -172,9 +172,9 @@ UISkill& BuildRoguelikeOfferCard(engine::World& world, engine::Transform& parent
 
   AddIcon(world, card, body, {0.5f, 1.f}, {0.f, -100.f}, 150.f);
   card.skillPropertyText = HandleOf(
-      PropertyBadge(world, card, body, {0.f, 1.f}, {16.f, -108.f}, {124.f, 44.f}, 24));
+      PropertyBadge(world, card, body, {0.f, 1.f}, {16.f, -108.f}, {118.f, 44.f}, 24));
   card.skillRankText =
-      HandleOf(Badge(world, "Rank", body, {1.f, 1.f}, {-16.f, -108.f}, {124.f, 44.f}, card.skillRankBg, 24));
+      HandleOf(Badge(world, "Rank", body, {1.f, 1.f}, {-16.f, -108.f}, {118.f, 44.f}, card.skillRankBg, 24));
 
   // The offered level as lit pips over dim ones.
   RectTransform& stars = ui::Box(world, "Stars", body, {0.5f, 1.f}, {0.f, -272.f}, {200.f, 36.f});

@@ -272,7 +272,9 @@ TEST_F(ContentValidator, EveryHeroSkillsIconMapsToAnIcon) {
     if (skill.Id >= 5001) continue;  // the units' own skills show no card
     const IconMapEntry* entry = map->Find(skill.Icon);
     EXPECT_NE(entry, nullptr) << "skill " << skill.Id << "'s icon " << skill.Icon << " maps to no icon";
-    if (entry) EXPECT_NE(map->Find(UpgradeIconName(skill.Icon)), nullptr) << "skill " << skill.Id;
+    if (entry) {
+      EXPECT_NE(map->Find(UpgradeIconName(skill.Icon)), nullptr) << "skill " << skill.Id;
+    }
   }
 }
 
