@@ -5,8 +5,9 @@
 
 namespace riftguard {
 
-std::vector<ContentViolation> ValidateGameContent(std::string_view animDataJson) {
-  return ValidateContent(SkillLogic::ContentRules(), animDataJson);
+std::vector<ContentViolation> ValidateGameContent(std::string_view animDataJson,
+                                                  std::optional<std::string_view> iconMapJson) {
+  return ValidateContent(SkillLogic::ContentRules(), animDataJson, iconMapJson);
 }
 
 std::vector<ContentViolation> ValidateGameContent() { return ValidateContent(SkillLogic::ContentRules()); }

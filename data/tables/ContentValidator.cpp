@@ -14,6 +14,7 @@
 #include "base/Config.h"
 #include "base/ResLoader.h"
 #include "data/tables/AnimDataClass.h"
+#include "data/tables/IconMap.h"
 #include "data/tables/TableDataClassCode.h"
 
 namespace riftguard {
@@ -25,7 +26,8 @@ constexpr std::int32_t kLastPieces = 9999;       // the last skill level asks fo
 
 // Text ids that screens use directly.
 constexpr std::int32_t kRequiredTexts[] = {1,   2,   3,   4,   5,   6,   7,   104, 105, 124, 125, 126, 127, 132,
-                                           133, 850, 851, 852, 853, 854, 855, 860, 861, 862, 863, 864, 865};
+                                           133, 850, 851, 852, 853, 854, 855, 860, 861, 862, 863, 864, 865,
+                                           898};
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
 
@@ -176,7 +178,8 @@ bool LeavesAssetFolder(std::string_view cell) {
 
 class Checker {
  public:
-  Checker(const SkillContentRules& skills, std::string_view animJson) : m_skills(skills), m_animJson(animJson) {}
+  Checker(const SkillContentRules& skills, std::string_view animJson, std::optional<std::string_view> iconJson)
+      : m_skills(skills), m_animJson(animJson), m_iconJson(iconJson) {}
 
   std::vector<ContentViolation> Run() {
     CheckFormat();
@@ -194,6 +197,7 @@ class Checker {
     CheckDrawPools();
     CheckGuide();
     CheckAnimData();
+    if (m_iconJson) CheckIcons();
     return std::move(m_out);
   }
 
@@ -967,8 +971,52 @@ class Checker {
     }
   }
 
+  // ---- icons: every icon a screen shows maps to an icon of the set (the set itself is not needed here)
+  static bool IsIconSetName(std::string_view name) {
+    if (name.empty() || name.front() == '-' || name.back() == '-' || name.find("--") != std::string_view::npos)
+      return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+  }
+
+  static bool IsTint(std::string_view tint) {
+    return tint.size() == 7 && tint[0] == '#' && std::all_of(tint.begin() + 1, tint.end(), [](char c) {
+             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+  }
+
+  void NeedIcon(const IconMap& map, std::string_view table, const std::string& key, std::string_view column,
+                const std::string& name) {
+    if (name.empty())
+      Fail(table, key, column, "needs an icon name");
+    else if (map.Find(name) == nullptr)
+      Fail(table, key, column, name + " maps to no icon in " + std::string(IconMap::kResourcePath));
+  }
+
+  void CheckIcons() {
+    std::string error;
+    const std::optional<IconMap> map = IconMap::FromJson(*m_iconJson, &error);
+    if (!map) {
+      Fail("IconMap", "", "", error);
+      return;
+    }
+    for (const auto& [name, entry] : map->Entries()) {
+      if (!IsIconSetName(entry.icon)) Fail("IconMap", name, "icon", "not an icon name of the set: " + entry.icon);
+      if (!entry.tint.empty() && !IsTint(entry.tint)) Fail("IconMap", name, "tint", "a tint is #rrggbb");
+    }
+    for (const SkillData& row : TableDataClassCode::SkillDataTable())
+      if (!IsUnitSkill(row.Id)) NeedIcon(*map, "SkillData", Num(row.Id), "Icon", row.Icon);
+    for (const HeroData& hero : TableDataClassCode::HeroDataTable())
+      NeedIcon(*map, "HeroData", Num(hero.Id), "Head", hero.Head);
+    for (std::int32_t property = 0; property <= 2; ++property)
+      NeedIcon(*map, "IconMap", PropertyIconName(property), "", PropertyIconName(property));
+    for (std::string_view name : screen_icons::kAll)
+      NeedIcon(*map, "IconMap", std::string(name), "", std::string(name));
+  }
+
   const SkillContentRules& m_skills;
   std::string_view m_animJson;
+  std::optional<std::string_view> m_iconJson;
   std::vector<ContentViolation> m_out;
 };
 
@@ -1004,13 +1052,16 @@ std::int32_t AnimStateNameHash(std::string_view name) {
   return static_cast<std::int32_t>(hash);
 }
 
-std::vector<ContentViolation> ValidateContent(const SkillContentRules& skills, std::string_view animDataJson) {
-  return Checker(skills, animDataJson).Run();
+std::vector<ContentViolation> ValidateContent(const SkillContentRules& skills, std::string_view animDataJson,
+                                              std::optional<std::string_view> iconMapJson) {
+  return Checker(skills, animDataJson, iconMapJson).Run();
 }
 
 std::vector<ContentViolation> ValidateContent(const SkillContentRules& skills) {
   const std::optional<std::string> anim = ResLoader::Load<std::string>(AnimDataClass::kResourcePath);
-  return ValidateContent(skills, anim ? std::string_view(*anim) : std::string_view());
+  const std::optional<std::string> icons = ResLoader::Load<std::string>(IconMap::kResourcePath);
+  return ValidateContent(skills, anim ? std::string_view(*anim) : std::string_view(),
+                         icons ? std::string_view(*icons) : std::string_view());
 }
 
 }  // namespace riftguard

@@ -15,6 +15,8 @@
 #include "views/kit/ScreenTexts.h"
 #include "views/screens/SettingView.h"
 #include "views/kit/ScreenKit.h"
+#include "views/kit/IconTile.h"
+#include "data/tables/IconMap.h"
 #include "combat/Skill.h"
 #include "base/Util.h"
 #include "ui/view/BaseViewControlCenter.h"
@@ -72,8 +74,7 @@ void BuildHeroPanel(World& world, engine::Transform& canvas, BattleHudView& view
   RectTransform& panel = ui::Box(world, "HeroPanel", canvas, {0.f, 1.f}, {24.f, -20.f}, {700.f, 190.f});
   ui::Panel(panel, kPill);
   RectTransform& portrait = ui::Box(world, "Icon", panel, {0.f, 1.f}, {14.f, -14.f}, {130.f, 130.f});
-  ui::Panel(portrait, {0.22f, 0.45f, 0.85f, 1.f});
-  view.portraitInitial = Handle<engine::Text>(&screen::Sign(ui::Fill(world, "Initial", portrait), 80, Color::White()));
+  view.portraitInitial = BuildIconTile(world, portrait, 130.f, HeroPortraitLook("?")).letter;
   // Long and translated names shrink to the portrait's width.
   engine::Text& name = Follow(ui::Label(ui::Box(world, "Name", panel, {0.f, 0.f}, {14.f, 4.f}, {130.f, 40.f}), "", 26, kGold));
   name.bestFit = true;
@@ -104,8 +105,7 @@ void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view)
   ui::Panel(xp, kPill);
   // The same cyan coin as the roguelike choice's experience.
   RectTransform& gem = ui::Box(world, "XpIcon", xp, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 44.f});
-  screen::Rounded(gem, screen::kXp, 22.f);
-  ui::Label(ui::Fill(world, "Mark", gem), "XP", 19, {0.05f, 0.1f, 0.16f, 1.f});
+  BuildIconTile(world, gem, 44.f, {std::string(screen_icons::kRunXp)}, IconFrame::None);
   view.xpText = Handle<engine::Text>(&Caption(world, "XpText", xp, {1.f, 0.5f}, {-16.f, 0.f}, 210.f, 40));
 
   // The stage and the player's gold top right, left of the time speed button.
@@ -119,7 +119,7 @@ void BuildCounters(World& world, engine::Transform& canvas, BattleHudView& view)
   RectTransform& gold = ui::Box(world, "GoldPanel", canvas, {1.f, 1.f}, {-216.f, -24.f}, {240.f, 80.f});
   ui::Panel(gold, kPill);
   RectTransform& coin = ui::Box(world, "GoldIcon", gold, {0.f, 0.5f}, {16.f, 0.f}, {44.f, 44.f});
-  screen::Rounded(coin, screen::kGold, 22.f);
+  BuildIconTile(world, coin, 44.f, {std::string(screen_icons::kGold)}, IconFrame::None);
   view.goldText = Handle<engine::Text>(&Caption(world, "GoldText", gold, {1.f, 0.5f}, {-16.f, 0.f}, 160.f, 44, kGold));
 }
 

@@ -2,6 +2,7 @@
 
 #include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
+#include "views/kit/IconTile.h"
 
 #include <cctype>
 
@@ -70,17 +71,21 @@ SkillUI& BuildSkillButton(engine::World& world, engine::Transform* parent) {
 
   engine::Image& frame = ui::Panel(ui::Fill(world, "RankImg", content), Color::White());
   frame.raycastTarget = true;  // the button's hit area
-  // A round icon, so that the cooldown sweeps round it like a clock hand:
-  // the coloured picture comes back over its grey copy.
-  constexpr float kIconRadius = kSkillButtonSize * 0.5f - kIconInset;
-  engine::Image& iconImage = screen::Rounded(ui::Fill(world, "Icon", content, kIconInset), Color::White(), kIconRadius);
-  engine::Image& grey = screen::Rounded(ui::Fill(world, "IconGray", content, kIconInset), Color::White(), kIconRadius);
+  // The skill's picture on a ground of its property's hue, raised above the
+  // name strip; the grey copy and the cooldown sweep copy it in its place.
+  IconTile& tile = BuildIconTile(world, ui::Fill(world, "Icon", content, kIconInset),
+                                 kSkillButtonSize - 2.f * kIconInset, {}, IconFrame::Ground);
+  engine::Image& iconImage = *tile.picture.Get();
+  auto& picture = static_cast<RectTransform&>(iconImage.GetTransform());
+  picture.SetSizeDelta({-30.f, -30.f});
+  picture.SetAnchoredPosition({0.f, 12.f});
+  engine::Image& grey = ui::Panel(ui::Fill(world, "IconGray", picture), Color::White());
   grey.materialTint = SkillUI::kGreyMaterial;
-  engine::Image& mask = ui::Panel(ui::Fill(world, "MaskImg", content, kIconInset), Color::White());
+  engine::Image& mask = ui::Panel(ui::Fill(world, "MaskImg", picture), Color::White());
   mask.fillMethod = engine::ImageFillMethod::Radial360;
   mask.radialShape = engine::RadialFillShape::Disc;
-  engine::Text& sign = screen::Sign(ui::Box(world, "Sign", content, {0.5f, 0.5f}, {0.f, 14.f}, {112.f, 80.f}), 54,
-                                    Color::White());
+  engine::Text& sign = *tile.letter.Get();
+  static_cast<RectTransform&>(sign.GetTransform()).SetAnchoredPosition({0.f, 14.f});
   sign.font = BattleFont();
 
   RectTransform& strip = ui::Box(world, "NameStrip", content, {0.5f, 0.f}, {0.f, 6.f}, {kSkillButtonSize - 12.f, 34.f});
@@ -115,6 +120,7 @@ SkillUI& BuildSkillButton(engine::World& world, engine::Transform* parent) {
   button.icon_gray = engine::Handle<engine::Image>(&grey);
   button.maskImg = engine::Handle<engine::Image>(&mask);
   button.iconSign = engine::Handle<engine::Text>(&sign);
+  button.iconTile = engine::Handle<IconTile>(&tile);
   button.nameTxt = engine::Handle<engine::Text>(&name);
   button.costImg = engine::Handle<engine::Image>(&costBadge);
   button.costTxt = engine::Handle<engine::Text>(&cost);

@@ -1,4 +1,5 @@
 #include "views/battle_ui/SkillUI.h"
+#include "views/kit/IconTile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +71,11 @@ void SkillUI::Init(std::shared_ptr<Skill> sk, std::int32_t inx) {
   isClick = true;
   const engine::Color picture = PropertyColor(static_cast<std::int32_t>(skill->skillProperty));
   if (engine::Image* frame = rankImg.Get()) frame->color = RankColor(static_cast<std::int32_t>(skill->quality));
-  if (engine::Image* image = icon.Get()) image->color = picture;
   const std::string name = LanguageManager::GetLanguage(skill->nameID);
+  if (IconTile* tile = iconTile.Get())
+    tile->Show({skill->iconPath, IconLook::kNone, static_cast<std::int32_t>(skill->skillProperty), SkillSign(name)});
+  // The picture in the property's colour; a missing one is a tile of it.
+  if (engine::Image* image = icon.Get()) image->color = picture;
   if (engine::Text* label = nameTxt.Get()) label->text = name;
   if (engine::Text* sign = iconSign.Get()) sign->text = SkillSign(name);
   if (engine::Text* cost = costTxt.Get()) cost->text = std::to_string(skill->costEnergy);

@@ -19,6 +19,7 @@ class World;
 namespace riftguard {
 
 class Hero;
+class IconTile;
 class SkeletonGraphic;
 class Skill;
 class WarningUI;
@@ -49,6 +50,7 @@ class SkillUI : public DragEvent {
   engine::Handle<SkeletonGraphic> cdReadyAnimation;
   // Our icons are drawn shapes: the skill's sign sits on the icon.
   engine::Handle<engine::Text> iconSign;
+  engine::Handle<IconTile> iconTile;  // the picture (icon) with its ground and letter (iconSign)
   // Covers the button while the hero is down, with the seconds to the revive.
   engine::Handle<engine::GameObject> downVeil;
   engine::Handle<engine::Text> downCountTxt;

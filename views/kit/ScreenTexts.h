@@ -70,6 +70,7 @@ inline constexpr std::int32_t kMusicVolume = 887;
 inline constexpr std::int32_t kEffectVolume = 888;
 inline constexpr std::int32_t kPrivacyPolicy = 889;
 inline constexpr std::int32_t kLanguageNames = 894;  // 894 to 897: each language in its own words
+inline constexpr std::int32_t kIconCredits = 898;    // the icon set's authors and licence
 inline constexpr std::int32_t kAddGoldTitle = 860;
 inline constexpr std::int32_t kAddGoldDetail = 861;
 inline constexpr std::int32_t kRecoverGoldTitle = 862;

@@ -1,10 +1,12 @@
 #include "views/kit/SkillCardBuilder.h"
 
+#include "data/tables/IconMap.h"
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "views/kit/UISkill.h"
+#include "views/kit/IconTile.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
@@ -41,21 +43,9 @@ engine::Handle<T> HandleOf(T& object) {
   return engine::Handle<T>(&object);
 }
 
-// The square icon with the letter that stands in for its picture.
 void AddIcon(engine::World& world, UISkill& card, RectTransform& parent, glm::vec2 anchor, glm::vec2 offset,
              float size) {
-  RectTransform& rect = ui::Box(world, "Icon", parent, anchor, offset, {size, size});
-  card.icon = HandleOf<engine::Image>(screen::Rounded(rect, kPropertyColors[0], size * 0.2f));
-  RectTransform& inner = ui::Fill(world, "Inner", rect, size * 0.08f);
-  screen::Rounded(inner, {0.f, 0.f, 0.f, 0.22f}, size * 0.15f);
-  const int glyphSize = static_cast<int>(size * 0.56f);
-  card.iconGlyphText = HandleOf(screen::Sign(ui::Fill(world, "Glyph", inner), glyphSize, {1.f, 1.f, 1.f, 0.92f}));
-  // The sign is the first character of the name: redone in a new language.
-  card.GetGameObject().AddComponent<LanguageRefresher>().refresh = [shown = engine::Handle<UISkill>(&card)] {
-    UISkill* c = shown.Get();
-    engine::Text* glyph = c ? c->iconGlyphText.Get() : nullptr;
-    if (glyph && c->skillTableData) glyph->text = screen::FirstCharacter(screen::LocalText(c->skillTableData->Name));
-  };
+  AddSkillIcon(world, card, ui::Box(world, "Icon", parent, anchor, offset, {size, size}), size);
 }
 
 // A pill with a label on it; returns the label.
@@ -69,6 +59,21 @@ engine::Text& Badge(engine::World& world, const std::string& name, RectTransform
   label.maxSize = fontSize;
   label.minSize = fontSize * 2 / 3;
   label.wrap = true;  // a second line would be cut, so the fit shrinks to one
+  return label;
+}
+
+// The property's badge: its mark, then its name.
+engine::Text& PropertyBadge(engine::World& world, UISkill& card, RectTransform& parent, glm::vec2 anchor,
+                            glm::vec2 offset, glm::vec2 size, int fontSize) {
+  engine::Text& label = Badge(world, "Property", parent, anchor, offset, size, card.propertyIcon, fontSize);
+  const float mark = size.y - 14.f;
+  auto& labelRect = static_cast<RectTransform&>(label.GetTransform());
+  labelRect.SetAnchoredPosition({(mark + 4.f) * 0.5f, 0.f});
+  labelRect.SetSizeDelta({size.x - 16.f - mark, size.y});
+  RectTransform& badge = *static_cast<RectTransform*>(label.GetTransform().Parent());
+  card.propertyMark = HandleOf(
+      BuildIconTile(world, ui::Box(world, "Mark", badge, {0.f, 0.5f}, {8.f, 0.f}, {mark, mark}), mark, {},
+                    IconFrame::None));
   return label;
 }
 
@@ -93,6 +98,23 @@ engine::Text& Description(engine::World& world, RectTransform& parent, glm::vec2
 
 }  // namespace
 
+IconTile& AddSkillIcon(engine::World& world, UISkill& card, RectTransform& rect, float size) {
+  IconTile& tile = BuildIconTile(world, rect, size);
+  card.iconTile = HandleOf(tile);
+  card.icon = tile.picture;
+  card.iconGlyphText = tile.letter;
+  // The letter is the first character of the name: redone in a new language.
+  card.GetGameObject().AddComponent<LanguageRefresher>().refresh = [shown = engine::Handle<UISkill>(&card)] {
+    UISkill* c = shown.Get();
+    IconTile* t = c ? c->iconTile.Get() : nullptr;
+    if (!t || !c->skillTableData) return;
+    IconLook look = t->Look();
+    look.letter = screen::FirstCharacter(screen::LocalText(c->skillTableData->Name));
+    t->Show(look);
+  };
+  return tile;
+}
+
 Color RankColor(std::int32_t rank) { return Pick(kRankColors, rank); }
 Color RankTopColor(std::int32_t rank) { return Shade(Pick(kRankColors, rank), 0.55f); }
 Color CardBackColor(std::int32_t rank) { return Shade(Pick(kRankColors, rank), 0.14f, {0.07f, 0.08f, 0.11f, 1.f}); }
@@ -114,17 +136,18 @@ UISkill& BuildSkillDetailCard(engine::World& world, engine::Transform& parent, g
   card.skillRankText = HandleOf(
       Badge(world, "Rank", body, {1.f, 1.f}, {-20.f, -24.f}, {124.f, 46.f}, card.skillRankBg, 24));
   card.skillPropertyText = HandleOf(
-      Badge(world, "Property", body, {0.f, 1.f}, {168.f, -88.f}, {124.f, 44.f}, card.propertyIcon, 24));
+      PropertyBadge(world, card, body, {0.f, 1.f}, {168.f, -88.f}, {140.f, 44.f}, 24));
 
   // "Lv." / "等级" then the number.
   const std::string caption = Util::FormatText(screen::LocalText(Config::LevelLangID), {""});
-  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {304.f, -88.f}, {76.f, 44.f}, caption, 26,
+  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {314.f, -88.f}, {70.f, 44.f}, caption, 26,
                    screen::kMutedInk, TextAlignment::MiddleRight);
-  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {384.f, -88.f}, {60.f, 44.f}, "", 30,
+  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {388.f, -88.f}, {52.f, 44.f}, "", 30,
                                           screen::kInk, TextAlignment::MiddleLeft));
 
   RectTransform& cost = ui::Box(world, "Cost", body, {1.f, 1.f}, {-20.f, -88.f}, {124.f, 44.f});
-  screen::Rounded(ui::Box(world, "EnergyDrop", cost, {0.f, 0.5f}, {6.f, 0.f}, {30.f, 30.f}), screen::kXp, 15.f);
+  BuildIconTile(world, ui::Box(world, "EnergyDrop", cost, {0.f, 0.5f}, {2.f, 0.f}, {38.f, 38.f}), 38.f,
+                {std::string(screen_icons::kEnergy)}, IconFrame::None);
   card.costMpText = HandleOf(screen::LabelBox(world, "Value", cost, {0.f, 0.5f}, {44.f, 0.f}, {80.f, 44.f}, "", 30,
                                               screen::kInk, TextAlignment::MiddleLeft));
 
@@ -149,9 +172,9 @@ UISkill& BuildRoguelikeOfferCard(engine::World& world, engine::Transform& parent
 
   AddIcon(world, card, body, {0.5f, 1.f}, {0.f, -100.f}, 150.f);
   card.skillPropertyText = HandleOf(
-      Badge(world, "Property", body, {0.f, 1.f}, {16.f, -108.f}, {112.f, 44.f}, card.propertyIcon, 24));
+      PropertyBadge(world, card, body, {0.f, 1.f}, {16.f, -108.f}, {118.f, 44.f}, 24));
   card.skillRankText =
-      HandleOf(Badge(world, "Rank", body, {1.f, 1.f}, {-16.f, -108.f}, {112.f, 44.f}, card.skillRankBg, 24));
+      HandleOf(Badge(world, "Rank", body, {1.f, 1.f}, {-16.f, -108.f}, {118.f, 44.f}, card.skillRankBg, 24));
 
   // The offered level as lit pips over dim ones.
   RectTransform& stars = ui::Box(world, "Stars", body, {0.5f, 1.f}, {0.f, -272.f}, {200.f, 36.f});

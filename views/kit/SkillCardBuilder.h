@@ -6,12 +6,14 @@
 #include "engine/core/render/DrawList.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
 class World;
 }  // namespace engine
 
 namespace riftguard {
 
+class IconTile;
 class UISkill;
 
 // Colours that stand in for the card pictures: the frame by rank (common,
@@ -21,6 +23,10 @@ engine::Color RankColor(std::int32_t rank);
 engine::Color RankTopColor(std::int32_t rank);   // the darker name strip
 engine::Color CardBackColor(std::int32_t rank);  // the card's body, a dark tint of the rank
 engine::Color PropertyColor(std::int32_t property);
+
+// Makes `rect` (of side `size`) the card's icon: a tile framed by the
+// skill's rank and tinted by its property, filled with the card.
+IconTile& AddSkillIcon(engine::World& world, UISkill& card, engine::RectTransform& rect, float size);
 
 // Skill cards built in code; each returns the card's UISkill, not filled.
 // The battle's detail card shown while a skill button is held: icon, name,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "views/kit/SkillCardBuilder.h"
+#include "views/kit/IconTile.h"
+#include "data/tables/IconMap.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/Text.h"
 #include "data/save/PlayerDataClass.h"
@@ -54,13 +56,17 @@ void UISkill::InitBySkillData(std::int32_t skillID, std::int32_t skillLv) {
   skillRankTableData = rank ? std::optional<SkillRank>(*rank) : std::nullopt;
 
   const std::string name = screen::LocalText(row->Name);
-  SetColor(icon, PropertyColor(row->Property));
+  if (IconTile* tile = iconTile.Get())
+    tile->Show({showsUpgradeIcon ? UpgradeIconName(row->Icon) : row->Icon, row->Rank, row->Property,
+                FirstCharacter(name)});
+  else
+    SetColor(icon, PropertyColor(row->Property));
   SetColor(upgradeIcon, PropertyColor(row->Property));
   SetColor(skillBg, CardBackColor(row->Rank));
   SetColor(rankBg, RankColor(row->Rank));
   SetColor(rankTopBg, RankTopColor(row->Rank));
   SetText(skillNameText, name);
-  SetText(iconGlyphText, FirstCharacter(name));
+  if (!iconTile.Get()) SetText(iconGlyphText, FirstCharacter(name));
   SetText(skillDesText, Util::GetSkillDescription(skillID, m_level));
   SetColor(skillRankBg, RankColor(row->Rank));
   SetText(skillRankText, screen::LocalText(Config::RankLangID[Index(row->Rank, Config::RankLangID.size())]));
@@ -68,6 +74,7 @@ void UISkill::InitBySkillData(std::int32_t skillID, std::int32_t skillLv) {
           screen::LocalText(Config::PropertyLangID[Index(row->Property, Config::PropertyLangID.size())]));
   SetText(costMpText, std::to_string(row->CostEnergy));
   SetColor(propertyIcon, PropertyColor(row->Property));
+  if (IconTile* mark = propertyMark.Get()) mark->Show({PropertyIconName(row->Property)});
   if (!talentImages.empty()) FillTalents(skillID);
   if (pieceText.Get()) FillPieces();
   SetText(lvText, std::to_string(m_level));

@@ -16,12 +16,15 @@ class Text;
 
 namespace riftguard {
 
+class IconTile;
+
 // The skill card every skill screen fills from the tables: the battle's
 // detail card, the roguelike offers, the hero panel, the collection and the
 // draw results. Every widget is optional; a layout leaves out what it does
 // not show. Cards take presses and drags like skill buttons (the skill
-// panels drag them to equip). The game has no picture files, so the images are coloured by
-// the skill's rank and property instead of taking a sprite.
+// panels drag them to equip). The skill's picture is an icon tile framed
+// by its rank and tinted by its property; the other images are coloured
+// by the same.
 class UISkill : public DragEvent {
  public:
   engine::Handle<engine::Image> icon;
@@ -36,13 +39,18 @@ class UISkill : public DragEvent {
   engine::Handle<engine::Text> skillPropertyText;
   engine::Handle<engine::Text> costMpText;
   engine::Handle<engine::Image> propertyIcon;
+  engine::Handle<IconTile> propertyMark;  // the property's icon, on its badge
   std::vector<engine::Handle<engine::Image>> talentImages;
   engine::Handle<engine::Image> pieceImg;
   engine::Handle<engine::Text> pieceText;
   engine::Handle<engine::GameObject> pieceEnoughPanel;
   engine::Handle<engine::Text> lvText;
   std::vector<engine::Handle<engine::GameObject>> startObjs;
-  // Stands in for the icon picture: the first letter of the skill's name.
+  // The skill's icon (its Icon cell's picture; on the upgrade view the
+  // upgrade_ form of it); its letter is the first of the skill's name.
+  engine::Handle<IconTile> iconTile;
+  bool showsUpgradeIcon = false;
+  // The tile's letter, shown when the picture is missing.
   engine::Handle<engine::Text> iconGlyphText;
 
   std::optional<SkillData> skillTableData;

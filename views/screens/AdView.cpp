@@ -1,5 +1,7 @@
 #include "views/screens/AdView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include "services/ads/AdPositionID.h"
 #include "services/ads/SDKManager.h"
 #include "engine/core/object/World.h"
@@ -132,7 +134,8 @@ AdView& BuildAdView(engine::World& world, engine::Transform* parent) {
   // A film badge over the top edge says "video" without words.
   engine::RectTransform& badge = ui::Box(world, "VideoBadge", dialog, {0.5f, 1.f}, {0.f, 50.f}, {120.f, 120.f});
   screen::Rounded(badge, screen::kVideo, 60.f);
-  screen::Label(ui::Fill(world, "Play", badge), "▶", 64);
+  BuildIconTile(world, ui::Fill(world, "Play", badge, 24.f), 72.f, {std::string(screen_icons::kVideo)},
+                IconFrame::None);
 
   auto& view = holder.AddComponent<AdView>();
   engine::Text& titleLabel = screen::LabelBox(world, "Title", dialog, {0.5f, 1.f}, {0.f, -80.f}, {820.f, 90.f}, "",

@@ -1,5 +1,7 @@
 #include "views/screens/CharacterView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <string>
 
 #include "views/kit/SkillCardBuilder.h"
@@ -91,8 +93,10 @@ HeroPanel::SkillIcon SkillSlot(engine::World& world, engine::Transform& parent, 
   if (button) *button = &slotButton;
   engine::RectTransform& tileRect = ui::Fill(world, "Tile", slotButton.GetTransform(), 8.f);
   HeroPanel::SkillIcon slot;
-  slot.tile = engine::Handle<engine::Image>(&screen::Rounded(tileRect, screen::kNeutral, 30.f));
-  slot.glyph = engine::Handle<engine::Text>(&screen::Sign(tileRect, 72));
+  IconTile& tile = BuildIconTile(world, tileRect, kSlot - 16.f);
+  slot.tile = engine::Handle<engine::Image>(tile.frame.Get());
+  slot.glyph = tile.letter;
+  slot.picture = engine::Handle<IconTile>(&tile);
   screen::LabelBox(world, "Caption", slotButton.GetTransform(), {0.5f, 0.f}, {0.f, -62.f}, {260.f, 54.f}, caption, 34,
                    screen::kMutedInk);
   return slot;
@@ -137,7 +141,10 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   screen::Rounded(portrait, screen::kGold, 150.f);
   engine::RectTransform& face = ui::Fill(world, "Face", portrait, 10.f);
   panel.icon.tile = engine::Handle<engine::Image>(&screen::Rounded(face, {0.2f, 0.3f, 0.5f, 1.f}, 140.f));
-  panel.icon.glyph = engine::Handle<engine::Text>(&screen::Sign(face, 150, screen::kGold));
+  IconLook portraitLook = HeroPortraitLook("");
+  portraitLook.rank = IconLook::kNone;  // the gold ring is its frame
+  panel.icon.glyph = BuildIconTile(world, ui::Fill(world, "Picture", face, 40.f), 200.f, portraitLook,
+                                   IconFrame::None).letter;
   engine::RectTransform& burst = ui::Box(world, "LevelUpBurst", left, {0.5f, 1.f}, {0.f, -20.f}, {360.f, 360.f});
   screen::Rounded(burst, {1.f, 0.85f, 0.35f, 0.8f}, 180.f);
   panel.upgradeAnimation = engine::Handle<engine::GameObject>(&burst.GetGameObject());
@@ -158,7 +165,8 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
     labelRect.SetSizeDelta({-16.f, -8.f});
   }
   engine::RectTransform& cost = ui::Box(world, "Cost", upgrade.GetTransform(), {0.5f, 0.f}, {0.f, 12.f}, {320.f, 60.f});
-  screen::Rounded(ui::Box(world, "Coin", cost, {0.f, 0.5f}, {30.f, 0.f}, {44.f, 44.f}), screen::kGold, 22.f);
+  BuildIconTile(world, ui::Box(world, "Coin", cost, {0.f, 0.5f}, {30.f, 0.f}, {44.f, 44.f}), 44.f,
+                {std::string(screen_icons::kGold)}, IconFrame::None);
   panel.upgradeRequiredGoldText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "Amount", cost, {0.f, 0.5f}, {84.f, 0.f}, {230.f, 58.f}, "", 40, screen::kGold,
       engine::TextAlignment::MiddleLeft));

@@ -1,5 +1,7 @@
 #include "views/screens/CollegeView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <algorithm>
 #include <string>
 
@@ -154,7 +156,8 @@ engine::Button& Offer(engine::World& world, engine::Transform& parent, const std
   engine::Button& button = screen::Button(world, name, card, {0.5f, 0.f}, {0.f, 30.f}, {380.f, 110.f}, "", 40,
                                           screen::kBuy);
   engine::RectTransform& cost = ui::Fill(world, "Cost", button.GetTransform());
-  screen::Rounded(ui::Box(world, "Coin", cost, {0.f, 0.5f}, {70.f, 0.f}, {50.f, 50.f}), screen::kGold, 25.f);
+  BuildIconTile(world, ui::Box(world, "Coin", cost, {0.f, 0.5f}, {70.f, 0.f}, {50.f, 50.f}), 50.f,
+                {std::string(screen_icons::kGold)}, IconFrame::None);
   price = engine::Handle<engine::Text>(&screen::LabelBox(world, "Amount", cost, {0.f, 0.5f}, {140.f, 0.f},
                                                           {220.f, 70.f}, "", 46, screen::kInk,
                                                           engine::TextAlignment::MiddleLeft));

@@ -1,5 +1,6 @@
 #include "views/screens/DrawItemCell.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "presentation/Palette.h"
 #include "ui/tween/TColor.h"
 #include "ui/tween/TScale.h"
+#include "views/kit/IconTile.h"
 #include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
 #include "views/kit/ShapeGraphic.h"
@@ -92,7 +94,10 @@ void DrawItemCell::Init(std::int32_t skillID, std::int32_t pieceCount, bool isNe
   m_rank = skill ? skill->Rank : 0;
   const std::string name = skill ? screen::LocalText(skill->Name) : std::to_string(skillID);
   if (engine::Text* text = nameText.Get()) text->text = name;
-  if (engine::Text* text = glyphText.Get()) text->text = screen::FirstCharacter(name);
+  if (IconTile* picture = icon.Get())
+    picture->Show({skill ? skill->Icon : "", m_rank, skill ? skill->Property : 0, screen::FirstCharacter(name)});
+  else if (engine::Text* text = glyphText.Get())
+    text->text = screen::FirstCharacter(name);
   if (RoundedImage* image = tile.Get()) image->color = CardBackColor(m_rank);
 
   if (engine::Text* text = pieceCountText.Get()) {

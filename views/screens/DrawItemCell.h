@@ -11,6 +11,7 @@ class Text;
 
 namespace riftguard {
 
+class IconTile;
 class RoundedImage;
 class ShapeGraphic;
 
@@ -28,7 +29,8 @@ class DrawItemCell : public engine::Component {
   static constexpr std::uint16_t kTweenGroup = 7;    // apart from the view's own opening tweens
 
   engine::Handle<RoundedImage> tile;
-  engine::Handle<engine::Text> glyphText;
+  engine::Handle<IconTile> icon;
+  engine::Handle<engine::Text> glyphText;  // the icon's letter
   engine::Handle<engine::Text> nameText;
   engine::Handle<engine::Text> pieceCountText;  // its parent is the pieces' pill
   engine::Handle<engine::GameObject> newSkillImgObj;

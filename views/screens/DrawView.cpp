@@ -1,5 +1,7 @@
 #include "views/screens/DrawView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <algorithm>
 #include <string>
 
@@ -174,8 +176,9 @@ DrawItemCell& BuildCell(engine::World& world, engine::Transform& parent, const s
   engine::RectTransform& body = ui::Fill(world, "Body", front, 4.f);
   engine::RectTransform& glyph = ui::Box(world, "Glyph", body, {0.5f, 1.f}, {0.f, -size * 0.12f},
                                          {size * 0.7f, size * 0.7f});
-  screen::Rounded(glyph, {1.f, 1.f, 1.f, 0.08f}, size * 0.35f);
-  cell.glyphText = engine::Handle<engine::Text>(&screen::Sign(glyph, static_cast<int>(size * 0.36f), screen::kGold));
+  IconTile& icon = BuildIconTile(world, glyph, size * 0.7f);
+  cell.icon = engine::Handle<IconTile>(&icon);
+  cell.glyphText = icon.letter;
   engine::Text& nameLabel = screen::LabelBox(world, "Name", body, {0.5f, 0.f}, {0.f, size * 0.08f},
                                              {size * 0.92f, size * 0.3f}, "", static_cast<int>(size * 0.15f));
   nameLabel.bestFit = true;
@@ -185,9 +188,11 @@ DrawItemCell& BuildCell(engine::World& world, engine::Transform& parent, const s
   engine::RectTransform& pieces = ui::Box(world, "Pieces", front, {1.f, 1.f}, {-size * 0.05f, -size * 0.05f},
                                           {size * 0.46f, size * 0.24f});
   screen::Rounded(pieces, {0.03f, 0.04f, 0.07f, 0.9f}, size * 0.12f);
+  BuildIconTile(world, ui::Box(world, "Piece", pieces, {0.f, 0.5f}, {size * 0.02f, 0.f}, glm::vec2(size * 0.18f)),
+                size * 0.18f, {std::string(screen_icons::kPieces)}, IconFrame::None);
   cell.pieceCountText = engine::Handle<engine::Text>(&screen::LabelBox(
-      world, "Count", pieces, {0.5f, 0.5f}, {0.f, 0.f}, {size * 0.44f, size * 0.22f}, "", static_cast<int>(size * 0.14f),
-      screen::kXp));
+      world, "Count", pieces, {1.f, 0.5f}, {-size * 0.02f, 0.f}, {size * 0.26f, size * 0.22f}, "",
+      static_cast<int>(size * 0.14f), screen::kXp));
   auto badge = [&](const char* badgeName, std::int32_t textId, engine::Color color) -> engine::GameObject& {
     engine::RectTransform& rect = ui::Box(world, badgeName, front, {0.f, 1.f}, {-size * 0.06f, size * 0.06f},
                                           {size * 0.62f, size * 0.24f});

@@ -1,5 +1,7 @@
 #include "views/screens/GameOverView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <string>
 
 #include "services/ads/AdPositionID.h"
@@ -186,7 +188,8 @@ engine::Text& CoinAmount(engine::World& world, engine::Transform& parent, const 
                          glm::vec2 size, int fontSize) {
   RectTransform& row = ui::Box(world, name, parent, {0.5f, 0.5f}, offset, size);
   const float disc = static_cast<float>(fontSize) * 0.8f;
-  screen::Rounded(ui::Box(world, "Coin", row, {0.f, 0.5f}, {0.f, 0.f}, {disc, disc}), screen::kGold, disc * 0.5f);
+  BuildIconTile(world, ui::Box(world, "Coin", row, {0.f, 0.5f}, {0.f, 0.f}, {disc, disc}), disc,
+                {std::string(screen_icons::kGold)}, IconFrame::None);
   return screen::LabelBox(world, "Value", row, {0.f, 0.5f}, {disc + 16.f, 0.f},
                           {size.x - disc - 16.f, static_cast<float>(fontSize) * 1.5f}, "", fontSize, screen::kGold,
                           engine::TextAlignment::MiddleLeft);

@@ -1,5 +1,7 @@
 #include "views/screens/GoldCounter.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/RectTransform.h"
@@ -17,8 +19,7 @@ GoldListener& BuildGoldCounter(engine::World& world, engine::Transform& parent, 
   const float h = kGoldCounterSize.y;
   screen::Rounded(pill, {0.03f, 0.04f, 0.07f, 0.8f}, h * 0.5f);
   engine::RectTransform& coin = ui::Box(world, "Coin", pill, {0.f, 0.5f}, {8.f, 0.f}, {h - 16.f, h - 16.f});
-  screen::Rounded(coin, screen::kGold, h);
-  screen::Rounded(ui::Fill(world, "Rim", coin, 10.f), {0.85f, 0.6f, 0.15f, 1.f}, h);
+  BuildIconTile(world, coin, h - 16.f, {std::string(screen_icons::kGold)}, IconFrame::None);
   engine::RectTransform& amount =
       ui::Box(world, "Amount", pill, {0.f, 0.5f}, {h + 4.f, 0.f}, {kGoldCounterSize.x - 2.f * h, h - 10.f});
   engine::Text& label = screen::Label(amount, "0", 44, screen::kGold, engine::TextAlignment::MiddleLeft);

@@ -1,5 +1,6 @@
 #include "views/screens/HeroPanel.h"
 
+#include "views/kit/IconTile.h"
 #include <charconv>
 #include <string>
 
@@ -58,8 +59,13 @@ void RefreshPieceHint(std::int32_t skillId, engine::Handle<engine::GameObject>& 
 void ShowSkillIcon(HeroPanel::SkillIcon& slot, std::int32_t skillId) {
   const SkillData* skill = TableDataClassCode::SkillDataTable().Find(skillId);
   if (!skill) return;
+  const std::string letter = screen::FirstCharacter(screen::LocalText(skill->Name));
+  if (IconTile* picture = slot.picture.Get()) {
+    picture->Show({skill->Icon, skill->Rank, skill->Property, letter});
+    return;
+  }
   if (engine::Image* tile = slot.tile.Get()) tile->color = PropertyColor(skill->Property);
-  SetText(slot.glyph, screen::FirstCharacter(screen::LocalText(skill->Name)));
+  SetText(slot.glyph, letter);
 }
 
 std::string HeroPanel::PropertyName() const { return std::string(S::heros); }

@@ -18,6 +18,7 @@ class Text;
 
 namespace riftguard {
 
+class IconTile;
 class UISkill;
 
 // The hero part of the hero screen: the six figures of the hero's level
@@ -28,11 +29,12 @@ class HeroPanel : public BasePlayerDataListener {
   // Raised after every level bought, with the new level.
   static inline Multicast<std::int32_t> OnHeroLevelChanged;
 
-  // A skill slot drawn without pictures: a tinted tile with the skill's
-  // first letter.
+  // A skill slot: the skill's icon tile (tile is its frame, glyph its
+  // letter).
   struct SkillIcon {
     engine::Handle<engine::Image> tile;
     engine::Handle<engine::Text> glyph;
+    engine::Handle<IconTile> picture;
   };
   struct Figure {
     engine::Handle<engine::Text> value;

@@ -1,5 +1,7 @@
 #include "views/screens/MainViewBuilder.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <array>
 #include <cmath>
 #include <string>
@@ -175,10 +177,8 @@ StageCell& BuildCell(World& world, engine::Transform& segment, int k, glm::vec2 
   cell.goldGetObj = engine::Handle<GameObject>(&mineButton.GetGameObject());
   RectTransform& lit = ui::Fill(world, "ActiveGoldMine", mineButton.GetTransform(), 6.f);
   screen::Rounded(lit, kMineLit, kMineSize * 0.5f);
-  // Three nuggets in the rock.
-  for (const glm::vec3 nugget : {glm::vec3(-16.f, -10.f, 26.f), glm::vec3(14.f, -14.f, 22.f), glm::vec3(0.f, 14.f, 24.f)})
-    screen::Rounded(ui::Box(world, "Nugget", lit, {0.5f, 0.5f}, {nugget.x, nugget.y}, {nugget.z, nugget.z}),
-                    screen::kGold, 6.f);
+  BuildIconTile(world, ui::Fill(world, "Mine", lit, 8.f), kMineSize - 28.f, {std::string(screen_icons::kGoldMine)},
+                IconFrame::None);
   cell.activeGoldMineIcon = engine::Handle<GameObject>(&lit.GetGameObject());
   RectTransform& countBar = ui::Box(world, "GoldCountBar", mine, {0.5f, 0.f}, {0.f, -50.f}, {150.f, 56.f});
   screen::Rounded(countBar, {0.03f, 0.04f, 0.07f, 0.85f}, 25.f);
@@ -188,8 +188,7 @@ StageCell& BuildCell(World& world, engine::Transform& segment, int k, glm::vec2 
   count.maxSize = 32;
   cell.goldCount = engine::Handle<engine::Text>(&count);
   RectTransform& coin = ui::Box(world, "Coin", mine, {0.5f, 0.5f}, {0.f, 0.f}, {56.f, 56.f});
-  screen::Rounded(coin, screen::kGold, 28.f);
-  screen::Rounded(ui::Fill(world, "Rim", coin, 8.f), {0.85f, 0.6f, 0.15f, 1.f}, 20.f);
+  BuildIconTile(world, coin, 56.f, {std::string(screen_icons::kGold)}, IconFrame::None);
   cell.coinAnimation = engine::Handle<GameObject>(&coin.GetGameObject());
 
   BuildMedallion(world, root, cell);
@@ -219,15 +218,36 @@ GameObject& BuildSegment(World& world, engine::Transform* parent) {
 }
 
 // A door at the bottom of the screen with its red dot.
+// A button's icon at its left, its label moved right to make room.
+void IconBeside(World& world, engine::Button& button, std::string_view icon, float size) {
+  if (engine::Text* label = screen::ButtonLabel(button)) {
+    auto& rect = static_cast<RectTransform&>(label->GetTransform());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2(size * 0.5f, 0.f));
+    rect.SetSizeDelta(rect.SizeDelta() - glm::vec2(size, 0.f));
+    label->bestFit = true;
+    label->minSize = 20;
+    label->maxSize = label->fontSize;
+  }
+  BuildIconTile(world, ui::Box(world, "Icon", button.GetTransform(), {0.f, 0.5f}, {14.f, 0.f}, {size, size}), size,
+                {std::string(icon)}, IconFrame::None);
+}
+
 engine::Button& Door(World& world, engine::Transform& parent, const std::string& name, float right, std::int32_t textId,
-                     engine::Color color, GameObject** dot) {
+                     std::string_view icon, engine::Color color, GameObject** dot) {
   engine::Button& button = screen::Button(world, name, parent, {1.f, 0.f}, {right, 30.f}, {230.f, 130.f},
                                           screen::LocalText(textId), 44, color);
+  // The door's icon over its name.
   if (engine::Text* label = screen::ButtonLabel(button)) {
+    auto& rect = static_cast<RectTransform&>(label->GetTransform());
+    rect.SetAnchors({0.f, 0.f}, {1.f, 0.48f});
+    rect.SetSizeDelta({-16.f, 0.f});
+    rect.SetAnchoredPosition({0.f, 6.f});
     label->bestFit = true;
     label->minSize = 24;
-    label->maxSize = 44;
+    label->maxSize = 40;
   }
+  BuildIconTile(world, ui::Box(world, "Icon", button.GetTransform(), {0.5f, 1.f}, {0.f, -8.f}, {64.f, 64.f}), 64.f,
+                {std::string(icon)}, IconFrame::None);
   if (dot) {
     RectTransform& tip = ui::Box(world, "RedDot", button.GetTransform(), {1.f, 1.f}, {12.f, 12.f}, {40.f, 40.f});
     screen::Rounded(tip, {0.92f, 0.22f, 0.22f, 1.f}, 20.f);
@@ -298,7 +318,9 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   screen::Rounded(hero, screen::kGold, 90.f);
   RectTransform& face = ui::Fill(world, "Face", hero, 8.f);
   screen::Rounded(face, {0.2f, 0.3f, 0.5f, 1.f}, 90.f);
-  view.icon = engine::Handle<engine::Text>(&screen::Sign(face, 96, screen::kGold));
+  IconLook portrait = HeroPortraitLook("");
+  portrait.rank = IconLook::kNone;  // the gold ring is its frame
+  view.icon = BuildIconTile(world, ui::Fill(world, "Portrait", face, 26.f), 112.f, portrait, IconFrame::None).letter;
   face.GetGameObject().AddComponent<LanguageRefresher>().refresh = [home = engine::Handle<MainView>(&view)] {
     if (MainView* v = home.Get()) v->InitHeroInfo();  // the portrait shows the name's first character
   };
@@ -310,7 +332,8 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
       world, "Level", levelPill, {0.f, 0.5f}, {74.f, 0.f}, {70.f, 54.f}, "", 36, screen::kInk,
       engine::TextAlignment::MiddleLeft));
   engine::Button& ad = screen::Button(world, "AdButton", root, {0.f, 1.f}, {236.f, -40.f}, {200.f, 84.f},
-                                      "▶ +500", 36, screen::kVideo);
+                                      "+500", 36, screen::kVideo);
+  IconBeside(world, ad, screen_icons::kVideo, 52.f);
   ad.AddListener([] { OfferGoldVideo(); });
   view.adBtn = engine::Handle<engine::Button>(&ad);
 
@@ -321,6 +344,7 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.receiveBtn = engine::Handle<engine::Button>(&receive);
   engine::Button& settings = screen::Button(world, "SettingButton", root, {1.f, 1.f}, {-30.f, -238.f}, {280.f, 84.f},
                                             screen::LocalText(text::kSettings), 36, screen::kNeutral);
+  IconBeside(world, settings, screen_icons::kSetting, 52.f);
   SettingView& settingView = BuildSettingView(world, canvas);
   settings.AddListener([door = engine::Handle<SettingView>(&settingView)] {
     if (SettingView* v = door.Get()) v->Open();
@@ -330,9 +354,12 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   // Bottom right: the doors to the other screens.
   GameObject* upgradeDot = nullptr;
   GameObject* collegeDot = nullptr;
-  engine::Button& college = Door(world, root, "CollegeBtn", -30.f, text::kCollege, screen::kVideo, &collegeDot);
-  engine::Button& skills = Door(world, root, "SkillButton", -280.f, text::kSkills, screen::kNeutral, nullptr);
-  engine::Button& heroDoor = Door(world, root, "HeroBtn", -530.f, text::kHero, screen::kBuy, &upgradeDot);
+  engine::Button& college = Door(world, root, "CollegeBtn", -30.f, text::kCollege, screen_icons::kCollegeDoor,
+                                 screen::kVideo, &collegeDot);
+  engine::Button& skills = Door(world, root, "SkillButton", -280.f, text::kSkills, screen_icons::kSkillDoor,
+                                screen::kNeutral, nullptr);
+  engine::Button& heroDoor = Door(world, root, "HeroBtn", -530.f, text::kHero, screen_icons::kHeroDoor, screen::kBuy,
+                                  &upgradeDot);
   view.collegeBtnObj = engine::Handle<GameObject>(&college.GetGameObject());
   view.collegeTipObj = engine::Handle<GameObject>(collegeDot);
   view.upgradeBtnObj = engine::Handle<GameObject>(&heroDoor.GetGameObject());

@@ -153,11 +153,7 @@ TransformSkillCell& ChoiceCell(engine::World& world, engine::Transform& parent, 
   RectTransform& burst = ui::Box(world, "LevelUpBurst", body, {0.f, 1.f}, {-6.f, 6.f}, {210.f, 210.f});
   screen::Rounded(burst, {1.f, 0.85f, 0.35f, 0.8f}, 105.f);
   cell.upgradeAnimation = HandleOf(burst.GetGameObject());
-  RectTransform& icon = ui::Box(world, "Icon", body, {0.f, 1.f}, {24.f, -24.f}, {150.f, 150.f});
-  card.icon = HandleOf<engine::Image>(screen::Rounded(icon, PropertyColor(0), 30.f));
-  RectTransform& frame = ui::Fill(world, "Frame", icon, 10.f);
-  screen::Rounded(frame, {0.f, 0.f, 0.f, 0.22f}, 22.f);
-  card.iconGlyphText = HandleOf(screen::Label(ui::Fill(world, "Glyph", frame), "", 84, {1.f, 1.f, 1.f, 0.92f}));
+  AddSkillIcon(world, card, ui::Box(world, "Icon", body, {0.f, 1.f}, {24.f, -24.f}, {150.f, 150.f}), 150.f);
   card.skillNameText = HandleOf(FitLabel(world, "Name", body, {0.f, 1.f}, {188.f, -22.f}, {190.f, 56.f}, "", 36,
                                          screen::kInk, TextAlignment::MiddleLeft));
   RectTransform& rank = ui::Box(world, "Rank", body, {0.f, 1.f}, {188.f, -86.f}, {110.f, 40.f});

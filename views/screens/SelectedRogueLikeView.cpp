@@ -1,5 +1,7 @@
 #include "views/screens/SelectedRogueLikeView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <string>
 
 #include "services/ads/AdPositionID.h"
@@ -240,8 +242,7 @@ engine::Text& XpChip(engine::World& world, engine::Transform& parent, glm::vec2 
   const float height = static_cast<float>(fontSize) * 1.5f;  // a shorter box cuts the line
   RectTransform& chip = ui::Box(world, "XpChip", parent, anchor, offset, {width, height});
   RectTransform& disc = ui::Box(world, "Disc", chip, {0.f, 0.5f}, {0.f, 0.f}, {40.f, 40.f});
-  screen::Rounded(disc, screen::kXp, 20.f);
-  screen::LabelBox(world, "Mark", disc, {0.5f, 0.5f}, {0.f, 0.f}, {40.f, 40.f}, "XP", 17, {0.05f, 0.1f, 0.16f, 1.f});
+  BuildIconTile(world, disc, 40.f, {std::string(screen_icons::kRunXp)}, IconFrame::None);
   return screen::LabelBox(world, "Value", chip, {0.f, 0.5f}, {50.f, 0.f}, {width - 50.f, height}, "", fontSize,
                           screen::kInk, engine::TextAlignment::MiddleLeft);
 }

@@ -124,6 +124,13 @@ SettingView& BuildSettingView(World& world, engine::Transform& parent) {
     view.languageBtns[i] = ButtonOf(button);
   }
 
+  // Whose icons these are, as their licence asks.
+  engine::Text& credits = screen::LabelBox(world, "IconCredits", sheet, {0.5f, 0.f}, {0.f, 172.f}, {1260.f, 44.f},
+                                           screen::Localized(text::kIconCredits), 26, screen::kMutedInk);
+  credits.bestFit = true;
+  credits.minSize = 16;
+  credits.maxSize = 26;
+
   // The bottom bar: the privacy link left, the way out right.
   RectTransform& bar = ui::Box(world, "Buttons", sheet, {0.5f, 0.f}, {0.f, 60.f}, {1260.f, 100.f});
   engine::Button& url = screen::Button(world, "PrivacyButton", bar, {0.f, 0.5f}, {0.f, 0.f}, {360.f, 90.f},

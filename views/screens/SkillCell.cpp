@@ -3,6 +3,8 @@
 #include <string>
 
 #include "views/kit/UISkill.h"
+#include "views/kit/IconTile.h"
+#include "views/kit/RoundedImage.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
@@ -67,6 +69,15 @@ void SkillCell::OnCreate() {
       MoveToCopy(card->lvText, from, to);
       MoveToCopy(card->startObjs, from, to);
       MoveToCopy(card->iconGlyphText, from, to);
+      for (engine::Handle<IconTile>* handle : {&card->iconTile, &card->propertyMark}) {
+        MoveToCopy(*handle, from, to);
+        if (IconTile* tile = handle->Get()) {
+          MoveToCopy(tile->frame, from, to);
+          MoveToCopy(tile->ground, from, to);
+          MoveToCopy(tile->picture, from, to);
+          MoveToCopy(tile->letter, from, to);
+        }
+      }
     }
     m_copiedFrom.Reset();
   }

@@ -1,5 +1,7 @@
 #include "views/screens/SkillCollectionView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <array>
 #include <string>
 
@@ -54,13 +56,21 @@ engine::Handle<T> HandleOf(T& object) {
 
 // A filter tab: a pill that lights while chosen.
 engine::Toggle& FilterToggle(engine::World& world, RectTransform& parent, const std::string& name, float x,
-                             const std::string& caption, engine::Color tint, engine::ToggleGroup& group) {
+                             const std::string& caption, engine::Color tint, std::int32_t property,
+                             engine::ToggleGroup& group) {
   RectTransform& rect = ui::Box(world, name, parent, {0.f, 0.5f}, {x, 0.f}, {190.f, 70.f});
   RoundedImage& back = screen::Rounded(rect, {1.f, 1.f, 1.f, 0.07f}, 35.f);
   back.raycastTarget = true;
   RectTransform& check = ui::Fill(world, "Check", rect);
   RoundedImage& on = screen::Rounded(check, tint, 35.f);
-  screen::Rounded(ui::Box(world, "Dot", rect, {0.f, 0.5f}, {18.f, 0.f}, {22.f, 22.f}), tint, 11.f);
+  // A property's tab shows its mark on a disc of its colour.
+  if (property == IconLook::kNone) {
+    screen::Rounded(ui::Box(world, "Dot", rect, {0.f, 0.5f}, {18.f, 0.f}, {22.f, 22.f}), tint, 11.f);
+  } else {
+    RectTransform& dot = ui::Box(world, "Dot", rect, {0.f, 0.5f}, {8.f, 0.f}, {36.f, 36.f});
+    screen::Rounded(dot, tint, 18.f);
+    BuildIconTile(world, ui::Fill(world, "Mark", dot, 5.f), 26.f, {PropertyIconName(property)}, IconFrame::None);
+  }
   skillscreen::FitLabel(world, "Label", rect, {0.f, 0.5f}, {46.f, 0.f}, {134.f, 60.f}, caption, 30, screen::kInk,
                         TextAlignment::MiddleLeft);
   auto& toggle = rect.GetGameObject().AddComponent<engine::Toggle>();
@@ -90,12 +100,13 @@ SkillCollectionView& BuildSkillCollectionView(engine::World& world, engine::Tran
   RectTransform& filters = ui::Box(world, "Filters", sheet, {0.f, 1.f}, {330.f, -36.f}, {820.f, 70.f});
   auto& group = filters.GetGameObject().AddComponent<engine::ToggleGroup>();
   engine::Toggle& all = FilterToggle(world, filters, "FilterAll", 0.f, screen::LocalText(text::kAllSkills),
-                                     screen::kNeutral, group);
+                                     screen::kNeutral, IconLook::kNone, group);
   list.skillFilterToggles.emplace_back(&all);
   for (std::size_t p = 0; p < Config::PropertyLangID.size(); ++p) {
     engine::Toggle& toggle =
         FilterToggle(world, filters, "Filter" + std::to_string(p), 205.f * static_cast<float>(p + 1),
-                     screen::LocalText(Config::PropertyLangID[p]), PropertyColor(static_cast<std::int32_t>(p)), group);
+                     screen::LocalText(Config::PropertyLangID[p]), PropertyColor(static_cast<std::int32_t>(p)),
+                     static_cast<std::int32_t>(p), group);
     list.skillFilterToggles.emplace_back(&toggle);
   }
   all.SetIsOnWithoutNotify(true);

@@ -1,5 +1,7 @@
 #include "views/screens/SkillScreenParts.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include "views/kit/SkillCardBuilder.h"
 #include "views/kit/UISkill.h"
 #include "engine/core/object/World.h"
@@ -62,11 +64,7 @@ UISkill& BuildCollectionCard(engine::World& world, engine::Transform& parent) {
   RectTransform& body = ui::Fill(world, "Body", root, 4.f);
   card.skillBg = HandleOf<engine::Image>(screen::Rounded(body, CardBackColor(0), 15.f));
 
-  RectTransform& icon = ui::Box(world, "Icon", body, {0.f, 0.5f}, {8.f, 6.f}, {78.f, 78.f});
-  card.icon = HandleOf<engine::Image>(screen::Rounded(icon, PropertyColor(0), 16.f));
-  RectTransform& inner = ui::Fill(world, "Inner", icon, 6.f);
-  screen::Rounded(inner, {0.f, 0.f, 0.f, 0.22f}, 12.f);
-  card.iconGlyphText = HandleOf(screen::Label(ui::Fill(world, "Glyph", inner), "", 44, {1.f, 1.f, 1.f, 0.92f}));
+  AddSkillIcon(world, card, ui::Box(world, "Icon", body, {0.f, 0.5f}, {8.f, 6.f}, {78.f, 78.f}), 78.f);
   for (int k = 0; k < 2; ++k) {
     RectTransform& dot = ui::Box(world, "Talent" + std::to_string(k + 1), body, {0.f, 0.f},
                                  {22.f + 26.f * static_cast<float>(k), 2.f}, {18.f, 18.f});
@@ -134,7 +132,8 @@ engine::Button& PriceButton(engine::World& world, const std::string& name, engin
     label->minSize = 22;
   }
   RectTransform& cost = ui::Box(world, "Cost", button.GetTransform(), {0.5f, 0.f}, {0.f, 8.f}, {size.x - 40.f, 54.f});
-  screen::Rounded(ui::Box(world, "Coin", cost, {0.f, 0.5f}, {14.f, 0.f}, {40.f, 40.f}), screen::kGold, 20.f);
+  BuildIconTile(world, ui::Box(world, "Coin", cost, {0.f, 0.5f}, {14.f, 0.f}, {40.f, 40.f}), 40.f,
+                {std::string(screen_icons::kGold)}, IconFrame::None);
   engine::Text& amount = FitLabel(world, "Amount", cost, {0.f, 0.5f}, {66.f, 0.f}, {size.x - 120.f, 52.f}, "", 34,
                                   screen::kGold, TextAlignment::MiddleLeft);
   price = HandleOf(amount);
@@ -164,9 +163,8 @@ TalentSkillCell& BuildTalentCell(engine::World& world, engine::Transform& parent
 
   RectTransform& active = ui::Fill(world, "ActivePanel", root, 3.f);
   auto& card = active.GetGameObject().AddComponent<UISkill>();
-  RectTransform& icon = ui::Box(world, "Icon", active, {0.f, 0.5f}, {12.f, 0.f}, {size.y - 30.f, size.y - 30.f});
-  card.icon = HandleOf<engine::Image>(screen::Rounded(icon, PropertyColor(0), 14.f));
-  card.iconGlyphText = HandleOf(screen::Label(ui::Fill(world, "Glyph", icon, 6.f), "", 40, {1.f, 1.f, 1.f, 0.92f}));
+  AddSkillIcon(world, card, ui::Box(world, "Icon", active, {0.f, 0.5f}, {12.f, 0.f}, {size.y - 30.f, size.y - 30.f}),
+               size.y - 30.f);
   const float textX = size.y - 4.f;
   card.skillNameText = HandleOf(FitLabel(world, "Name", active, {0.f, 1.f}, {textX, -8.f},
                                          {size.x - textX - 12.f, 42.f}, "", 28, screen::kInk,

@@ -1,5 +1,7 @@
 #include "views/screens/UpgradeSkillView.h"
 
+#include "data/tables/IconMap.h"
+#include "views/kit/IconTile.h"
 #include <string>
 
 #include "services/audio/AudioController.h"
@@ -126,6 +128,7 @@ void UpgradeSkillView::Init(std::int32_t skillID) {
 
   const SkillData* skill = TableDataClassCode::SkillDataTable().Find(skillID);
   if (engine::Image* image = propertyIcon.Get()) image->color = PropertyColor(skill ? skill->Property : 0);
+  if (IconTile* mark = propertyMark.Get()) mark->Show({PropertyIconName(skill ? skill->Property : 0)});
   const SkillFigures figures = SkillFiguresOf(skillID, curSkillLv);
   SetText(mpText, figures.mp);
   SetText(damageText, figures.damage);
@@ -192,13 +195,12 @@ UISkill& BigCard(engine::World& world, engine::Transform& parent, UpgradeSkillVi
   screen::Rounded(burst, {1.f, 0.85f, 0.35f, 0.8f}, 130.f);
   view.upgradeAnimation = HandleOf(burst.GetGameObject());
   RectTransform& icon = ui::Box(world, "Icon", body, {0.5f, 1.f}, {0.f, -30.f}, {220.f, 220.f});
-  card.icon = HandleOf<engine::Image>(screen::Rounded(icon, PropertyColor(0), 40.f));
-  RectTransform& inner = ui::Fill(world, "Inner", icon, 14.f);
-  screen::Rounded(inner, {0.f, 0.f, 0.f, 0.22f}, 30.f);
-  card.iconGlyphText = HandleOf(screen::Label(ui::Fill(world, "Glyph", inner), "", 120, {1.f, 1.f, 1.f, 0.92f}));
-  RectTransform& property = ui::Box(world, "PropertyIcon", icon, {1.f, 1.f}, {16.f, 16.f}, {56.f, 56.f});
-  view.propertyIcon = HandleOf<engine::Image>(screen::Rounded(property, PropertyColor(0), 28.f));
-  screen::Rounded(ui::Fill(world, "Ring", property, 10.f), {0.f, 0.f, 0.f, 0.3f}, 18.f);
+  AddSkillIcon(world, card, icon, 220.f);
+  card.showsUpgradeIcon = true;
+  RectTransform& property = ui::Box(world, "PropertyIcon", icon, {1.f, 1.f}, {16.f, 16.f}, {64.f, 64.f});
+  view.propertyIcon = HandleOf<engine::Image>(screen::Rounded(property, PropertyColor(0), 32.f));
+  view.propertyMark =
+      HandleOf(BuildIconTile(world, ui::Fill(world, "Mark", property, 10.f), 44.f, {}, IconFrame::None));
 
   card.skillNameText = HandleOf(FitLabel(world, "Name", body, {0.5f, 1.f}, {0.f, -258.f}, {480.f, 70.f}, "", 46,
                                          screen::kInk, TextAlignment::MiddleCenter));

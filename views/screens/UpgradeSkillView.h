@@ -22,6 +22,7 @@ class World;
 namespace riftguard {
 
 class CollegeView;
+class IconTile;
 class TalentSkillCell;
 class UISkill;
 
@@ -41,6 +42,7 @@ class UpgradeSkillView : public BaseView {
   engine::Handle<CollegeView> collegeView;
   engine::Handle<UISkill> uiSkill;
   engine::Handle<engine::Image> propertyIcon;
+  engine::Handle<IconTile> propertyMark;  // on propertyIcon
   engine::Handle<engine::Text> mpText;
   engine::Handle<engine::Text> damageText;
   engine::Handle<engine::Text> addDamageText;

@@ -9,6 +9,7 @@
 #include "engine/core/app/Platform.h"
 #include "engine/core/audio/IHaptics.h"
 #include "engine/core/time/Clock.h"
+#include "engine/backends/sdl/SdlSvgRasterizer.h"
 
 namespace engine {
 
@@ -78,6 +79,7 @@ class SdlPlatform final : public IPlatform {
   IAudioDevice& AudioDevice() override { return *m_audio; }
   ITextMetrics& TextMetrics() override;
   IHaptics& Haptics() override { return m_haptics; }
+  ISvgRasterizer* SvgRasterizer() override { return &m_svg; }
 
   // F11 and Alt+Enter toggle this themselves; those keys do not reach the game.
   void SetFullscreen(bool fullscreen) override;
@@ -107,6 +109,7 @@ class SdlPlatform final : public IPlatform {
   std::uint64_t m_polls = 0;
   std::unique_ptr<IAudioDevice> m_audio;
   NullHaptics m_haptics;
+  SdlSvgRasterizer m_svg;
   int m_frameCap;
   bool m_software = false;
   bool m_vsync = false;

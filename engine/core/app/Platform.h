@@ -10,6 +10,7 @@ namespace engine {
 class IAudioDevice;
 class IClock;
 class IHaptics;
+class ISvgRasterizer;
 class ITextMetrics;
 struct FrameDrawData;
 
@@ -40,6 +41,8 @@ class IPlatform {
   virtual IAudioDevice& AudioDevice() = 0;
   virtual ITextMetrics& TextMetrics() = 0;
   virtual IHaptics& Haptics() = 0;
+  // Draws vector icons into pixels; null where nothing is drawn (headless).
+  virtual ISvgRasterizer* SvgRasterizer() { return nullptr; }
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "combat/SkillIds.h"
 #include "combat/SkillLogic.h"
 #include "data/tables/AnimDataClass.h"
+#include "data/tables/IconMap.h"
 #include "data/tables/SkillContentRules.h"
 #include "data/tables/TableDataClassCode.h"
 #include "tests/support/HeadlessApp.h"
@@ -208,6 +209,73 @@ bool Reports(const std::vector<ContentViolation>& violations, const ContentViola
   return std::any_of(violations.begin(), violations.end(), [&](const ContentViolation& v) {
     return v.table == want.table && v.key == want.key && v.column == want.column && v.message == want.message;
   });
+}
+
+// Every icon a screen shows maps to an icon of the set, so no card falls
+// back to its letter: a fault in a table cell or in the icon map, and where
+// it is reported.
+struct IconFault {
+  const char* name;
+  FaultCase tableEdit;  // no table: the tables stay as shipped
+  const char* mapFrom;  // text of Data/IconMap replaced, or "" for none
+  const char* mapTo;
+  ContentViolation want;  // the message is not compared
+};
+
+const IconFault kIconFaults[] = {
+    {"SkillIconMapsToNothing", {"", "SkillData", "1001\t", 13, "Skill_Nowhere", "", ""}, "", "",
+     {"SkillData", "1001", "Icon", ""}},
+    {"SkillWithoutIcon", {"", "SkillData", "1046\t", 13, "", "", ""}, "", "", {"SkillData", "1046", "Icon", ""}},
+    {"UpgradeWithoutItsEntry", {}, "\"Skill_1061\": {\"icon\": \"boot-stomp\"},", "",
+     {"SkillData", "1061", "Icon", ""}},
+    {"HeroHeadMapsToNothing", {}, "\"Head_Hero\"", "\"Head_Someone\"", {"HeroData", "1", "Head", ""}},
+    {"PropertyMarkMissing", {}, "\"iconProperty_2\"", "\"iconProperty_9\"", {"IconMap", "iconProperty_2", "", ""}},
+    {"ScreenIconMissing", {}, "\"GoldMine\"", "\"GoldPit\"", {"IconMap", "GoldMine", "", ""}},
+    {"NotANameOfTheSet", {}, "\"fox-head\"", "\"Fox Head.svg\"", {"IconMap", "Skill_1020", "icon", ""}},
+    {"TintThatIsNoColour", {}, "\"#ffcc47\"}", "\"gold\"}", {"IconMap", "Head_Hero", "tint", ""}},
+    {"MapThatDoesNotRead", {}, "\"icons\": {", "\"icons\": [", {"IconMap", "", "", ""}},
+};
+
+class IconFaultTest : public ::testing::TestWithParam<IconFault> {
+ protected:
+  void TearDown() override { TableDataClassCode::Reset(); }
+};
+
+TEST_P(IconFaultTest, IsReportedWhereItIs) {
+  const IconFault& fault = GetParam();
+  TableDataClassCode::TextMap texts = ShippedTexts(fault.tableEdit.table ? &fault.tableEdit : nullptr);
+  std::string map = ReadFile("assets/Data/IconMap.json");
+  if (*fault.mapFrom) {
+    const std::size_t at = map.find(fault.mapFrom);
+    ASSERT_NE(at, std::string::npos) << fault.mapFrom;
+    map.replace(at, std::string_view(fault.mapFrom).size(), fault.mapTo);
+  }
+  TableDataClassCode::InitTablesDataFromTexts(std::move(texts));
+  const std::vector<ContentViolation> violations = ValidateGameContent(ReadFile("assets/Data/ANIMDATA.json"), map);
+  const bool found = std::any_of(violations.begin(), violations.end(), [&](const ContentViolation& v) {
+    return v.table == fault.want.table && v.key == fault.want.key && v.column == fault.want.column;
+  });
+  EXPECT_TRUE(found) << "want " << fault.want.table << " / " << fault.want.key << " / " << fault.want.column
+                     << ", got:\n" << Describe(violations);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachIconRule, IconFaultTest, ::testing::ValuesIn(kIconFaults),
+                         [](const ::testing::TestParamInfo<IconFault>& param) { return param.param.name; });
+
+// The shipped map names an icon for every skill a player can see, in the
+// words of the check (the shipped-content test above fails on it too).
+TEST_F(ContentValidator, EveryHeroSkillsIconMapsToAnIcon) {
+  TableDataClassCode::InitTablesDataFromTexts(ShippedTexts());
+  const std::optional<IconMap> map = IconMap::FromJson(ReadFile("assets/Data/IconMap.json"));
+  ASSERT_TRUE(map.has_value());
+  for (const SkillData& skill : TableDataClassCode::SkillDataTable()) {
+    if (skill.Id >= 5001) continue;  // the units' own skills show no card
+    const IconMapEntry* entry = map->Find(skill.Icon);
+    EXPECT_NE(entry, nullptr) << "skill " << skill.Id << "'s icon " << skill.Icon << " maps to no icon";
+    if (entry) {
+      EXPECT_NE(map->Find(UpgradeIconName(skill.Icon)), nullptr) << "skill " << skill.Id;
+    }
+  }
 }
 
 class BehaviourNeeds : public ::testing::Test {
