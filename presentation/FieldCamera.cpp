@@ -77,7 +77,10 @@ void FieldCamera::LateUpdate() {
   // Clamped for the size now shown, so an easing zoom never shows past the field.
   const CentreRange range = CentreRangeFor(screen, halfHeight, insets, fieldHalfExtent);
   const glm::vec2 from = range.Clamp({at.x, at.y});
-  const glm::vec2 to = range.Clamp(aim->point);
+  // The focus sits in the middle of the free part, not under the HUD's deeper side.
+  const float pixelsPerUnit = screen.y / (2.f * halfHeight);
+  const glm::vec2 freeMiddle = glm::vec2(insets.right - insets.left, insets.top - insets.bottom) / (2.f * pixelsPerUnit);
+  const glm::vec2 to = range.Clamp(aim->point + freeMiddle);
   const glm::vec2 centre = from + (to - from) * step;
   t.SetPosition({centre, at.z});
 }

@@ -21,7 +21,8 @@ struct FieldFocus {
 };
 
 // The battle's camera: follows a point of the field (the hero) with a short
-// ease, close enough that units read at any window shape, and pulls out as
+// ease, keeping it in the middle of the part of the screen the HUD leaves
+// free, close enough that units read at any window shape, and pulls out as
 // far as the reach round that point asks. Its centre is held where the
 // field's edge (the gates with their glow) meets the edge of the part of the
 // screen the HUD leaves free, so a gate at the limit is never under a panel.

@@ -8,12 +8,14 @@
 #include "engine/core/render/Camera.h"
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/RectTransform.h"
+#include "views/battle_ui/SkillUI.h"
 
 namespace riftguard {
 namespace {
 
-// The panels that stay on screen through a battle (the skill buttons are
-// the children of "SkillPanel"); views that open over the battle hold it.
+// The panels of the battle's HUD, whether shown now or later (the skill
+// buttons are the children of "SkillPanel"); views that open over the
+// battle hold it.
 constexpr std::string_view kPanelNames[] = {"HeroPanel",    "WavePanel",     "XpPanel",     "ArrayPanel",
                                             "StagePanel",   "GoldPanel",     "TimeSpeedBtn", "SettingButton",
                                             "BigMovePanel", "WaveCallBtn",   "DoubleClickObj"};
@@ -55,7 +57,10 @@ std::vector<engine::Rect> HudPanels::OnScreen(glm::vec2 screen) const {
   const float scale = canvas->ScaleFactor(screen);
   for (const auto& handle : m_panels) {
     const engine::RectTransform* rect = handle.Get();
-    if (!rect || !rect->GetGameObject().ActiveInHierarchy()) continue;
+    if (!rect) continue;
+    // Shown or not: the camera keeps still when the countdown, the big move
+    // or the column (hidden for an aim) come and go. Only empty slots are left out.
+    if (const auto* button = rect->GetGameObject().GetComponent<SkillUI>(); button && !button->GetSkill()) continue;
     const engine::Rect r = rect->WorldRect();
     out.push_back({r.x * scale, r.y * scale, r.width * scale, r.height * scale});
   }

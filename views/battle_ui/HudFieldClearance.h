@@ -27,7 +27,8 @@ ScreenInsets InsetsOf(const std::vector<engine::Rect>& panelsOnScreen, glm::vec2
 class HudPanels {
  public:
   HudPanels(engine::Canvas& canvas);
-  // The shown panels' rectangles in screen pixels.
+  // The panels' rectangles in screen pixels, shown now or not (a skill
+  // button only while it holds a skill).
   std::vector<engine::Rect> OnScreen(glm::vec2 screen) const;
 
  private:
