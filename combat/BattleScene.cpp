@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kAnchorDistance = 26.f;
 constexpr float kHeroStart = -6.f;
+constexpr float kArrayLean = 0.5f;        // share of the way to the array the view leans when near it
+constexpr float kArrayLeanFull = 8.f;     // world units from the array: leaning fully
+constexpr float kArrayLeanFades = 16.f;   // and not at all
 constexpr float kTransformedMargin = 1.5f;  // beyond the form's reach, so its strikes land in view
 
 // The camera follows the hero (its starting place until it stands there);
@@ -34,6 +37,12 @@ std::optional<FieldFocus> HeroFocus(const GameController& controller) {
     return FieldFocus{glm::vec2(start->Position()), 0.f};
   }
   FieldFocus focus{glm::vec2(hero->GetTransform().Position()), 0.f};
+  // Near the array the view leans towards it, so hero and array show together.
+  if (const engine::Transform* array = controller.teleportTarget.Get()) {
+    const glm::vec2 toArray = glm::vec2(array->Position()) - focus.point;
+    const float near = std::clamp((kArrayLeanFades - glm::length(toArray)) / (kArrayLeanFades - kArrayLeanFull), 0.f, 1.f);
+    focus.point += toArray * (kArrayLean * near);
+  }
   if (hero->isTransformed) {
     float reach = hero->searchRange;
     float angle = 0.f;

@@ -49,7 +49,7 @@ HudPanels::HudPanels(engine::Canvas& canvas) : m_canvas(&canvas) {
     for (engine::Transform* button : column->Children()) add(button);
 }
 
-std::vector<engine::Rect> HudPanels::OnScreen(glm::vec2 screen) const {
+std::vector<engine::Rect> HudPanels::OnScreen(glm::vec2 screen, bool shownOnly) const {
   std::vector<engine::Rect> out;
   engine::Canvas* canvas = m_canvas.Get();
   if (!canvas) return out;
@@ -57,7 +57,7 @@ std::vector<engine::Rect> HudPanels::OnScreen(glm::vec2 screen) const {
   const float scale = canvas->ScaleFactor(screen);
   for (const auto& handle : m_panels) {
     const engine::RectTransform* rect = handle.Get();
-    if (!rect) continue;
+    if (!rect || (shownOnly && !rect->GetGameObject().ActiveInHierarchy())) continue;
     // Shown or not: the camera keeps still when the countdown, the big move
     // or the column (hidden for an aim) come and go. Only empty slots are left out.
     if (const auto* button = rect->GetGameObject().GetComponent<SkillUI>(); button && !button->GetSkill()) continue;

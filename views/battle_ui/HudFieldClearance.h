@@ -28,8 +28,8 @@ class HudPanels {
  public:
   HudPanels(engine::Canvas& canvas);
   // The panels' rectangles in screen pixels, shown now or not (a skill
-  // button only while it holds a skill).
-  std::vector<engine::Rect> OnScreen(glm::vec2 screen) const;
+  // button only while it holds a skill), or only those shown now.
+  std::vector<engine::Rect> OnScreen(glm::vec2 screen, bool shownOnly = false) const;
 
  private:
   engine::Handle<engine::Canvas> m_canvas;

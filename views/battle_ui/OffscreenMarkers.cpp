@@ -12,7 +12,6 @@
 #include "engine/core/ui/Canvas.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
-#include "presentation/FieldCamera.h"
 #include "presentation/Palette.h"
 #include "ui/widget/UiFactory.h"
 #include "views/kit/RoundedImage.h"
@@ -123,11 +122,11 @@ void OffscreenMarkers::LateUpdate() {
   const GameController* battle = GameController::Instance();
   const engine::Camera* camera = engine::Camera::Main(world);
   const engine::Input* input = world.Service<engine::Input>();
-  const engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+  engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
   if (battle && camera && input && canvas) {
     const glm::vec2 screen = input->ScreenSize();
-    const auto* field = camera->GetGameObject().GetComponent<FieldCamera>();
-    const ScreenInsets insets = field && field->hudInsets ? field->hudInsets(screen) : ScreenInsets{};
+    if (!m_panels) m_panels.emplace(*canvas);
+    const ScreenInsets insets = InsetsOf(m_panels->OnScreen(screen, true), screen);
     const engine::Rect view{insets.left, insets.bottom, screen.x - insets.left - insets.right,
                             screen.y - insets.bottom - insets.top};
     const float margin = kBodyMargin * camera->PixelsPerUnit(screen);

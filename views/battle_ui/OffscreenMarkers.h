@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -6,6 +7,7 @@
 #include "engine/core/object/Component.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/render/DrawList.h"
+#include "views/battle_ui/HudFieldClearance.h"
 
 namespace engine {
 class GameObject;
@@ -40,8 +42,8 @@ struct EdgeMarker {
 std::vector<EdgeMarker> PlaceEdgeMarkers(const std::vector<OffscreenUnit>& units, const engine::Rect& view,
                                          float inset, float merge);
 
-// Markers at the edge of the battlefield's view (the part the HUD leaves
-// free) for the monsters and beasts outside it, pointing at them, with a
+// Markers at the edge of the battlefield's view (the part the HUD's shown
+// panels leave free) for the monsters and beasts outside it, pointing at them, with a
 // count when several share a place; a monster teleporting at the array
 // pulses violet. Reads the battle through the controller; sits on the HUD
 // canvas' marker layer.
@@ -58,6 +60,7 @@ class OffscreenMarkers : public engine::Component {
 
  private:
   engine::GameObject& MarkerAt(std::size_t index);
+  std::optional<HudPanels> m_panels;  // found once the HUD is built
   std::vector<engine::Handle<engine::GameObject>> m_pool;
   std::vector<EdgeMarker> m_shown;
 };
