@@ -1,6 +1,10 @@
 #include "combat/BattleScene.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "combat/GameController.h"
+#include "combat/Skill.h"
 #include "combat/TeleportationArray.h"
 #include "combat/WarningMarker.h"
 #include "engine/core/object/World.h"
@@ -18,6 +22,35 @@ namespace {
 
 constexpr float kAnchorDistance = 26.f;
 constexpr float kHeroStart = -6.f;
+constexpr float kArrayLean = 0.5f;        // share of the way to the array the view leans when near it
+constexpr float kArrayLeanFull = 8.f;     // world units from the array: leaning fully
+constexpr float kArrayLeanFades = 16.f;   // and not at all
+constexpr float kTransformedMargin = 1.5f;  // beyond the form's reach, so its strikes land in view
+
+// The camera follows the hero (its starting place until it stands there);
+// the transformed hero keeps its body and everything it reaches in view.
+std::optional<FieldFocus> HeroFocus(const GameController& controller) {
+  const Hero* hero = controller.hero.Get();
+  if (!hero) {
+    const engine::Transform* start = controller.heroPos.Get();
+    if (!start) return std::nullopt;
+    return FieldFocus{glm::vec2(start->Position()), 0.f};
+  }
+  FieldFocus focus{glm::vec2(hero->GetTransform().Position()), 0.f};
+  // Near the array the view leans towards it, so hero and array show together.
+  if (const engine::Transform* array = controller.teleportTarget.Get()) {
+    const glm::vec2 toArray = glm::vec2(array->Position()) - focus.point;
+    const float near = std::clamp((kArrayLeanFades - glm::length(toArray)) / (kArrayLeanFades - kArrayLeanFull), 0.f, 1.f);
+    focus.point += toArray * (kArrayLean * near);
+  }
+  if (hero->isTransformed) {
+    float reach = hero->searchRange;
+    float angle = 0.f;
+    if (!hero->Skills.empty() && hero->Skills[0]) reach = std::max(reach, hero->Skills[0]->GetSkillAttackRange(angle));
+    focus.reach = hero->area + reach + kTransformedMargin;
+  }
+  return focus;
+}
 
 }  // namespace
 
@@ -26,7 +59,8 @@ GameController& BuildBattleScene(engine::World& world) {
   engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
   cameraObject.SetTag("MainCamera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographicSize = cameraObject.AddComponent<FieldCamera>().fieldHalfExtent;
+  auto& fieldCamera = cameraObject.AddComponent<FieldCamera>();
+  camera.orthographicSize = fieldCamera.fieldHalfExtent;
   camera.backgroundColor = {0.12f, 0.16f, 0.12f, 1.f};
   cameraObject.GetTransform().SetPosition({0.f, 0.f, -10.f});
 
@@ -52,6 +86,10 @@ GameController& BuildBattleScene(engine::World& world) {
   }
   controller.teleportTarget = engine::Handle<engine::Transform>(&centre.GetTransform());
   controller.deadFxParentTran = engine::Handle<engine::Transform>(&deadFx.GetTransform());
+  fieldCamera.focus = [battle = engine::Handle<GameController>(&controller)]() -> std::optional<FieldFocus> {
+    const GameController* c = battle.Get();
+    return c ? HeroFocus(*c) : std::nullopt;
+  };
 
   // After the controller, so that it knows the stage when it sets up.
   engine::GameObject& array = world.CreateGameObject("TeleportationArray", &field.GetTransform());

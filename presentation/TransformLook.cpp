@@ -11,6 +11,21 @@ namespace {
 constexpr const char* kLookName = "TransformLook";
 constexpr int kOverlayOrder = 200;  // over the whole battlefield, under the HUD
 
+// The look is sized for the camera's view when it opens; the camera pulls
+// out for the transformed hero, so the look grows with the view.
+class GrowWithView : public engine::Component {
+ public:
+  bool UsesUpdate() const override { return false; }  // LateUpdate only
+  float builtFor = 1.f;  // the camera's half height the look was sized for
+
+ protected:
+  void LateUpdate() override {
+    engine::Transform* parent = GetTransform().Parent();
+    const auto* camera = parent ? parent->GetGameObject().GetComponent<engine::Camera>() : nullptr;
+    if (camera && builtFor > 0.f) GetTransform().SetLocalScale(glm::vec3(camera->orthographicSize / builtFor));
+  }
+};
+
 engine::Transform* FindLook(engine::World& world) {
   engine::Camera* camera = engine::Camera::Main(world);
   return camera ? camera->GetTransform().Find(kLookName) : nullptr;
@@ -31,6 +46,7 @@ void SetTransformLook(engine::World& world, bool on) {
   engine::GameObject& look = world.CreateGameObject(kLookName, &camera->GetTransform());
   engine::Transform& t = look.GetTransform();
   const float h = camera->orthographicSize;
+  look.AddComponent<GrowWithView>().builtFor = h;
   // Wide enough for any screen shape the game runs on.
   auto& wash = AddShapePart(world, t, Box("Wash", {h * 5.f, h * 2.5f}, {0.5f, 0.5f}, {0.45f, 0.15f, 0.75f, 0.16f}), kOverlayOrder);
   auto& washPulse = wash.GetGameObject().AddComponent<ShapeMotion>();

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "combat/GameController.h"
+#include "views/battle_ui/ArrayHealthPanel.h"
 #include "views/battle_ui/BattleHudView.h"
 #include "views/battle_ui/DesktopControls.h"
+#include "views/battle_ui/HudFieldClearance.h"
+#include "views/battle_ui/OffscreenMarkers.h"
 #include "views/battle_ui/SkillButtonBuilder.h"
 #include "views/kit/SkillCardBuilder.h"
 #include "views/battle_ui/SkillUI.h"
@@ -290,9 +293,11 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   if (engine::Transform* array = controller.teleportTarget.Get()) array->GetGameObject().AddComponent<GuideSign>();
   BuildHeroPanel(world, root, view);
   BuildCounters(world, root, view);
+  BuildArrayHealthPanel(world, root);
   BuildTimeSpeed(world, root, view, controller);
   BuildBigMove(world, root, view, controller);
   BuildCountdowns(world, root, view);
+  BuildOffscreenMarkers(world, root);  // under the buttons
   RectTransform& skills = ui::Box(world, "SkillPanel", root, {1.f, 0.5f}, {0.f, 40.f}, {0.f, 0.f});
   view.skillPanel = Handle<engine::GameObject>(&skills.GetGameObject());
   engine::GameObject& cancel = BuildCancelZone(world, &root);
@@ -337,6 +342,7 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
         if (engine::Text* sign = button->iconSign.Get())
           sign->text = SkillSign(LanguageManager::GetLanguage(button->GetSkill()->nameID));
   };
+  KeepFieldClearOfHud(world, canvas);
   return view;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/ui/RectTransform.h"
 #include "combat/Skill.h"
 #include "combat/SkillIds.h"
+#include "presentation/FieldCamera.h"
 
 namespace riftguard {
 namespace {
@@ -33,6 +34,10 @@ constexpr float kPendingAlpha = 0.18f;
 constexpr float kPendingPatience = 6.f;  // game seconds before a cast that never came is dropped
 const engine::Color kAreaTint{0.45f, 0.85f, 1.f, 0.35f};
 constexpr int kMarkerOrder = -1;  // under the units
+// Room round a point skill's area: the finger can move it a little way off
+// the middle before its edge leaves the view.
+constexpr float kPointAreaRoom = 1.6f;
+constexpr float kFromHeroRoom = 1.f;  // world units beyond an area that starts at the hero
 
 void SetShown(const engine::Handle<engine::ShapeRenderer>& shape, bool shown) {
   if (engine::ShapeRenderer* s = shape.Get()) s->GetGameObject().SetActive(shown);
@@ -65,6 +70,8 @@ void WarningUI::ShowWarningCircle(const Skill& skill) {
   SetShown(imgRectangle2, false);
 
   const float range = skill.GetSkillAttackRange(angle);
+  const float extent = rectangle ? std::max(range, angle) : (range > 0.f ? range : kSpotRadius);
+  areaReach = IsPointPlaced() ? extent * kPointAreaRoom : extent + kFromHeroRoom;
   if (rectangle) {
     const glm::vec3 scale(range / 100.f * 2.f, angle / 100.f * 2.f, 1.f);
     SetScale(imgRectangle, scale);
@@ -132,12 +139,13 @@ void WarningUI::Update() {
   if (!isOpen) return;
   engine::World& world = GetWorld();
   const engine::Input* input = world.Service<engine::Input>();
-  const engine::Camera* camera = engine::Camera::Main(world);
+  engine::Camera* camera = engine::Camera::Main(world);
   if (!input || !camera) return;
   const glm::vec2 screen = followMouse               ? input->MousePosition()
                            : input->TouchCount() > 0 ? input->GetTouch(0).position
                                                      : glm::vec2(0.f);
   const glm::vec2 screenSize = input->ScreenSize();
+  if (auto* field = camera->GetGameObject().GetComponent<FieldCamera>()) field->KeepInView(areaReach);
 
   if (isNeedJudge || isCallSkill) {
     engine::LayerMask mask = engine::LayerMask::FromLayer(engine::kTeleportationLayer);

@@ -69,6 +69,9 @@ class WarningUI : public engine::Component {
   engine::Handle<PendingCastMark> pending;
   // Aimed with a key: follows the mouse pointer, pressed or not.
   bool followMouse = false;
+  // World units round the hero the battle's camera keeps in view while the
+  // marker is open, so the whole area shows.
+  float areaReach = 0.f;
 
   // Leaves the faint mark where the marker now lies, for the hero's coming cast.
   void LeavePendingMark(std::int32_t skillID);

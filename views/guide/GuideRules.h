@@ -29,7 +29,7 @@ enum class StepType : std::int32_t {
 
 // A guided drag ends on its destination within this many canvas units.
 inline constexpr float kDragReach = 60.f;
-// The button over a world target, and its offset from the screen's middle.
+// The button over a world target, and its offset from the target's point on screen.
 inline constexpr glm::vec2 kWorldTargetSize{400.f, 400.f};
 inline constexpr glm::vec2 kWorldTargetOffset{0.f, 40.f};
 // A target's button is this much larger than the target.

@@ -308,7 +308,8 @@ void GuideView::PlaceOverTarget(engine::GameObject& target) {
     point = ScreenPointOnCanvas(target.GetTransform().Position()).value_or(CanvasSize() / 2.f);
     size = guide::kWorldTargetSize;
   }
-  const glm::vec2 buttonAt = IsUiObject(target) ? point : CanvasSize() / 2.f + guide::kWorldTargetOffset;
+  // The camera follows the hero, so a world target lies wherever it shows.
+  const glm::vec2 buttonAt = IsUiObject(target) ? point : point + guide::kWorldTargetOffset;
   nextRect->SetSizeDelta(size);
   PlaceAt(*nextRect, buttonAt);
   Show(next, true);

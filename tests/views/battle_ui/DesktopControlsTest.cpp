@@ -71,6 +71,7 @@ TEST_P(KeyAimRelease, AimsAtThePointerAndCastsWhereItWasLetGo) {
   EXPECT_TRUE(marker->isOpen);
   EXPECT_EQ(TheHero().status, Status::SelectedSkill);
   EXPECT_FLOAT_EQ(Scale(), SkillUI::kAimTimeSpeed);
+  Seconds(2.f);  // the view pulls out to show the marker's whole area
   Hover(WorldToScreen(aim));
   app.Frames(1);
   EXPECT_NEAR(marker->GetTransform().Position().x, aim.x, 0.1f) << "the marker follows the pointer";
