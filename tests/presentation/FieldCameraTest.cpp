@@ -55,7 +55,9 @@ TEST_P(FieldAtEveryShape, FollowingShowsTheHeroLargeEnoughToRead) {
   const float share = body / (2.f * halfHeight);
   const float uiScale = engine::FitScale(screen, kReferenceResolution);
   EXPECT_GE(share * screen.y / uiScale, 0.06f * kReferenceResolution.y) << "in canvas units, against the HUD";
-  if (screen.x >= screen.y * 16.f / 9.f - 1.f) EXPECT_GE(share, 0.06f);
+  if (screen.x >= screen.y * 16.f / 9.f - 1.f) {
+    EXPECT_GE(share, 0.06f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FieldAtEveryShape,

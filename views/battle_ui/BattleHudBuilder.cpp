@@ -228,11 +228,8 @@ void BuildCountdowns(World& world, engine::Transform& canvas, BattleHudView& vie
 void BuildSettingsButton(World& world, engine::Transform& canvas, SettingView& settings) {
   engine::Button& button = screen::Button(world, "SettingButton", canvas, {1.f, 1.f}, {-28.f, -132.f}, {170.f, 76.f},
                                           screen::Localized(text::kSettings), 34, {0.2f, 0.32f, 0.5f, 0.95f});
-  if (engine::Text* label = screen::ButtonLabel(button)) {
-    label->bestFit = true;
-    label->minSize = 18;
-    label->maxSize = 34;
-  }
+  PutIconBeside(world, button, screen_icons::kSetting, 44.f);
+  if (engine::Text* label = screen::ButtonLabel(button)) label->minSize = 18;
   button.AddListener([view = Handle<SettingView>(&settings)] {
     if (SettingView* v = view.Get()) v->Open();
   });

@@ -1,5 +1,6 @@
 #include "views/kit/IconTile.h"
 
+#include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
@@ -75,6 +76,19 @@ IconTile& BuildIconTile(engine::World& world, engine::RectTransform& rect, float
   tile.letter = engine::Handle<engine::Text>(&screen::Sign(ui::Fill(world, "Letter", *inside), glyphSize));
   tile.Show(look);
   return tile;
+}
+
+void PutIconBeside(engine::World& world, engine::Button& button, std::string_view icon, float size) {
+  if (engine::Text* label = screen::ButtonLabel(button)) {
+    auto& rect = static_cast<engine::RectTransform&>(label->GetTransform());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2(size * 0.5f, 0.f));
+    rect.SetSizeDelta(rect.SizeDelta() - glm::vec2(size, 0.f));
+    label->bestFit = true;
+    label->minSize = 20;
+    label->maxSize = label->fontSize;
+  }
+  BuildIconTile(world, ui::Box(world, "Icon", button.GetTransform(), {0.f, 0.5f}, {14.f, 0.f}, {size, size}), size,
+                {std::string(icon)}, IconFrame::None);
 }
 
 }  // namespace riftguard

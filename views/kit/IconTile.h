@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/object/Component.h"
 #include "engine/core/object/GameObject.h"
 
 namespace engine {
+class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -68,5 +70,9 @@ IconLook HeroPortraitLook(std::string letter);
 // the frame) an icon tile showing `look`. The one way screens build icons.
 IconTile& BuildIconTile(engine::World& world, engine::RectTransform& rect, float size, const IconLook& look = {},
                         IconFrame frame = IconFrame::Rank);
+
+// A button's icon at its left, unframed, its label moved right and fitted
+// to the room left.
+void PutIconBeside(engine::World& world, engine::Button& button, std::string_view icon, float size);
 
 }  // namespace riftguard

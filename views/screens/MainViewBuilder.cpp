@@ -218,20 +218,6 @@ GameObject& BuildSegment(World& world, engine::Transform* parent) {
 }
 
 // A door at the bottom of the screen with its red dot.
-// A button's icon at its left, its label moved right to make room.
-void IconBeside(World& world, engine::Button& button, std::string_view icon, float size) {
-  if (engine::Text* label = screen::ButtonLabel(button)) {
-    auto& rect = static_cast<RectTransform&>(label->GetTransform());
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2(size * 0.5f, 0.f));
-    rect.SetSizeDelta(rect.SizeDelta() - glm::vec2(size, 0.f));
-    label->bestFit = true;
-    label->minSize = 20;
-    label->maxSize = label->fontSize;
-  }
-  BuildIconTile(world, ui::Box(world, "Icon", button.GetTransform(), {0.f, 0.5f}, {14.f, 0.f}, {size, size}), size,
-                {std::string(icon)}, IconFrame::None);
-}
-
 engine::Button& Door(World& world, engine::Transform& parent, const std::string& name, float right, std::int32_t textId,
                      std::string_view icon, engine::Color color, GameObject** dot) {
   engine::Button& button = screen::Button(world, name, parent, {1.f, 0.f}, {right, 30.f}, {230.f, 130.f},
@@ -333,7 +319,7 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
       engine::TextAlignment::MiddleLeft));
   engine::Button& ad = screen::Button(world, "AdButton", root, {0.f, 1.f}, {236.f, -40.f}, {200.f, 84.f},
                                       "+500", 36, screen::kVideo);
-  IconBeside(world, ad, screen_icons::kVideo, 52.f);
+  PutIconBeside(world, ad, screen_icons::kVideo, 52.f);
   ad.AddListener([] { OfferGoldVideo(); });
   view.adBtn = engine::Handle<engine::Button>(&ad);
 
@@ -344,7 +330,7 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.receiveBtn = engine::Handle<engine::Button>(&receive);
   engine::Button& settings = screen::Button(world, "SettingButton", root, {1.f, 1.f}, {-30.f, -238.f}, {280.f, 84.f},
                                             screen::LocalText(text::kSettings), 36, screen::kNeutral);
-  IconBeside(world, settings, screen_icons::kSetting, 52.f);
+  PutIconBeside(world, settings, screen_icons::kSetting, 52.f);
   SettingView& settingView = BuildSettingView(world, canvas);
   settings.AddListener([door = engine::Handle<SettingView>(&settingView)] {
     if (SettingView* v = door.Get()) v->Open();

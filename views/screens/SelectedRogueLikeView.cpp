@@ -332,6 +332,7 @@ SelectedRogueLikeView& BuildSelectedRogueLikeView(engine::World& world, engine::
   engine::Button& video = screen::Button(
       world, "VideoButton", bar, {0.5f, 0.5f}, {242.f, 0.f}, {380.f, 96.f},
       Util::FormatText(screen::LocalText(text::kVideoXp), {std::to_string(Config::AddXPCount)}), 36, screen::kVideo);
+  PutIconBeside(world, video, screen_icons::kVideo, 56.f);
   view.adBtn = engine::Handle<engine::Button>(&video);
 
   engine::Button& next = screen::Button(world, "ContinueButton", bar, {1.f, 0.5f}, {0.f, 0.f}, {340.f, 96.f},

@@ -87,16 +87,16 @@ TEST_F(OffscreenMarkersInBattle, AMonsterOutOfViewGetsAMarkerThatPulsesOnceItTel
       if (m.at.x > ScreenSize().x / 2.f && m.towards.x > 0.9f) return &m;
     return static_cast<const EdgeMarker*>(nullptr);
   };
-  const EdgeMarker* marker = towardsIt();
-  ASSERT_NE(marker, nullptr) << "on the right edge, pointing right";
-  EXPECT_LE(marker->at.x, ScreenSize().x);
-  EXPECT_FALSE(marker->teleporting);
+  const EdgeMarker* edge = towardsIt();
+  ASSERT_NE(edge, nullptr) << "on the right edge, pointing right";
+  EXPECT_LE(edge->at.x, ScreenSize().x);
+  EXPECT_FALSE(edge->teleporting);
 
   far->isTeleport = true;
   app.Frames(1);
-  marker = towardsIt();
-  ASSERT_NE(marker, nullptr);
-  EXPECT_TRUE(marker->teleporting);
+  edge = towardsIt();
+  ASSERT_NE(edge, nullptr);
+  EXPECT_TRUE(edge->teleporting);
 }
 
 }  // namespace

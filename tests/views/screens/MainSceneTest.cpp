@@ -198,17 +198,18 @@ TEST_P(MapLayout, TheTopBarCoversNoStageAndTheChallengePanelNoOtherStage) {
     const glm::vec2 size = bubble.SizeDelta() * scale;
     const engine::Rect drawn{centre.x - size.x / 2.f, centre.y - size.y / 2.f, size.x, size.y};
     for (int i = 0; i < cells; ++i)
-      if (i != selected)
+      if (i != selected) {
         EXPECT_FALSE(Overlap(drawn, RectOf(Cell(i).GetTransform())))
             << "the panel of stage " << selected + 1 << " covers stage " << i + 1;
+      }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapLayout,
                          ::testing::Values(glm::vec2(2340.f, 1080.f), glm::vec2(1280.f, 720.f), glm::vec2(1024.f, 768.f)),
-                         [](const ::testing::TestParamInfo<glm::vec2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<glm::vec2>& shape) {
+                           return std::to_string(static_cast<int>(shape.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(shape.param.y));
                          });
 
 // Each stage's medallion says what it is: cleared, the next to play, or locked.

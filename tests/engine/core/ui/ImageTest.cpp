@@ -149,8 +149,12 @@ TEST_P(RoundRadialFillTest, StaysInsideTheEllipse) {
     const glm::vec2 d = (v.position - center) / glm::vec2(100.f, 50.f);
     const float reach = glm::length(d);
     EXPECT_LE(reach, 1.f + 1e-4f);
-    if (c.shape == RadialFillShape::Ring) EXPECT_GE(reach, 0.7f - 1e-4f);
-    if (c.side != 0) EXPECT_GE(c.side * (v.position.x - center.x), -1e-3f);
+    if (c.shape == RadialFillShape::Ring) {
+      EXPECT_GE(reach, 0.7f - 1e-4f);
+    }
+    if (c.side != 0) {
+      EXPECT_GE(c.side * (v.position.x - center.x), -1e-3f);
+    }
     EXPECT_NEAR(v.uv.x, (v.position.x - 100.f) / 200.f, 1e-5f);
     EXPECT_NEAR(v.uv.y, 1.f - (v.position.y - 50.f) / 100.f, 1e-5f);
   }
