@@ -10,7 +10,9 @@
 namespace engine {
 
 std::vector<std::uint8_t> SdlSvgRasterizer::Rasterize(std::string_view svg, int size) {
-  if (svg.empty() || size <= 0) return {};
+  // SDL_image keeps hold of its read buffer when a document fails to parse,
+  // so what is plainly no SVG never reaches it.
+  if (svg.empty() || size <= 0 || svg.find("<svg") == std::string_view::npos) return {};
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!source) return {};
   SurfacePtr drawn(IMG_LoadSizedSVG_RW(source, size, size));
