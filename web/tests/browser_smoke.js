@@ -165,7 +165,14 @@ async function main() {
       chrome.child.kill();
     });
     server.close(() => {});
-    fs.rmSync(chrome.profile, { recursive: true, force: true, maxRetries: 5 });
+    // Chromium's helper processes can still be writing to the profile after
+    // the browser has exited: retry for a while, and a profile that still
+    // will not go is only a leftover temp folder, not a failed check.
+    try {
+      fs.rmSync(chrome.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
+    } catch (error) {
+      console.log(`note: the browser profile ${chrome.profile} could not be removed (${error.code})`);
+    }
   }
   const passed = results.filter(Boolean).length;
   console.log(`${passed} passed, ${results.length - passed} failed`);
