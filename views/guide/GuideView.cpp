@@ -79,14 +79,19 @@ void GuideView::OnDestroy() {
 // Drawn over every view that opens after it; the finger bobs, the ring pulses,
 // and the hole follows a target whose view is still sliding in.
 void GuideView::LateUpdate() {
-  if (m_showing && !m_dragging && guideTableData && !guideTableData->TargetName.empty())
+  if (m_showing && !m_dragging && guideTableData && !guideTableData->TargetName.empty()) {
     if (engine::GameObject* target = targetObj.Get(); target && IsUiObject(*target)) {
       const engine::Rect r = RectOf(*target)->WorldRect();
       if (Centre(r) != m_placedAt) {
         PlaceOverTarget(*target);
         if (m_destination) AimDrag(*m_destination);
       }
+    } else if (target) {
+      // A target on the field moves on screen as the camera settles on the hero.
+      const std::optional<glm::vec2> point = ScreenPointOnCanvas(target->GetTransform().Position());
+      if (point && glm::distance(*point, m_pointAt) > kWorldTargetDrift) PlaceOverTarget(*target);
     }
+  }
   // A drag onto the collection's slot follows the slot while its view opens.
   if (m_showing && m_destination && guideTableData && guideTableData->TargetName != kBattleSkillTarget)
     if (const GuideController* controller = GuideController::Instance();

@@ -25,6 +25,7 @@ inline constexpr float kPointerGap = 40.f;  // between the pointer and the dialo
 inline constexpr float kRingRadius = 85.f;
 inline constexpr float kRingReach = kRingRadius * 1.12f;  // at the top of its pulse
 inline constexpr float kDestinationRadius = 75.f;  // the mark at a drag's destination
+inline constexpr float kWorldTargetDrift = 0.5f;   // canvas units a field target may move before the hole follows
 
 inline bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }
 

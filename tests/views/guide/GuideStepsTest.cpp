@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/render/Camera.h"
 #include "engine/core/ui/Button.h"
 #include "views/guide/GuideController.h"
+#include "views/guide/GuideRules.h"
 #include "views/guide/GuideView.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
@@ -128,6 +130,32 @@ TEST(GuideSteps, AGrantMadeBeforeARestartStillOpensTheDrawResult) {
   EXPECT_EQ(cards[0].skillID, 1020);
   EXPECT_EQ(Pieces(1020), 0) << "granted once only";
   EXPECT_EQ(PlayerDataClass::GetAllSkillsData().size(), 5u);
+}
+
+// The camera still settles on the hero after a step is placed: the hole over
+// a target on the field goes with the target, so it never lights the grass
+// beside it.
+TEST(GuideSteps, AHoleOverAFieldTargetFollowsItAcrossTheScreen) {
+  GuidePlayer player("guide-field-target");
+  ASSERT_EQ(NextShown(player), "1_1");
+  player.Follow();
+  ASSERT_TRUE(player.WaitForStep("1_2"));
+  player.app.Frames(2);
+  GuideView& view = *GuidePlayer::Overlay();
+  const engine::GameObject* target = view.Target();
+  engine::Camera* camera = engine::Camera::Main(player.app.World());
+  ASSERT_TRUE(target && camera);
+  const glm::vec2 screenSize = player.app.Platform().ScreenSize();
+  auto offTarget = [&] {
+    const glm::vec2 at = camera->WorldToScreenPoint(target->GetTransform().Position(), screenSize);
+    return glm::distance(player.ToScreen(view.TapPoint() - guide::kWorldTargetOffset), at);
+  };
+  EXPECT_LT(offTarget(), 2.f);
+  const glm::vec2 before = view.TapPoint();
+  camera->GetTransform().SetPosition(camera->GetTransform().Position() + glm::vec3(2.f, -1.5f, 0.f));
+  player.app.Frames(2);
+  EXPECT_GT(glm::distance(view.TapPoint(), before), 20.f) << "the camera moved the target on screen";
+  EXPECT_LT(offTarget(), 2.f);
 }
 
 }  // namespace
