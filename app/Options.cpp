@@ -32,7 +32,7 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 // can know an option the other does not.
 struct OptionRow {
   std::string_view name = "";
-  std::string_view placeholder = "";  // the value's name in --help; empty for a switch
+  std::string_view valueName = "";    // the value's name in --help; empty for a switch
   std::string help = "";              // its lines in --help, '\n' between them
   bool Options::*flag = nullptr;      // a switch: what it turns on
   // A valued option: keeps the value, or returns the one-line error.
@@ -60,7 +60,7 @@ const std::vector<OptionRow>& OptionTable() {
        .help = "run without a window or audio device, with a fixed frame time",
        .flag = &Options::headless},
       {.name = "--frames",
-       .placeholder = "N",
+       .valueName = "N",
        .help = "quit through the normal quit path (saving) after N frames",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::int64_t n = 0;
@@ -69,7 +69,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--data-dir",
-       .placeholder = "DIR",
+       .valueName = "DIR",
        .help = "where the save and preferences live (default: per-user data folder)",
        .read = [](const std::string& v, Options& o) -> std::string {
          // An empty name would quietly fall back to the player's own folder.
@@ -78,12 +78,12 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--assets",
-       .placeholder = "DIR",
+       .valueName = "DIR",
        .help = "the game's asset folder (default: ./assets)",
        .read = [](const std::string& v, Options& o) { o.assetsDir = v; return std::string(); },
        .passedToBattles = true},
       {.name = "--seed",
-       .placeholder = "N",
+       .valueName = "N",
        .help = "seed of the game's random generator, for reproducible runs",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::uint64_t n = 0;
@@ -92,11 +92,11 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--scene",
-       .placeholder = "NAME",
+       .valueName = "NAME",
        .help = "start in this scene instead of the first one",
        .read = [](const std::string& v, Options& o) { o.scene = v; return std::string(); }},
       {.name = "--lang",
-       .placeholder = "cn|en|tc|jp",
+       .valueName = "cn|en|tc|jp",
        .help = "display language",
        .read = [](const std::string& v, Options& o) -> std::string {
          if (v != "cn" && v != "en" && v != "tc" && v != "jp")
@@ -105,7 +105,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--switch-lang",
-       .placeholder = "L",
+       .valueName = "L",
        .help = "switch the language live a second after start (to look at labels following)",
        .read = [](const std::string& v, Options& o) -> std::string {
          if (!LanguageFromCode(v)) return "--switch-lang must be cn, en, tc or jp, not '" + v + "'";
@@ -113,11 +113,11 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--view",
-       .placeholder = "NAME",
+       .valueName = "NAME",
        .help = StartViewHelp(),
        .read = [](const std::string& v, Options& o) { o.view = v; return std::string(); }},
       {.name = "--guide",
-       .placeholder = "G[_S]",
+       .valueName = "G[_S]",
        .help = "start the tutorial at guide G, step S (default 1), e.g. 3_4; the save\n"
                "is not written",
        .read = [](const std::string& v, Options& o) -> std::string {
@@ -131,7 +131,7 @@ const std::vector<OptionRow>& OptionTable() {
        }},
       {.name = "--debug", .help = "debug mode: the 0 key adds 1000 gold", .flag = &Options::debug},
       {.name = "--ads",
-       .placeholder = "ok|fail|timeout|no-init",
+       .valueName = "ok|fail|timeout|no-init",
        .help = "how the local ad source answers: videos and banners that\n"
                "play (default), fail to load, never load, or a source that never starts",
        .read = [](const std::string& v, Options& o) -> std::string {
@@ -139,7 +139,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--window",
-       .placeholder = "WxH",
+       .valueName = "WxH",
        .help = "window size in points, e.g. 1560x720 for a phone's 19.5:9 (default 1280x720)",
        .read = [](const std::string& v, Options& o) -> std::string {
          const std::size_t x = v.find('x');
@@ -151,7 +151,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--screenshot",
-       .placeholder = "FILE",
+       .valueName = "FILE",
        .help = "write the last frame as a PNG image (windowed backend)",
        .read = [](const std::string& v, Options& o) -> std::string {
          if (!EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
@@ -163,7 +163,7 @@ const std::vector<OptionRow>& OptionTable() {
                "printing one result line, else in the window",
        .flag = &Options::autoPlay},
       {.name = "--stage",
-       .placeholder = "N",
+       .valueName = "N",
        .help = "the stage to play (starts the battle scene \"Game\"; default 1)",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::int32_t n = 0;
@@ -172,7 +172,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--hero-level",
-       .placeholder = "L",
+       .valueName = "L",
        .help = "the hero's level for that battle (default: the save's; a windowed battle\n"
                "with it does not write the save)",
        .read = [](const std::string& v, Options& o) -> std::string {
@@ -182,7 +182,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--big-move",
-       .placeholder = "ID",
+       .valueName = "ID",
        .help = "fight that battle with this big move (like --hero-level, the save is kept)",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::int32_t n = 0;
@@ -192,7 +192,7 @@ const std::vector<OptionRow>& OptionTable() {
        },
        .passedToBattles = true},
       {.name = "--passive",
-       .placeholder = "ID",
+       .valueName = "ID",
        .help = "... with this passive skill (0: none)",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::int32_t n = 0;
@@ -202,7 +202,7 @@ const std::vector<OptionRow>& OptionTable() {
        },
        .passedToBattles = true},
       {.name = "--equip",
-       .placeholder = "IDS",
+       .valueName = "IDS",
        .help = "... with these equipped skills, e.g. 1058;1064;1007",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::vector<std::int32_t> ids;
@@ -212,7 +212,7 @@ const std::vector<OptionRow>& OptionTable() {
        },
        .passedToBattles = true},
       {.name = "--showcase",
-       .placeholder = "ID",
+       .valueName = "ID",
        .help = "open a battle that shows this skill at work on a crowd (fired by the\n"
                "automatic player; a talent or upgrade shows on its skill)",
        .read = [](const std::string& v, Options& o) -> std::string {
@@ -222,7 +222,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--page",
-       .placeholder = "N",
+       .valueName = "N",
        .help = "with --scene ScreensGallery: open that page (1 choice, 2 relive,\n"
                "3 victory, 4 defeat, 5 cards, 6 tip)",
        .read = [](const std::string& v, Options& o) -> std::string {
@@ -235,7 +235,7 @@ const std::vector<OptionRow>& OptionTable() {
        .help = "check the game's content (tables, texts, animation data) and exit",
        .flag = &Options::validate},
       {.name = "--input",
-       .placeholder = "FILE",
+       .valueName = "FILE",
        .help = "feed a headless run the timed touches, drags and keys of a script\n"
                "(JSON lines, see the README); it quits after the script's last frame",
        .read = [](const std::string& v, Options& o) -> std::string {
@@ -244,7 +244,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--record",
-       .placeholder = "FILE",
+       .valueName = "FILE",
        .help = "write what is played in the window as such a script, with the seed and\n"
                "the save it started from; frames then last exactly 1/60 s",
        .read = [](const std::string& v, Options& o) -> std::string {
@@ -253,7 +253,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--replay",
-       .placeholder = "FILE",
+       .valueName = "FILE",
        .help = "play a recording back headless and print its battle hash",
        .read = [](const std::string& v, Options& o) -> std::string {
          if (v.empty()) return "--replay needs a file";
@@ -265,19 +265,19 @@ const std::vector<OptionRow>& OptionTable() {
                "print the lowest level that wins each stage (per seed and the median)",
        .flag = &Options::balance},
       {.name = "--stages",
-       .placeholder = "A-B",
+       .valueName = "A-B",
        .help = "with --balance: the stages (default 1-14)",
        .read = [](const std::string& v, Options& o) { return SetRange(v, "--stages", o.balanceRun.stages); }},
       {.name = "--levels",
-       .placeholder = "A-B",
+       .valueName = "A-B",
        .help = "... the hero levels tried (default 1-20)",
        .read = [](const std::string& v, Options& o) { return SetRange(v, "--levels", o.balanceRun.levels); }},
       {.name = "--seeds",
-       .placeholder = "A-B",
+       .valueName = "A-B",
        .help = "... the seeds (default 1-3)",
        .read = [](const std::string& v, Options& o) { return SetRange(v, "--seeds", o.balanceRun.seeds); }},
       {.name = "--jobs",
-       .placeholder = "N",
+       .valueName = "N",
        .help = "... battles at once (default: one per core)",
        .read = [](const std::string& v, Options& o) -> std::string {
          int n = 0;
@@ -286,7 +286,7 @@ const std::vector<OptionRow>& OptionTable() {
          return "";
        }},
       {.name = "--results",
-       .placeholder = "FILE",
+       .valueName = "FILE",
        .help = "... where every battle's result line goes, as JSON (default balance.json)",
        .read = [](const std::string& v, Options& o) { o.balanceRun.resultsPath = v; return std::string(); }},
       {.name = "--help", .help = "show this text", .flag = &Options::help, .alias = "-h"},
@@ -306,7 +306,7 @@ constexpr std::size_t kHelpWidth = 98;   // a longer line wraps at its last spac
 // "  --frames N          quit ...", its further lines under the first.
 void AppendHelp(const OptionRow& row, std::string& out) {
   std::string lead = "  " + std::string(row.name);
-  if (!row.placeholder.empty()) lead += " " + std::string(row.placeholder);
+  if (!row.valueName.empty()) lead += " " + std::string(row.valueName);
   lead.resize(std::max(lead.size() + 2, kHelpColumn), ' ');
   std::size_t from = 0;
   while (from <= row.help.size()) {

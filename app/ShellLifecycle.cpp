@@ -44,9 +44,11 @@ void ApplyDailyReset(std::string_view dateKey, std::string_view counterKey, Play
 
 }  // namespace
 
-GameManager& ShellLifecycle::Shell() const { return *GetGameObject().GetComponent<GameManager>(); }
+GameManager& ShellLifecycle::Shell() const { return *m_shell.Get(); }
 
 void ShellLifecycle::OnCreate() {
+  // The shell sits before it on the module root and outlives it there.
+  m_shell = engine::Handle<GameManager>(GetGameObject().GetComponent<GameManager>());
   const GameManager& shell = Shell();
   TableDataClassCode::InitTablesData();
   PlayerDataClass::Singleton().settings = {shell.isSaveData, shell.isClearData};
@@ -94,7 +96,7 @@ void ShellLifecycle::OnLoadSceneComplete() {
 void ShellLifecycle::Update() {
   const engine::Input* input = GetWorld().Service<engine::Input>();
   if (!input) return;
-  if (Shell().isDebugModel && Shell().StoreReady() && input->GetKeyDown("0"))
+  if (const GameManager& shell = Shell(); shell.isDebugModel && shell.StoreReady() && input->GetKeyDown("0"))
     PlayerDataClass::SetValueByKey(S::gold,
                                    AddGold(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), GameManager::kDebugGold));
   GiveTouchFeedback(*input);

@@ -45,6 +45,7 @@ class ShellLifecycle : public engine::Component {
   void OnLoadSceneComplete();
   void GiveTouchFeedback(const engine::Input& input);
 
+  engine::Handle<GameManager> m_shell;
   bool m_started = false;
   bool m_firstFrameDone = false;
   Subscription m_loadStartSubscription, m_loadCompleteSubscription;
