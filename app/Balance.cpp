@@ -103,6 +103,7 @@ void ReadBattleOutput(BalanceCell& cell, const std::string& output, int exitCode
   cell.line.clear();
   cell.error.clear();
   cell.victory = false;
+  cell.stalled = false;
   if (exitCode != 0) {
     cell.error = exitCode < 0 ? "the battle did not run to its end" : "the battle exited with code " + std::to_string(exitCode);
     return;
@@ -118,6 +119,7 @@ void ReadBattleOutput(BalanceCell& cell, const std::string& output, int exitCode
   }
   cell.line = line;
   cell.victory = line.rfind("{\"result\":\"victory\"", 0) == 0;
+  cell.stalled = line.rfind("{\"result\":\"stalled\"", 0) == 0;
 }
 
 std::string BalanceTable(const BalanceOptions& options, const std::vector<BalanceCell>& cells) {
@@ -159,6 +161,11 @@ std::string BalanceTable(const BalanceOptions& options, const std::vector<Balanc
     std::sort(values.begin(), values.end());
     out << ' ' << shown(values[(values.size() - 1) / 2], broken) << " |";  // the lower middle
   }
+  out << '\n';
+  out << "| stalled |";
+  for (std::int32_t s = options.stages.first; s <= options.stages.last; ++s)
+    out << ' ' << std::count_if(cells.begin(), cells.end(), [s](const BalanceCell& c) { return c.stage == s && c.stalled; })
+        << " |";
   out << '\n';
   return out.str();
 }

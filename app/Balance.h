@@ -35,11 +35,13 @@ struct BalanceCell {
   std::string line;   // the battle's JSON result line; empty when it failed
   std::string error;  // why it failed
   bool victory = false;
+  bool stalled = false;  // the battle reached the game-time cap without an end
 };
 
 // The cells in matrix order: stage, then seed, then level.
 std::vector<BalanceCell> BalanceMatrix(const BalanceOptions& options);
-// Lowest winning level per seed and the median over seeds, as a Markdown table.
+// Lowest winning level per seed and the median over seeds, as a Markdown table,
+// with a row of stalled battles per stage (they count as neither win nor loss).
 std::string BalanceTable(const BalanceOptions& options, const std::vector<BalanceCell>& cells);
 // Every cell as one JSON document.
 std::string BalanceResultsJson(const std::vector<BalanceCell>& cells);

@@ -143,6 +143,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     if (GameController* c = controller.Get()) {
       // A stage without waves (no tables found) is no victory.
       result.victory = c->isGameOver && c->isVictory && c->maxWave > 0;
+      result.stalled = !c->isGameOver && c->maxWave > 0;
       result.wave = c->wave;
       result.maxWave = c->maxWave;
       result.kills = c->kills;
@@ -173,7 +174,7 @@ std::string ResultLine(const StageRunResult& r) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", r.simSeconds);
   std::ostringstream line;
-  line << "{\"result\":\"" << (r.victory ? "victory" : "defeat") << "\",\"stage\":" << r.stage << ",\"wave\":" << r.wave
+  line << "{\"result\":\"" << (r.victory ? "victory" : r.stalled ? "stalled" : "defeat") << "\",\"stage\":" << r.stage << ",\"wave\":" << r.wave
        << ",\"maxWave\":" << r.maxWave << ",\"kills\":" << r.kills << ",\"heroHp\":" << static_cast<std::int64_t>(r.heroHp)
        << ",\"arrayHp\":" << static_cast<std::int64_t>(r.arrayHp) << ",\"xp\":" << r.xp << ",\"gold\":" << r.gold
        << ",\"frames\":" << r.frames << ",\"simSeconds\":" << seconds << ",\"skills\":{";

@@ -22,7 +22,7 @@ struct StageRunOptions {
   bool autoPlayer = true;
   std::string dataDir;             // empty: a temporary folder, removed afterwards
   std::string assetsDir = "assets";
-  double maxSimSeconds = 3600.0;   // a run that never ends stops here as a defeat
+  double maxSimSeconds = 3600.0;   // a run that never ends stops here, stalled
   // Runs once after the battle has set up (tests weaken the hero here).
   std::function<void(GameController&)> onStarted;
   // Runs after every frame (tests watch the battle here).
@@ -31,6 +31,7 @@ struct StageRunOptions {
 
 struct StageRunResult {
   bool victory = false;
+  bool stalled = false;  // the game-time cap came before the end of the battle
   std::int32_t stage = 0;
   std::int32_t wave = 0;
   std::int32_t maxWave = 0;

@@ -16,9 +16,10 @@ BalanceOptions Matrix(NumberRange stages, NumberRange levels, NumberRange seeds)
   return options;
 }
 
-// Marks the given (stage, level, seed) wins; every other cell is a defeat.
+// Marks the given (stage, level, seed) wins, failures and stalls; every other cell is a defeat.
 std::vector<BalanceCell> Played(const BalanceOptions& options, const std::vector<std::vector<int>>& wins,
-                                const std::vector<std::vector<int>>& failures = {}) {
+                                const std::vector<std::vector<int>>& failures = {},
+                                const std::vector<std::vector<int>>& stalls = {}) {
   std::vector<BalanceCell> cells = BalanceMatrix(options);
   for (BalanceCell& c : cells) {
     auto is = [&](const std::vector<std::vector<int>>& list) {
@@ -28,6 +29,8 @@ std::vector<BalanceCell> Played(const BalanceOptions& options, const std::vector
     };
     if (is(failures)) {
       ReadBattleOutput(c, "", 1);
+    } else if (is(stalls)) {
+      ReadBattleOutput(c, "{\"result\":\"stalled\"}\n", 0);
     } else {
       ReadBattleOutput(c, is(wins) ? "{\"result\":\"victory\"}\n" : "{\"result\":\"defeat\"}\n", 0);
     }
@@ -74,34 +77,45 @@ TEST(BalanceTest, TheTableShowsTheLowestWinAndTheLowerMedian) {
             "| seed 2 | 1 | – |\n"
             "| seed 3 | 2 | – |\n"
             "| seed 4 | – | 4 |\n"
-            "| median | 2 | – |\n");
+            "| median | 2 | – |\n"
+            "| stalled | 0 | 0 |\n");
 }
 
 TEST(BalanceTest, AFailedBattleShowsAsUnknownNotAsADefeat) {
   const BalanceOptions options = Matrix({1, 1}, {1, 3}, {1, 1});
   EXPECT_EQ(BalanceTable(options, Played(options, {}, {{1, 2, 1}})),
-            "| stage | 1 |\n|---|---|\n| seed 1 | ? |\n| median | ? |\n");
+            "| stage | 1 |\n|---|---|\n| seed 1 | ? |\n| median | ? |\n| stalled | 0 |\n");
   // A win below the failure still counts: the failure cannot lower it.
   EXPECT_EQ(BalanceTable(options, Played(options, {{1, 1, 1}}, {{1, 2, 1}})),
-            "| stage | 1 |\n|---|---|\n| seed 1 | 1 |\n| median | 1 |\n");
+            "| stage | 1 |\n|---|---|\n| seed 1 | 1 |\n| median | 1 |\n| stalled | 0 |\n");
+}
+
+// A battle that ran into the game-time cap is neither a win nor a loss: it
+// shows in a row of its own and leaves the lowest win alone.
+TEST(BalanceTest, StalledBattlesAreCountedApartFromLosses) {
+  const BalanceOptions options = Matrix({1, 2}, {1, 3}, {1, 1});
+  EXPECT_EQ(BalanceTable(options, Played(options, {{1, 3, 1}, {2, 2, 1}}, {}, {{1, 1, 1}, {1, 2, 1}, {2, 1, 1}})),
+            "| stage | 1 | 2 |\n|---|---|---|\n| seed 1 | 3 | 2 |\n| median | 3 | 2 |\n| stalled | 2 | 1 |\n");
 }
 
 TEST(BalanceTest, BattleOutputIsReadFromItsResultLine) {
   struct Case {
     const char* output;
     int exitCode;
-    bool failed, victory;
+    bool failed, victory, stalled;
   };
-  for (const Case& c : {Case{"{\"result\":\"victory\",\"stage\":1}\n", 0, false, true},
-                        Case{"noise\n{\"result\":\"defeat\",\"stage\":1}\n", 0, false, false},
-                        Case{"{\"result\":\"victory\"}\n", 1, true, false},
-                        Case{"", 0, true, false},
-                        Case{"victory\n", 0, true, false},
-                        Case{"{\"result\":\"victory\"", -1, true, false}}) {
+  for (const Case& c : {Case{"{\"result\":\"victory\",\"stage\":1}\n", 0, false, true, false},
+                        Case{"noise\n{\"result\":\"defeat\",\"stage\":1}\n", 0, false, false, false},
+                        Case{"{\"result\":\"stalled\",\"stage\":5}\n", 0, false, false, true},
+                        Case{"{\"result\":\"victory\"}\n", 1, true, false, false},
+                        Case{"", 0, true, false, false},
+                        Case{"victory\n", 0, true, false, false},
+                        Case{"{\"result\":\"victory\"", -1, true, false, false}}) {
     BalanceCell cell;
     ReadBattleOutput(cell, c.output, c.exitCode);
     EXPECT_EQ(!cell.error.empty(), c.failed) << c.output;
     EXPECT_EQ(cell.victory, c.victory) << c.output;
+    EXPECT_EQ(cell.stalled, c.stalled) << c.output;
   }
 }
 

@@ -44,6 +44,19 @@ TEST(StageRun, ATinyHeroLosesTheArrayAndIsPaidNothing) {
   EXPECT_EQ(result.gold, 0);
 }
 
+// A battle cut off by the game-time cap has no outcome: it is neither won
+// nor lost, and pays nothing.
+TEST(StageRun, ABattleCutOffByTheCapIsStalledNotLost) {
+  StageRunOptions options = Stage(1, 1);
+  options.maxSimSeconds = 5.0;
+  const StageRunResult result = PlayStage(options);
+  EXPECT_TRUE(result.stalled);
+  EXPECT_FALSE(result.victory);
+  EXPECT_EQ(result.gold, 0);
+  EXPECT_EQ(ResultLine(result).rfind("{\"result\":\"stalled\"", 0), 0u) << ResultLine(result);
+  EXPECT_FALSE(PlayStage(Stage(1, 1)).stalled);
+}
+
 // The data folder of a run, holding a save with `chapter` and some gold.
 class SavedRun : public ::testing::Test {
  protected:
