@@ -1,9 +1,13 @@
 #include "app/AutoPlayer.h"
 
+#include "app/AutoAim.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
+#include "combat/Beast.h"
 #include "combat/GameController.h"
 #include "combat/Hero.h"
 #include "combat/WarningMarker.h"
@@ -11,6 +15,7 @@
 #include "engine/core/ui/Button.h"
 #include "views/screens/GameOverView.h"
 #include "combat/Skill.h"
+#include "combat/SkillIds.h"
 
 namespace riftguard {
 namespace {
@@ -21,6 +26,7 @@ constexpr double kSteerEvery = 1.5;   // real seconds between taps for the trans
 constexpr float kCrowdRadius = 3.f;  // what counts as one cluster for the transformed hero
 constexpr int kBigMoveCrowd = 3;     // monsters near the hero worth a big move
 constexpr double kResultReadTime = 3.0;  // real seconds the result stays up before continue
+constexpr float kSummonLead = 2.f;       // how far before the crowd, towards the array, beasts go
 
 bool Alive(const Monster* m) { return m && !m->IsDead() && m->GetGameObject().ActiveInHierarchy(); }
 
@@ -47,6 +53,31 @@ Monster* DensestMonster(GameController& controller, const Hero& hero, float maxD
     }
   }
   return best;
+}
+
+int CountNear(GameController& controller, const glm::vec3& point, float radius) {
+  int count = 0;
+  for (const auto& handle : controller.monsterPoolList)
+    if (Alive(handle.Get()) && glm::length(handle->GetTransform().Position() - point) <= radius) ++count;
+  return count;
+}
+
+// Whether the summon can call a beast without one of its kind dying first
+// (the cap is the last field of "health;damage;maximum", plus run upgrades).
+bool HasRoomForBeast(GameController& controller, const Skill& summon) {
+  const std::int32_t kind = summon.skillID == kShooterSummonSkillId ? 0 : 1;
+  const std::size_t cut = summon.effectVal.rfind(';');
+  const int cap = (cut == std::string::npos ? 0 : std::atoi(summon.effectVal.c_str() + cut + 1)) +
+                  summon.additionalExtraCtrl.limit;
+  int alive = 0;
+  for (const auto& handle : controller.beastPoolList)
+    if (const Beast* b = handle.Get(); b && !b->IsDead() && b->property == kind) ++alive;
+  return alive < cap;
+}
+
+glm::vec3 ArrayCentreOf(GameController& controller) {
+  const engine::Transform* centre = controller.teleportTarget.Get();
+  return centre ? centre->Position() : glm::vec3(0.f);
 }
 
 Monster* NearestMonster(GameController& controller, const Hero& hero, float maxDistance) {
@@ -117,7 +148,7 @@ void AutoPlayer::OnSkillReleased(std::int32_t skillID) {
 
 void AutoPlayer::ChooseRoguelike(GameController& controller) {
   Hero* hero = controller.hero.Get();
-  if (!hero) return;
+  if (!hero || !buysPicks) return;
   m_offers.Open(*hero);
   for (int bought = 0; bought < kMaxPurchasesPerOpening; ++bought) {
     std::size_t cheapest = 3;
@@ -131,43 +162,96 @@ void AutoPlayer::ChooseRoguelike(GameController& controller) {
   }
 }
 
+// The best use of one ready equipped skill now, if it has one: where its
+// marker goes and what it is worth. Worth is the monsters it would catch,
+// weighed by the skill's rank, so a stronger skill goes first.
+std::optional<AutoPlayer::Plan> AutoPlayer::PlanFor(GameController& controller, const Hero& hero, const Skill& s,
+                                                    std::int32_t index) const {
+  float angle = 0.f;
+  const float radius = s.GetSkillAttackRange(angle);
+  const float rankWeight = 1.f + static_cast<float>(s.quality);
+  const glm::vec3 from = hero.GetTransform().Position();
+  const bool someoneNear = NearestMonster(controller, hero, hero.searchRange) != nullptr;
+  // With nobody in reach, a skill that walks the hero (one aimed at a point)
+  // goes after the nearest crowd wherever it is.
+  const float pointReach = someoneNear ? hero.searchRange : std::numeric_limits<float>::max();
+  Plan plan;
+  plan.index = index;
+  if (s.skillID == kShooterSummonSkillId || s.skillID == kTaunterSummonSkillId) {
+    // A summon at its cap replaces its oldest beast: only worth it to walk
+    // the hero to a crowd out of reach.
+    if (someoneNear && !HasRoomForBeast(controller, s)) return std::nullopt;
+    Monster* crowd = DensestMonster(controller, hero, pointReach, kCrowdRadius);
+    if (!crowd) return std::nullopt;
+    plan.marker = SummonPoint(crowd->GetTransform().Position(), ArrayCentreOf(controller), kSummonLead);
+    plan.value = rankWeight * static_cast<float>(1 + CountNear(controller, crowd->GetTransform().Position(), kCrowdRadius));
+    return plan;
+  }
+  const bool directional = (s.releaseType == SkillReleaseType::Click || s.releaseType == SkillReleaseType::Owner) &&
+                           s.rangeType != SkillAttackRange::Rotundity;
+  if (directional) {
+    // Released where the hero stands: aimed at the monster whose line
+    // catches the most, among those the shape reaches.
+    const float reach = ReachAhead(s.rangeType, radius, angle);
+    int bestHits = 0;
+    for (const auto& handle : controller.monsterPoolList) {
+      Monster* aim = handle.Get();
+      if (!Alive(aim) || hero.CalculationOfDistance(aim->GetTransform().Position()) > reach + aim->area) continue;
+      int hits = 0;
+      for (const auto& other : controller.monsterPoolList)
+        if (Alive(other.Get()) && CoveredAhead(s.rangeType, radius, angle, from, aim->GetTransform().Position(),
+                                               other->GetTransform().Position(), other->area))
+          ++hits;
+      if (hits > bestHits) {
+        bestHits = hits;
+        plan.marker = aim->GetTransform().Position();
+      }
+    }
+    if (bestHits == 0) return std::nullopt;
+    plan.directional = true;
+    plan.turn = AimTurn(from, plan.marker, s.rangeType == SkillAttackRange::Sector ? angle : 0.f);
+    plan.value = rankWeight * static_cast<float>(bestHits);
+    return plan;
+  }
+  // An area on a point (or around the hero, who walks there first).
+  const float cluster = radius > 0.f ? radius : kCrowdRadius;
+  Monster* crowd = DensestMonster(controller, hero, pointReach, cluster);
+  if (!crowd) return std::nullopt;
+  plan.marker = crowd->GetTransform().Position();
+  plan.value = rankWeight * static_cast<float>(CountNear(controller, plan.marker, cluster));
+  return plan;
+}
+
 bool AutoPlayer::TryEquippedSkill(GameController& controller, Hero& hero) {
+  std::optional<Plan> best;
   for (std::size_t i = Hero::kFirstEquippedIndex; i < hero.Skills.size(); ++i) {
     const auto& s = hero.Skills[i];
     const auto index = static_cast<std::int32_t>(i);
     if (!s || !IsReady(index)) continue;
-    const bool free = hero.PhysicalSkillCostMp && s->skillProperty == SkillProperty::Physics;
-    if (!free && hero.Mp() < static_cast<float>(s->costEnergy)) continue;
-    // Only what the hero itself would go for: monsters within its search
-    // range; an area skill goes onto the thickest cluster there.
-    const bool directional = (s->releaseType == SkillReleaseType::Click || s->releaseType == SkillReleaseType::Owner) &&
-                             s->rangeType != SkillAttackRange::Rotundity;
-    float angle = 0.f;
-    const float radius = s->GetSkillAttackRange(angle);
-    Monster* aim = directional || radius <= 0.f ? NearestMonster(controller, hero, hero.searchRange)
-                                                : DensestMonster(controller, hero, hero.searchRange, radius);
-    if (!aim) return false;
-    const float reach = radius + aim->area;
-    // A skill released in place waits until the monster is within its reach.
-    if (directional && hero.CalculationOfDistance(aim->GetTransform().Position()) > reach) continue;
-    // Drag start: the marker on the monster (or, for a directional skill, on
-    // the hero and turned to the monster), the world slowed, the buttons hidden.
-    if (engine::Transform* marker = WarningMarker::InitWarningObj()) {
-      if (directional) {
-        const glm::vec3 from = hero.GetTransform().Position();
-        marker->SetPosition({from.x, from.y, -0.1f});
-        marker->SetLocalEulerAngles({0.f, 0.f, AimTurn(from, aim->GetTransform().Position(), s->rangeType == SkillAttackRange::Sector ? angle : 0.f)});
-      } else {
-        marker->SetPosition(aim->GetTransform().Position());
-      }
-    }
-    hero.status = Status::SelectedSkill;
-    controller.SetTimeSpeed(0.6f);
-    controller.ShowOrHideSkillUI(false);
-    m_aiming = index;
-    return true;
+    std::optional<Plan> plan = PlanFor(controller, hero, *s, index);
+    if (plan && (!best || plan->value > best->value)) best = plan;  // the first slot of equals
   }
-  return false;
+  // Energy is saved for the best skill rather than spent on a lesser one.
+  if (!best) return false;
+  const Skill& chosen = *hero.Skills[static_cast<std::size_t>(best->index)];
+  const bool free = hero.PhysicalSkillCostMp && chosen.skillProperty == SkillProperty::Physics;
+  if (!free && hero.Mp() < static_cast<float>(chosen.costEnergy)) return false;
+  // Drag start: the marker on the aim (or, for a skill released in place, on
+  // the hero and turned to the aim), the world slowed, the buttons hidden.
+  if (engine::Transform* marker = WarningMarker::InitWarningObj()) {
+    if (best->directional) {
+      const glm::vec3 from = hero.GetTransform().Position();
+      marker->SetPosition({from.x, from.y, -0.1f});
+      marker->SetLocalEulerAngles({0.f, 0.f, best->turn});
+    } else {
+      marker->SetPosition(best->marker);
+    }
+  }
+  hero.status = Status::SelectedSkill;
+  controller.SetTimeSpeed(0.6f);
+  controller.ShowOrHideSkillUI(false);
+  m_aiming = best->index;
+  return true;
 }
 
 bool AutoPlayer::CrowdNear(GameController& controller, const Hero& hero) const {

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "combat/RoguelikeOffers.h"
 #include "engine/core/object/Component.h"
@@ -11,10 +14,13 @@ namespace riftguard {
 
 class GameController;
 class Hero;
+class Skill;
 
-// Plays the battle through the operations a person's input uses: drags a
-// ready equipped skill onto the thickest cluster of monsters in reach when
-// the hero has the energy, fires the big move at full anger and steers the
+// Plays the battle through the operations a person's input uses: drags the
+// ready equipped skill worth most onto the monsters it catches best when the
+// hero has the energy (summons between the crowd and the array, a skill
+// released in place as far as its shape reaches), walks the hero to far
+// monsters by aiming a point skill at them, fires the big move at full anger and steers the
 // transformed hero into the crowd by taps, calls the next wave early when
 // the field is clear, buys the cheapest affordable roguelike offers and
 // declines the relive, and presses continue on the result. Put it on the
@@ -23,6 +29,7 @@ class AutoPlayer : public engine::Component {
  public:
   bool UsesLateUpdate() const override { return false; }  // Update only
   std::int32_t purchases = 0;
+  bool buysPicks = true;  // false: every roguelike choice is closed without buying
 
  protected:
   void OnStart() override;
@@ -32,6 +39,15 @@ class AutoPlayer : public engine::Component {
  private:
   void OnSkillReleased(std::int32_t skillID);
   void ChooseRoguelike(GameController& controller);
+  // One way to fire a skill: its slot, its marker and what it is worth.
+  struct Plan {
+    std::int32_t index = 0;
+    float value = 0.f;
+    glm::vec3 marker{0.f};
+    bool directional = false;  // released where the hero stands, turned to `marker`
+    float turn = 0.f;
+  };
+  std::optional<Plan> PlanFor(GameController& controller, const Hero& hero, const Skill& s, std::int32_t index) const;
   bool TryEquippedSkill(GameController& controller, Hero& hero);
   void SteerTransformed(GameController& controller, Hero& hero);
   bool CrowdNear(GameController& controller, const Hero& hero) const;
