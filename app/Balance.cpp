@@ -186,10 +186,10 @@ std::string BalanceResultsJson(const std::vector<BalanceCell>& cells) {
   return out.str();
 }
 
-int RunBalance(const BalanceOptions& options) {
-  std::vector<BalanceCell> cells = BalanceMatrix(options);
+void PlayBalanceCells(const BalanceOptions& options, std::vector<BalanceCell>& cells, const std::string& label) {
   const int jobs = std::max(1, options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()));
   const bool terminal = ::isatty(STDERR_FILENO) != 0;
+  const std::string prefix = label.empty() ? "balance" : "balance (" + label + ")";
   std::atomic<std::size_t> next{0};
   std::size_t done = 0;
   std::mutex progress;
@@ -200,13 +200,18 @@ int RunBalance(const BalanceOptions& options) {
       ReadBattleOutput(cells[i], output, code);
       const std::lock_guard lock(progress);
       ++done;
-      if (terminal) std::fprintf(stderr, "\rbalance: %zu of %zu battles", done, cells.size());
+      if (terminal) std::fprintf(stderr, "\r%s: %zu of %zu battles", prefix.c_str(), done, cells.size());
     }
   };
   std::vector<std::thread> workers;
   for (int j = 0; j < std::min<int>(jobs, static_cast<int>(cells.size())); ++j) workers.emplace_back(worker);
   for (std::thread& t : workers) t.join();
   if (terminal) std::fprintf(stderr, "\n");
+}
+
+int RunBalance(const BalanceOptions& options) {
+  std::vector<BalanceCell> cells = BalanceMatrix(options);
+  PlayBalanceCells(options, cells);
 
   std::fputs(BalanceTable(options, cells).c_str(), stdout);
   std::fflush(stdout);

@@ -48,6 +48,9 @@ std::string BalanceResultsJson(const std::vector<BalanceCell>& cells);
 // Reads a battle's output into its cell.
 void ReadBattleOutput(BalanceCell& cell, const std::string& output, int exitCode);
 
+// Plays every cell on `jobs` processes at once, showing progress on a terminal.
+void PlayBalanceCells(const BalanceOptions& options, std::vector<BalanceCell>& cells, const std::string& label = "");
+
 // Plays the matrix on `jobs` processes at once, prints the table, writes the
 // results file and returns the exit code (1 when a battle failed).
 int RunBalance(const BalanceOptions& options);

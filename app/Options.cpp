@@ -285,6 +285,15 @@ const std::vector<OptionRow>& OptionTable() {
          o.balanceRun.jobs = n;
          return "";
        }},
+      {.name = "--shares",
+       .help = "with --balance: for each standard loadout (or the one given with --equip,\n"
+               "--big-move, --passive), the lowest win per stage and each skill's share of\n"
+               "the damage there",
+       .flag = &Options::shares},
+      {.name = "--no-picks",
+       .help = "the automatic player buys no roguelike offer (to measure what picks are worth)",
+       .flag = &Options::noPicks,
+       .passedToBattles = true},
       {.name = "--results",
        .valueName = "FILE",
        .help = "... where every battle's result line goes, as JSON (default balance.json)",
@@ -368,6 +377,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.*option->flag = true;
+      if (option->passedToBattles) o.battleArgs.push_back(arg);
       continue;
     }
     if (!hasValue) {

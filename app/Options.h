@@ -39,6 +39,8 @@ struct Options {
   std::string replayFile;                // --replay FILE: play a recording back headless
   bool balance = false;                  // --balance: play the stage, level and seed matrix
   BalanceOptions balanceRun;             // --stages, --levels, --seeds, --jobs, --results
+  bool shares = false;                   // --shares: the damage-share report over the standard loadouts
+  bool noPicks = false;                  // --no-picks: the automatic player buys no roguelike offer
   // The options every battle of a batch takes over (assets and loadout).
   std::vector<std::string> battleArgs;
   bool help = false;

@@ -119,7 +119,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     engine::World& world = app->GetWorld();
     GameController& built = BuildBattleScene(world);
     built.levels = options.stage;
-    if (options.autoPlayer) built.GetGameObject().AddComponent<AutoPlayer>();
+    if (options.autoPlayer) built.GetGameObject().AddComponent<AutoPlayer>().buysPicks = options.buyPicks;
     const engine::Handle<GameController> controller(&built);
     const engine::Handle<TeleportationArray> array(world.FindObjectOfType<TeleportationArray>());
 

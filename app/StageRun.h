@@ -20,6 +20,7 @@ struct StageRunOptions {
   std::optional<std::int32_t> heroLevel;
   TrialLoadout loadout;
   bool autoPlayer = true;
+  bool buyPicks = true;            // the automatic player buys roguelike offers
   std::string dataDir;             // empty: a temporary folder, removed afterwards
   std::string assetsDir = "assets";
   double maxSimSeconds = 3600.0;   // a run that never ends stops here, stalled

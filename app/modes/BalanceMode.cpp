@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/Balance.h"
+#include "app/BalanceShares.h"
 #include "app/modes/Modes.h"
 #include "base/ExitCode.h"
 
@@ -29,7 +30,11 @@ int RunBalanceMatrix(const Options& options, const char* argv0) {
   BalanceOptions balance = options.balanceRun;
   balance.program = ThisProgram(argv0);
   balance.runArgs = options.battleArgs;
-  return RunBalance(balance);
+  if (!options.shares) return RunBalance(balance);
+  // A loadout given on the command line is the report's only one.
+  const bool given = !options.loadout.Empty();
+  const std::vector<ShareLoadout> loadouts = given ? std::vector<ShareLoadout>{{"given", {}}} : StandardLoadouts();
+  return RunShareReport(balance, loadouts, options.AssetFolder());
 }
 
 }  // namespace riftguard

@@ -22,6 +22,7 @@ int RunHeadlessBattle(const Options& options) {
   run.seed = options.seed.value_or(1);
   run.heroLevel = options.heroLevel;
   run.loadout = options.loadout;
+  run.buyPicks = !options.noPicks;
   run.dataDir = options.dataDir;
   run.assetsDir = options.AssetFolder();
   return RunStageHeadless(run);
