@@ -2,8 +2,13 @@
 """Tunes each stage's monster health so that the automatic player's lowest
 winning hero level (median over a few seeds) meets a target per stage.
 
-    tools/tune_balance.py [--program build/release/app/riftguard] [--seeds 1,2,3]
+    tools/tune_balance.py [--program build/release/app/riftguard] [--seeds 1,2,3,4,5]
                           [--targets 1,1,2,3,...] [--stages 3-14]
+                          [--equip "1020;1013;1007"] [--big-move 4] [--passive 0]
+
+The loadout defaults to the one every player has after the tutorial (the
+hero's own set with the first summon in the first slot); "--equip ''" tunes
+for the hero's own set.
 
 Each stage is tuned on its own copy of the assets (monster health of all its
 waves scaled by one factor, found by bisection), then the new HpBonus values
@@ -40,9 +45,13 @@ def scaled(lines, stage, factor):
     return out
 
 
+LOADOUT = []  # extra options of every battle: the loadout tuned for
+
+
 def wins(program, assets, stage, level, seed):
     out = subprocess.run([program, "--headless", "--auto", "--stage", str(stage), "--seed", str(seed),
-                          "--hero-level", str(level), "--assets", assets], capture_output=True, text=True, check=True)
+                          "--hero-level", str(level), "--assets", assets] + LOADOUT,
+                         capture_output=True, text=True, check=True)
     return json.loads(out.stdout.strip().splitlines()[-1])["result"] == "victory"
 
 
@@ -88,12 +97,20 @@ def tune(program, base_lines, stage, target, seeds, top):
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--program", default=os.path.join(ROOT, "build/release/app/riftguard"))
-    p.add_argument("--seeds", default="1,2,3")
+    p.add_argument("--seeds", default="1,2,3,4,5")
+    p.add_argument("--equip", default="1020;1013;1007")
+    p.add_argument("--big-move")
+    p.add_argument("--passive")
     p.add_argument("--targets", default="1,1,2,3,4,5,6,7,8,9,10,11,12,14")
     p.add_argument("--stages", default="3-14")
     p.add_argument("--top", type=int, default=20)
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     args = p.parse_args()
+    if args.equip:
+        LOADOUT.extend(["--equip", args.equip])
+    for option, value in (("--big-move", args.big_move), ("--passive", args.passive)):
+        if value:
+            LOADOUT.extend([option, value])
     targets = [int(t) for t in args.targets.split(",")]
     first, _, last = args.stages.partition("-")
     stages = range(int(first), int(last or first) + 1)

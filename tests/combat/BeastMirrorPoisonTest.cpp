@@ -68,14 +68,14 @@ TEST(Beasts, ATargetThatLeavesTheReachIsDroppedForTheNearestOther) {
 
 TEST(Beasts, ASummonedBeastTakesTheHerosNumbersAndLeavesTheListWhenItDies) {
   BattleArena b;
-  const auto summon = b.Equip(1020);  // 60 % health, 50 % damage, at most 2
+  const auto summon = b.Equip(1020);  // 34 % health, 28 % damage, at most 2
   b.Aim({5, 0, 0});
   b.Fire(summon);
   ASSERT_EQ(b.Beasts().size(), 1u);
   Beast& beast = *b.Beasts()[0];
-  EXPECT_FLOAT_EQ(beast.MaxHp(), 800.f * 0.6f);
+  EXPECT_FLOAT_EQ(beast.MaxHp(), 800.f * 0.34f);
   EXPECT_EQ(beast.Hp(), beast.MaxHp());
-  EXPECT_EQ(beast.BasicDamange(), 40.f * 0.5f);
+  EXPECT_FLOAT_EQ(beast.BasicDamange(), 40.f * 0.28f);
   EXPECT_EQ(beast.GetTransform().Position(), glm::vec3(5, 0, 0));
   EXPECT_TRUE(beast.bar.Get()) << "beasts carry a health bar";
   const engine::Handle<Beast> handle(&beast);
@@ -153,11 +153,11 @@ TEST(Beasts, TheCatapultBouncesAShotToNearbyMonsters) {
   b.Aim({10, 0, 0});
   b.Fire(summon);
   b.arena.Seconds(1.2f);  // one shot and its bounces; the next comes after 1.5 s
-  EXPECT_EQ(hit.Hp(), 1000.f - 20.f);
-  EXPECT_EQ(nearA.Hp(), 1000.f - 12.f);
-  EXPECT_EQ(nearB.Hp(), 1000.f - 12.f);
+  EXPECT_EQ(hit.Hp(), 1000.f - 12.f);   // 28 % of 40, rounded up
+  EXPECT_EQ(nearA.Hp(), 1000.f - 7.f);  // 60 % of that, rounded up
+  EXPECT_EQ(nearB.Hp(), 1000.f - 7.f);
   EXPECT_EQ(far.Hp(), 1000.f);
-  EXPECT_EQ(b.controller->stats.Skills().at(1022).damage, 24.0);
+  EXPECT_EQ(b.controller->stats.Skills().at(1022).damage, 14.0);
 }
 
 TEST(Beasts, ATaunterRoarsEveryMonsterNearOntoItselfUnlessItIsHeld) {
@@ -300,7 +300,7 @@ TEST_F(Mirror, TalentsGiveThePhysicalBonusesAndTheEndTakesThemAll) {
   b.Buy(1047);  // no energy cost, 20 % shorter cooldowns
   b.Buy(1049);  // inherits 10 % more
   b.Fire(mirrorSkill);
-  EXPECT_EQ(hero.inheritanceDamage, 60.f);
+  EXPECT_EQ(hero.inheritanceDamage, 80.f);  // 70 + 10
   EXPECT_EQ(hero.PhysicalSkillDamageBonus, 20.f);
   EXPECT_EQ(hero.PhysicalSkillCDBonus, 20.f);
   EXPECT_TRUE(hero.PhysicalSkillCostMp);
@@ -308,7 +308,7 @@ TEST_F(Mirror, TalentsGiveThePhysicalBonusesAndTheEndTakesThemAll) {
   ASSERT_NE(Image(), nullptr);
   EXPECT_EQ(Image()->PhysicalSkillDamageBonus, 20.f);
   EXPECT_TRUE(Image()->PhysicalSkillCostMp);
-  EXPECT_EQ(Image()->BasicDamange(), 24.f);
+  EXPECT_EQ(Image()->BasicDamange(), 32.f);
   hero.PhysicalSkillDamageBonus += 15.f;  // another effect raised it meanwhile
   b.arena.Seconds(10.f);
   EXPECT_EQ(Image(), nullptr);

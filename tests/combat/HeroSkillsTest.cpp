@@ -112,8 +112,8 @@ TEST_F(HeroSkills, TheSweepHitsTheSectorInFrontOnceAndGainsEnergyOnce) {
   hero.SetMpValue(-hero.Mp());
   Fire(1007);
   arena.Seconds(0.3f);
-  EXPECT_EQ(front.Hp(), 120.f - 75.f);  // 150 % of 50
-  EXPECT_EQ(side.Hp(), 120.f - 75.f);
+  EXPECT_EQ(front.Hp(), 120.f - 90.f);  // 180 % of 50
+  EXPECT_EQ(side.Hp(), 120.f - 90.f);
   EXPECT_EQ(behind.Hp(), 120.f);
   EXPECT_EQ(hero.Mp(), 5.f);
 }
@@ -126,7 +126,7 @@ TEST_F(HeroSkills, TheMultipleSweepRepeatsWeakerAndTheSlowedAttacksStick) {
   EXPECT_EQ(Own(1007)->attackCount, 2);
   Fire(1007);
   arena.Seconds(1.5f);  // sweep clip 0.6 s + 0.1 s between
-  EXPECT_EQ(front.Hp(), 260.f - 2.f * 53.f);  // ceil(75 x 70 %) twice
+  EXPECT_EQ(front.Hp(), 260.f - 2.f * 63.f);  // ceil(90 x 70 %) twice
   EXPECT_GT(front.AtkSpeed(), 1.f);
 }
 

@@ -116,19 +116,19 @@ const LightningCase kCases[] = {
        a.arena.Seconds(0.5f);
        EXPECT_TRUE(m.IsVertigo());
      }},
-    // --- Electric ring: radius 3, 60 % = 30 a pulse, one pulse a second for 4 s ---
+    // --- Electric ring: radius 3, 39 % = 20 a pulse (rounded up), one pulse a second for 4 s ---
     {"RingPulsesAtOnceAndEverySecondForItsDuration", 1013,
      [](LightningArena& a) {
        Monster& inside = a.MonsterAt({0, -2, 0});
        Monster& outside = a.MonsterAt({0, -3.5f, 0});
        a.Fire();
        a.arena.Seconds(0.2f);
-       EXPECT_EQ(a.Lost(inside), 30.f);
+       EXPECT_EQ(a.Lost(inside), 20.f);
        a.arena.Seconds(1.f);
-       EXPECT_EQ(a.Lost(inside), 60.f);
+       EXPECT_EQ(a.Lost(inside), 40.f);
        a.arena.Seconds(3.5f);
        const float afterItsDuration = a.Lost(inside);
-       EXPECT_GE(afterItsDuration, 120.f);
+       EXPECT_GE(afterItsDuration, 80.f);
        a.arena.Seconds(2.f);
        EXPECT_EQ(a.Lost(inside), afterItsDuration) << "no pulse after its 4 s";
        EXPECT_EQ(a.Lost(outside), 0.f);
@@ -140,7 +140,7 @@ const LightningCase kCases[] = {
        a.arena.Seconds(0.5f);
        a.hero.isTransformed = true;
        a.arena.Seconds(3.f);
-       EXPECT_EQ(a.Lost(m), 30.f);
+       EXPECT_EQ(a.Lost(m), 20.f);
      }},
     {"RingLastsLongerWithTheDurationUpgrade", 1013,
      [](LightningArena& a) {
@@ -148,7 +148,7 @@ const LightningCase kCases[] = {
        Monster& m = a.MonsterAt({0, -2, 0});
        a.Fire();
        a.arena.Seconds(6.f);
-       EXPECT_EQ(a.Lost(m), 150.f);
+       EXPECT_EQ(a.Lost(m), 100.f);
      }},
     {"SmallRingsShockAroundTheBeastsInsideTheRing", 1013,
      [](LightningArena& a) {
@@ -188,15 +188,15 @@ const LightningCase kCases[] = {
        a.arena.Frames(3);
        EXPECT_NEAR(m.GetTransform().Position().y, -3.f, 1e-4f) << "moved by 3 - 3.3 along its up vector";
      }},
-    // --- Electric ball: 10 long, 2 wide, 80 % = 40 a shock, 3 s ---
+    // --- Electric ball: 10 long, 2 wide, 280 % = 140 a shock, 3 s ---
     {"BallPassesThroughAndShocksEverySecond", 1032,
      [](LightningArena& a) {
        Monster& first = a.MonsterAt({0, -10, 0});
        Monster& second = a.MonsterAt({0.6f, -10.4f, 0});
        a.Fire();
        a.arena.Seconds(2.5f);
-       EXPECT_EQ(a.Lost(first), 80.f) << "shocked at 1 s and 2 s where the ball stopped";
-       EXPECT_EQ(a.Lost(second), 80.f);
+       EXPECT_EQ(a.Lost(first), 280.f) << "shocked at 1 s and 2 s where the ball stopped";
+       EXPECT_EQ(a.Lost(second), 280.f);
      }},
     {"BallWithoutAProjectileIsATimedAreaAheadThatEndsWithTheHero", 1032,
      [](LightningArena& a) {
@@ -205,11 +205,11 @@ const LightningCase kCases[] = {
        Monster& aside = a.MonsterAt({1.5f, -6, 0});
        a.Fire();
        a.arena.Seconds(1.2f);
-       EXPECT_EQ(a.Lost(ahead), 80.f) << "at once and after a second";
+       EXPECT_EQ(a.Lost(ahead), 280.f) << "at once and after a second";
        EXPECT_EQ(a.Lost(aside), 0.f);
        a.hero.SetHpValue(-a.hero.MaxHp(), false, false);
        a.arena.Seconds(2.f);
-       EXPECT_EQ(a.Lost(ahead), 80.f);
+       EXPECT_EQ(a.Lost(ahead), 280.f);
      }},
     {"ExplosionsTravelWithTheBall", 1032,
      [](LightningArena& a) {
@@ -225,7 +225,7 @@ const LightningCase kCases[] = {
        a.arena.Seconds(1.2f);
        EXPECT_EQ(a.Count("ElectricExplosionPoint"), 1);
        a.arena.Seconds(1.3f);
-       EXPECT_EQ(a.Lost(m), 2 * 40.f + 2 * 30.f) << "ball and explosion, each at 1 s and 2 s";
+       EXPECT_EQ(a.Lost(m), 2 * 140.f + 2 * 30.f) << "ball and explosion, each at 1 s and 2 s";
      }},
     {"TripleBallThrowsThreeBallsAndNoneOfItsOwn", 1032,
      [](LightningArena& a) {
@@ -258,18 +258,18 @@ const LightningCase kCases[] = {
        Monster& m = a.MonsterAt({0, -10, 0});
        a.Fire();
        a.arena.Seconds(1.5f);
-       EXPECT_EQ(a.Lost(m), 24.f) << "60 % of the ball's 80 % of 50";
+       EXPECT_EQ(a.Lost(m), 84.f) << "60 % of the ball's 280 % of 50";
      }},
-    // --- Ray: 12 long, 2 wide, 70 % = 35 a second, 3 s ---
+    // --- Ray: 12 long, 2 wide, 238 % = 119 a second, 3 s ---
     {"RayHitsItsRectangleOnceASecond", 1051,
      [](LightningArena& a) {
        Monster& ahead = a.MonsterAt({0, -6, 0});
        Monster& aside = a.MonsterAt({1.5f, -6, 0});
        a.Fire();
        a.arena.Seconds(0.2f);
-       EXPECT_EQ(a.Lost(ahead), 35.f);
+       EXPECT_EQ(a.Lost(ahead), 119.f);
        a.arena.Seconds(2.3f);
-       EXPECT_EQ(a.Lost(ahead), 105.f) << "at 0, 1 and 2 s";
+       EXPECT_EQ(a.Lost(ahead), 357.f) << "at 0, 1 and 2 s";
        a.arena.Seconds(1.5f);
        const float afterItsDuration = a.Lost(ahead);
        a.arena.Seconds(2.f);
@@ -283,7 +283,7 @@ const LightningCase kCases[] = {
        a.arena.Seconds(0.5f);
        a.hero.isTransformed = true;
        a.arena.Seconds(3.f);
-       EXPECT_EQ(a.Lost(m), 35.f);
+       EXPECT_EQ(a.Lost(m), 119.f);
      }},
     {"RayStopsOnceTheHeroDies", 1051,
      [](LightningArena& a) {
@@ -292,7 +292,7 @@ const LightningCase kCases[] = {
        a.arena.Seconds(0.5f);
        a.hero.SetHpValue(-a.hero.MaxHp(), false, false);
        a.arena.Seconds(3.f);
-       EXPECT_EQ(a.Lost(m), 35.f);
+       EXPECT_EQ(a.Lost(m), 119.f);
      }},
     {"DetonationExplodesAMonsterThatDiesWhileTheRayLasts", 1051,
      [](LightningArena& a) {
