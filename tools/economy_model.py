@@ -2,7 +2,7 @@
 """The game's gold and skill-piece economy for a player who keeps a steady pace.
 
     tools/economy_model.py [--battle-minutes 4] [--hours-per-day 1] [--mine-hours 8]
-                           [--skill 1001] [--levels 5,10] [--hero-level 10]
+                           [--last-stage S] [--skill 1001] [--levels 5,10] [--hero-level 10]
                            [--max-hours 2000] [--table] [--talent-pieces-lost] [--root DIR]
 
 It reads the shipped tables (assets/Tables: StageData, Turns, DrawPool,
@@ -12,12 +12,14 @@ SkillData, SkillLevel, SkillRank, HeroData, HeroRank), the new player's save
 
 The player: plays `--hours-per-day` hours a day, one battle every
 `--battle-minutes` minutes of play, and wins every one: each stage once in
-order, then the last stage over and over (a replay pays a fifth). The first
+order, then the last stage (or `--last-stage`) over and over (a replay pays
+the code's RepeatLevelGoldPercent). The first
 win of each day pays double. The free single draws of each day are used at
 the start of the day. Every `--mine-hours` hours of the day (around the
 clock, spread over the day's play) the player collects each gold mine by
-hand: a mine fills by GoldOutput every GoldCycle seconds up to GoldLimit.
-No advertisements are watched.
+hand: a mine fills by GoldOutput every GoldCycle seconds up to GoldLimit,
+and each collection counts `--mine-hours` of filling (also the first after
+its stage is cleared). No advertisements are watched.
 
 It prints gold per hour of play (while clearing stages, and once replaying),
 the chosen skill's pieces per hour from the free draws, the hours of play
@@ -102,6 +104,7 @@ class Rules:
         self.first_win_factor = 2
         # A talent drawn again gives pieces of its skill (meta/CollegeDraw.cpp).
         self.talent_pieces_to_skill = True
+        self.last_stage = None
 
     # Victories ---------------------------------------------------------
     def victory_gold(self, stage_id, first_clear, first_of_day):
@@ -121,6 +124,11 @@ class Rules:
             if row["Id"] not in ids:
                 ids.append(row["Id"])
         return ids
+
+    def played_stages(self):
+        """The stages the player wins, in order: all, or up to `last_stage`."""
+        ids = self.stage_ids()
+        return ids if self.last_stage is None else [s for s in ids if s <= self.last_stage]
 
     # Mines ---------------------------------------------------------------
     def mine_yield(self, stage_id, seconds):
@@ -219,7 +227,7 @@ class Player:
         self.owned = {s["skill_id"]: s["skill_level"] for s in save["skills"]}
         self.pieces = {s["skill_id"]: s["piece_count"] for s in save["skills"]}
         self.own_chance = {s: 1.0 for s in self.owned}
-        self.stages = rules.stage_ids()
+        self.stages = rules.played_stages()
         self.minutes = 0.0
 
     def cleared(self):
@@ -300,7 +308,7 @@ def free_pieces_per_hour(rules, pace, skill):
     """The skill's pieces a day of free draws gives, per hour of play, in the
     first and the last draw bracket."""
     out = []
-    for chapter in (rules.stage_ids()[0], rules.stage_ids()[-1]):
+    for chapter in (rules.played_stages()[0], rules.played_stages()[-1]):
         chances, pieces = rules.draw_chances(chapter)
         per_draw = sum(chance * pieces for s, chance in chances.items() if rules.owner_of(s) == skill)
         out.append((chapter, per_draw, per_draw * rules.free_draws / pace.hours_per_day))
@@ -405,7 +413,7 @@ def report(rules, pace, skill, levels, hero_goal, max_hours, markdown):
     clearing, replaying = income(rules, pace)
     lines = []
     say = lines.append
-    stages = rules.stage_ids()
+    stages = rules.played_stages()
     pace_text = (f"one battle every {pace.battle_minutes:g} min, {pace.hours_per_day:g} h of play a day, "
                  f"mines collected every {pace.mine_hours:g} h, {rules.free_draws} free draws a day")
     if markdown:
@@ -418,10 +426,11 @@ def report(rules, pace, skill, levels, hero_goal, max_hours, markdown):
                 f"{phase['first win per hour']:.0f} | {phase['mines per hour']:.0f} | {phase['total per hour']:.0f} |")
         say("")
         say(f"| skill {skill} (rank {rules.skills[skill]['Rank']}) | stage | pieces per draw | "
-            f"pieces /h from free draws |")
-        say("|---|---|---|---|")
+            f"pieces /h from free draws | pieces /h with all replay gold in ten draws |")
+        say("|---|---|---|---|---|")
         for chapter, per_draw, per_hour in free_pieces_per_hour(rules, pace, skill):
-            say(f"| | {chapter} | {per_draw:.3f} | {per_hour:.2f} |")
+            bought = replaying["total per hour"] / rules.ten_price * 10 * per_draw
+            say(f"| | {chapter} | {per_draw:.3f} | {per_hour:.2f} | {bought:.1f} |")
         say("")
         say("| goal | hours of play | draws | upgrade gold | hero-level gold |")
         say("|---|---|---|---|---|")
@@ -434,7 +443,9 @@ def report(rules, pace, skill, levels, hero_goal, max_hours, markdown):
                 f"mines {phase['mines per hour']:.0f}")
         say(f"Skill {skill} (rank {rules.skills[skill]['Rank']}), pieces from the free draws:")
         for chapter, per_draw, per_hour in free_pieces_per_hour(rules, pace, skill):
-            say(f"  at stage {chapter}: {per_draw:.3f} per draw, {per_hour:.2f} per hour of play")
+            bought = replaying["total per hour"] / rules.ten_price * 10 * per_draw
+            say(f"  at stage {chapter}: {per_draw:.3f} per draw, {per_hour:.2f} per hour of play "
+                f"({bought:.1f} with all the replay gold in ten draws)")
     for goal in levels:
         hours, spent = hours_to_skill_level(rules, pace, skill, goal, max_hours)
         if markdown:
@@ -457,6 +468,7 @@ def main(argv=None):
     parser.add_argument("--battle-minutes", type=float, default=4, help="minutes of play per battle (4)")
     parser.add_argument("--hours-per-day", type=float, default=1, help="hours of play a day (1)")
     parser.add_argument("--mine-hours", type=float, default=8, help="hours between mine collections (8)")
+    parser.add_argument("--last-stage", type=int, help="the furthest stage the player wins (the last one)")
     parser.add_argument("--skill", type=int, default=1001, help="the skill to level (1001)")
     parser.add_argument("--levels", default="5,10", help="skill levels to reach (5,10)")
     parser.add_argument("--hero-level", type=int, default=10, help="hero level to afford (10)")
@@ -468,6 +480,10 @@ def main(argv=None):
     args = parser.parse_args(argv)
     rules = Rules(args.root)
     rules.talent_pieces_to_skill = not args.talent_pieces_lost
+    if args.last_stage is not None:
+        if args.last_stage not in rules.stage_ids():
+            parser.error(f"no stage {args.last_stage} in the stage table")
+        rules.last_stage = args.last_stage
     if args.skill not in rules.skills:
         parser.error(f"no skill {args.skill} in the skill table")
     try:
