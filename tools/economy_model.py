@@ -2,7 +2,8 @@
 """The game's gold and skill-piece economy for a player who keeps a steady pace.
 
     tools/economy_model.py [--battle-minutes 4] [--hours-per-day 1] [--mine-hours 8]
-                           [--last-stage S] [--skill 1001] [--levels 5,10] [--hero-level 10]
+                           [--last-stage S] [--stage-levels 1,1,2,...]
+                           [--skill 1001] [--levels 5,10] [--hero-level 10]
                            [--max-hours 2000] [--table] [--talent-pieces-lost] [--root DIR]
 
 It reads the shipped tables (assets/Tables: StageData, Turns, DrawPool,
@@ -10,28 +11,29 @@ SkillData, SkillLevel, SkillRank, HeroData, HeroRank), the new player's save
 (assets/PLAYER_DATA.txt) and the fixed rule constants from the code
 (base/Config.h, meta/CollegeDraw.h), so its figures follow any retune.
 
-The player: plays `--hours-per-day` hours a day, one battle every
+The player plays `--hours-per-day` hours a day, one battle every
 `--battle-minutes` minutes of play, and wins every one: each stage once in
 order, then the last stage (or `--last-stage`) over and over (a replay pays
-the code's RepeatLevelGoldPercent). The first
-win of each day pays double. The free single draws of each day are used at
-the start of the day. Every `--mine-hours` hours of the day (around the
-clock, spread over the day's play) the player collects each gold mine by
-hand: a mine fills by GoldOutput every GoldCycle seconds up to GoldLimit,
-and each collection counts `--mine-hours` of filling (also the first after
-its stage is cleared). No advertisements are watched.
+the code's RepeatLevelGoldPercent). With `--stage-levels` a new stage is won
+only once the hero has the level it needs (the player buys those levels
+first and replays the furthest stage won meanwhile). The first win of each
+day pays double. The day's free single draws are used at its start. The
+player collects every gold mine by hand every `--mine-hours` hours of the
+day; a day's play stands for the whole day, so those collections are spread
+over it. A mine fills by GoldOutput every GoldCycle seconds up to GoldLimit
+from the moment its stage is won. No advertisements are watched.
 
-It prints gold per hour of play (while clearing stages, and once replaying),
-the chosen skill's pieces per hour from the free draws, the hours of play
-until the skill reaches each of `--levels` (all gold goes into ten draws,
-the skill's upgrades and the hero levels those upgrades need: a skill is
-never above the hero's level), and the hours until `--hero-level` is
-affordable (all gold saved for the hero). Draws are counted by their
-expected pieces, not sampled. `--table` prints Markdown tables.
+It prints gold per hour of play (until every stage is won, and afterwards),
+the chosen skill's pieces per draw and per hour, the hours of play until
+the skill reaches each of `--levels` (all gold goes into ten draws, the
+skill's upgrades and the hero levels those upgrades need: a skill is never
+above the hero's level), and the hours until the hero reaches
+`--hero-level` (all gold into hero levels). Draws count by their expected
+pieces (a talent's copies beyond the first count for its skill), not
+sampled. `--table` prints Markdown tables.
 """
 import argparse
 import json
-import math
 import os
 import re
 import sys
@@ -87,8 +89,8 @@ class Rules:
         self.skills = {}
         for row in table("SkillData"):
             self.skills[int(row["Id"])] = {k: number(row[k]) for k in ("Type", "Rank", "PreID", "UpgradeLevelMax")}
-        self.skill_rank = {(int(r["Rank"]), int(r["Level"])): (number(r["UpgradeNeedDebris"]), number(r["UpgradeNeedGold"]))
-                           for r in table("SkillRank")}
+        self.skill_rank = {(int(r["Rank"]), int(r["Level"])):
+                           (number(r["UpgradeNeedDebris"]), number(r["UpgradeNeedGold"])) for r in table("SkillRank")}
         self.skill_levels = {(int(r["SkillId"]), int(r["Level"])) for r in table("SkillLevel")}
         self.heroes = {int(r["Id"]): number(r["Rank"]) for r in table("HeroData")}
         self.hero_rank = {(int(r["Rank"]), int(r["Level"])): number(r["UpgradeNeedGold"]) for r in table("HeroRank")}
@@ -105,6 +107,8 @@ class Rules:
         # A talent drawn again gives pieces of its skill (meta/CollegeDraw.cpp).
         self.talent_pieces_to_skill = True
         self.last_stage = None
+        # The hero level each stage needs to be won, by stage; 1 when absent.
+        self.stage_levels = {}
 
     # Victories ---------------------------------------------------------
     def victory_gold(self, stage_id, first_clear, first_of_day):
@@ -124,6 +128,9 @@ class Rules:
             if row["Id"] not in ids:
                 ids.append(row["Id"])
         return ids
+
+    def stage_level(self, stage_id):
+        return self.stage_levels.get(stage_id, 1)
 
     def played_stages(self):
         """The stages the player wins, in order: all, or up to `last_stage`."""
@@ -228,7 +235,8 @@ class Player:
         self.pieces = {s["skill_id"]: s["piece_count"] for s in save["skills"]}
         self.own_chance = {s: 1.0 for s in self.owned}
         self.stages = rules.played_stages()
-        self.minutes = 0.0
+        self.won_at = {}      # stage -> minute of play it was first won
+        self.mine_since = {}  # stage -> minute of play its mine was last emptied
 
     def cleared(self):
         return min(self.chapter - 1, len(self.stages))
@@ -242,23 +250,60 @@ class Player:
         events += [((k + 1) * day_minutes / collections, "mines") for k in range(collections)]
         return sorted(events, key=lambda e: (e[0], e[1] != "battle"))
 
-    def battle(self, first_of_day):
-        """Wins the next stage (or replays the last): its gold, and the extra
-        gold of the day's first win."""
-        if self.cleared() < len(self.stages):
+    def next_stage_level(self):
+        """The hero level the next new stage needs; None when all are won."""
+        if self.cleared() >= len(self.stages):
+            return None
+        return self.rules.stage_level(self.stages[self.cleared()])
+
+    def battle(self, first_of_day, minute=0.0):
+        """Wins the next stage when the hero is strong enough for it, else
+        replays the furthest one won: its gold, and the extra gold of the
+        day's first win. A hero too weak for stage 1 wins nothing."""
+        need = self.next_stage_level()
+        if need is not None and self.hero_level >= need:
             stage, first = self.stages[self.cleared()], True
+        elif self.cleared() > 0:
+            stage, first = self.stages[self.cleared() - 1], False
         else:
-            stage, first = self.stages[-1], False
+            return 0, 0
         gold = self.rules.victory_gold(stage, first, False)
         bonus = self.rules.victory_gold(stage, first, True) - gold if first_of_day else 0
         if first:
             self.chapter += 1
+            self.won_at[stage] = minute
         self.gold += gold + bonus
         return gold, bonus
 
-    def collect(self):
-        seconds = self.pace.mine_hours * 3600
-        gold = sum(self.rules.mine_yield(s, seconds) for s in self.rules.mines_of(self.cleared()))
+    def buy_hero_level(self):
+        """One hero level for its price; its cost, or 0 when it is not bought."""
+        cost = self.rules.hero_step(self.hero_id, self.hero_level)
+        if cost is None or self.gold < cost:
+            return 0
+        self.gold -= cost
+        self.hero_level += 1
+        return cost
+
+    def buy_progress(self):
+        """Hero levels the next stage needs, while the gold lasts; their cost."""
+        spent = 0
+        while (need := self.next_stage_level()) is not None and self.hero_level < need:
+            cost = self.buy_hero_level()
+            if not cost:
+                break
+            spent += cost
+        return spent
+
+    def collect(self, minute):
+        """Empties every working mine at this minute of play. A day's play
+        stands for the whole day, so a minute of play is 24 h / (play a day)
+        of filling; a mine fills from the moment its stage is won."""
+        real_seconds_per_minute = 24 * 3600 / (self.pace.hours_per_day * 60)
+        gold = 0
+        for stage in self.rules.mines_of(self.cleared()):
+            since = self.mine_since.setdefault(stage, self.won_at.get(stage, 0.0))
+            gold += self.rules.mine_yield(stage, (minute - since) * real_seconds_per_minute)
+            self.mine_since[stage] = minute
         self.gold += gold
         return gold
 
@@ -278,24 +323,27 @@ class Player:
 
 
 def income(rules, pace, days=60):
-    """Gold per hour of play while clearing stages and once replaying the last."""
+    """Gold per hour of play until every stage is won (hero levels bought as
+    the stages need them), and afterwards, replaying the last."""
     player = Player(rules, pace)
-    clearing = {"hours": 0.0, "victories": 0, "first win": 0, "mines": 0}
-    replaying = {"hours": 0.0, "victories": 0, "first win": 0, "mines": 0}
-    for _ in range(days):
+    clearing = {"hours": 0.0, "victories": 0, "first win": 0, "mines": 0, "hero gold": 0}
+    replaying = {"hours": 0.0, "victories": 0, "first win": 0, "mines": 0, "hero gold": 0}
+    for day in range(days):
         first_of_day = True
         phase = clearing if player.cleared() < len(player.stages) else replaying
         for minute, kind in player.events_of_day():
+            now = (day * pace.hours_per_day * 60) + minute
             if kind == "battle":
                 # Mines count to the phase of the battle before them.
                 phase = clearing if player.cleared() < len(player.stages) else replaying
-                gold, bonus = player.battle(first_of_day)
+                gold, bonus = player.battle(first_of_day, now)
                 phase["victories"] += gold
                 phase["first win"] += bonus
                 phase["hours"] += pace.battle_minutes / 60
                 first_of_day = False
             else:
-                phase["mines"] += player.collect()
+                phase["mines"] += player.collect(now)
+            phase["hero gold"] += player.buy_progress()
     for phase in (clearing, replaying):
         hours = phase["hours"]
         phase["total"] = sum(phase[k] for k in ("victories", "first win", "mines"))
@@ -328,12 +376,14 @@ def hours_to_skill_level(rules, pace, skill, goal, max_hours):
         first_of_day = True
         last_minute = 0.0
         for minute, kind in player.events_of_day():
+            now = (day * pace.hours_per_day * 60) + minute
             if kind == "battle":
-                player.battle(first_of_day)
+                player.battle(first_of_day, now)
                 first_of_day = False
             else:
-                player.collect()
+                player.collect(now)
             last_minute = minute
+            spent["hero gold"] += player.buy_progress()
             while True:
                 if level == 0:
                     if player.own_chance.get(skill, 0.0) >= 0.5:
@@ -352,14 +402,12 @@ def hours_to_skill_level(rules, pace, skill, goal, max_hours):
                     return None, spent
                 need_pieces, need_gold = step
                 if level >= player.hero_level:
-                    cost = rules.hero_step(player.hero_id, player.hero_level)
-                    if cost is None:
+                    if rules.hero_step(player.hero_id, player.hero_level) is None:
                         return None, spent
-                    if player.gold < cost:
+                    cost = player.buy_hero_level()
+                    if not cost:
                         break
-                    player.gold -= cost
                     spent["hero gold"] += cost
-                    player.hero_level += 1
                 elif player.pieces.get(skill, 0) + 1e-9 >= need_pieces:
                     if player.gold < need_gold:
                         break
@@ -378,7 +426,8 @@ def hours_to_skill_level(rules, pace, skill, goal, max_hours):
 
 
 def hours_to_hero_level(rules, pace, goal, max_hours):
-    """Hours of play until the gold of every level up to `goal` is earned."""
+    """Hours of play until the hero is at `goal`, every gold piece going to
+    hero levels as soon as one is affordable; and the gold of those levels."""
     player = Player(rules, pace)
     need = 0
     for level in range(player.hero_level, goal):
@@ -386,18 +435,25 @@ def hours_to_hero_level(rules, pace, goal, max_hours):
         if cost is None:
             return None, None
         need += cost
-    if need <= player.gold:
+
+    def buy():
+        while player.hero_level < goal and player.buy_hero_level():
+            pass
+        return player.hero_level >= goal
+
+    if buy():
         return 0.0, need
     day = 0
     while day * pace.hours_per_day < max_hours:
         first_of_day = True
         for minute, kind in player.events_of_day():
+            now = (day * pace.hours_per_day * 60) + minute
             if kind == "battle":
-                player.battle(first_of_day)
+                player.battle(first_of_day, now)
                 first_of_day = False
             else:
-                player.collect()
-            if player.gold >= need:
+                player.collect(now)
+            if buy():
                 return day * pace.hours_per_day + minute / 60, need
         day += 1
     return None, need
@@ -416,12 +472,16 @@ def report(rules, pace, skill, levels, hero_goal, max_hours, markdown):
     stages = rules.played_stages()
     pace_text = (f"one battle every {pace.battle_minutes:g} min, {pace.hours_per_day:g} h of play a day, "
                  f"mines collected every {pace.mine_hours:g} h, {rules.free_draws} free draws a day")
+    if rules.stage_levels:
+        pace_text += (", stages won at hero levels " + ",".join(str(rules.stage_level(s)) for s in stages) +
+                      f" ({clearing['hero gold']} gold of hero levels bought for them)")
+    phases = (("until every stage is won", clearing), (f"afterwards, replaying stage {stages[-1]}", replaying))
     if markdown:
-        say(f"Pace: {pace_text}. Stages {stages[0]}-{stages[-1]}, then stage {stages[-1]} replayed.")
+        say(f"Pace: {pace_text}. Stages {stages[0]}-{stages[-1]} won once each, then stage {stages[-1]} replayed.")
         say("")
         say("| phase | hours | victories /h | first win /h | mines /h | gold /h |")
         say("|---|---|---|---|---|---|")
-        for name, phase in (("clearing new stages", clearing), (f"replaying stage {stages[-1]}", replaying)):
+        for name, phase in phases:
             say(f"| {name} | {phase['hours']:.1f} | {phase['victories per hour']:.0f} | "
                 f"{phase['first win per hour']:.0f} | {phase['mines per hour']:.0f} | {phase['total per hour']:.0f} |")
         say("")
@@ -437,7 +497,7 @@ def report(rules, pace, skill, levels, hero_goal, max_hours, markdown):
     else:
         say(f"Pace: {pace_text}.")
         say(f"Stages {stages[0]}-{stages[-1]} are won once each, then stage {stages[-1]} is replayed.")
-        for name, phase in (("clearing new stages", clearing), (f"replaying stage {stages[-1]}", replaying)):
+        for name, phase in phases:
             say(f"  {name} ({phase['hours']:.1f} h): {phase['total per hour']:.0f} gold/h = "
                 f"victories {phase['victories per hour']:.0f} + first win {phase['first win per hour']:.0f} + "
                 f"mines {phase['mines per hour']:.0f}")
@@ -469,6 +529,9 @@ def main(argv=None):
     parser.add_argument("--hours-per-day", type=float, default=1, help="hours of play a day (1)")
     parser.add_argument("--mine-hours", type=float, default=8, help="hours between mine collections (8)")
     parser.add_argument("--last-stage", type=int, help="the furthest stage the player wins (the last one)")
+    parser.add_argument("--stage-levels", default="",
+                        help="hero level each stage needs to be won, from stage 1 (e.g. the lowest winning levels "
+                             "of riftguard --balance); stages past the list need the last one given")
     parser.add_argument("--skill", type=int, default=1001, help="the skill to level (1001)")
     parser.add_argument("--levels", default="5,10", help="skill levels to reach (5,10)")
     parser.add_argument("--hero-level", type=int, default=10, help="hero level to afford (10)")
@@ -480,6 +543,13 @@ def main(argv=None):
     args = parser.parse_args(argv)
     rules = Rules(args.root)
     rules.talent_pieces_to_skill = not args.talent_pieces_lost
+    try:
+        levels_by_stage = [int(x) for x in args.stage_levels.split(",") if x.strip()]
+    except ValueError:
+        parser.error("--stage-levels takes whole numbers separated by commas")
+    for k, stage in enumerate(rules.stage_ids()):
+        if levels_by_stage:
+            rules.stage_levels[stage] = levels_by_stage[min(k, len(levels_by_stage) - 1)]
     if args.last_stage is not None:
         if args.last_stage not in rules.stage_ids():
             parser.error(f"no stage {args.last_stage} in the stage table")

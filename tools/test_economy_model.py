@@ -76,6 +76,16 @@ class EconomyModelTest(unittest.TestCase):
         write_game(other.name, repeat_percent=50)
         self.assertEqual(model.Rules(other.name).victory_gold(1, False, False), 50)
 
+    def test_a_collection_counts_the_filling_since_the_stage_was_won_or_the_last_collection(self):
+        # Playing around the clock: a minute of play is a minute of filling, one cycle.
+        player = model.Player(self.rules, model.Pace(30, 24, 24))
+        player.battle(True, 0)
+        player.battle(False, 30)
+        self.assertEqual(player.collect(30), 0, "won this minute")
+        self.assertEqual(player.collect(31), 10)
+        self.assertEqual(player.collect(32.5), 10, "a cycle and a half")
+        self.assertEqual(player.collect(40), 30, "at its limit")
+
     def test_a_mine_fills_by_its_output_per_cycle_up_to_its_limit(self):
         cases = [(0, 0), (59, 0), (60, 10), (150, 20), (180, 30), (10 ** 6, 30)]
         for seconds, gold in cases:
@@ -116,14 +126,31 @@ class EconomyModelTest(unittest.TestCase):
     def test_income_per_hour_of_clearing_then_replaying(self):
         # Two battles a day (30 min each in one hour), one mine collection a day.
         clearing, replaying = model.income(self.rules, model.Pace(30, 1, 24), days=3)
-        # Day 1: stage 1 (100, doubled) and stage 2 (50); the mine of stage 2 then pays 30.
+        # Day 1: stage 1 (100, doubled) and stage 2 (50); the mine of stage 2, won that
+        # minute, holds nothing yet.
         self.assertEqual(clearing["hours"], 1.0)
         self.assertEqual(clearing["victories"], 150)
         self.assertEqual(clearing["first win"], 100)
-        self.assertEqual(clearing["mines"], 30)
-        # Days 2 and 3: stage 2 replayed twice a day at 10, the first doubled, and the mine.
+        self.assertEqual(clearing["mines"], 0)
+        # Days 2 and 3: stage 2 replayed twice a day at 10, the first doubled, and the mine
+        # full after a day (an hour of play stands for the day).
         self.assertEqual(replaying["hours"], 2.0)
         self.assertEqual(replaying["total per hour"], (10 + 10 + 10 + 30))
+
+    def test_a_stage_waits_for_the_hero_level_it_needs(self):
+        pace = model.Pace(30, 1, 24)
+        # Stage 2 needs level 3: the first win's 200 buys levels 2 and 3 (40 + 80) before battle 2.
+        self.rules.stage_levels = {2: 3}
+        clearing, _ = model.income(self.rules, pace, days=1)
+        self.assertEqual((clearing["victories"], clearing["hero gold"]), (150, 120))
+        # Stage 2 needs level 4, which has no price: stage 1 is replayed (20 a win).
+        self.rules.stage_levels = {2: 4}
+        clearing, _ = model.income(self.rules, pace, days=2)
+        self.assertEqual(clearing["victories"], 100 + 20 + 20 + 20)
+        # A hero too weak for stage 1 wins nothing.
+        self.rules.stage_levels = {1: 2}
+        clearing, _ = model.income(self.rules, pace, days=2)
+        self.assertEqual(clearing["total"], 0)
 
     def test_hours_until_a_hero_level_is_affordable(self):
         pace = model.Pace(30, 1, 24)
