@@ -10,10 +10,13 @@
 #include "base/GoldMath.h"
 #include "base/Util.h"
 #include "data/tables/CellLists.h"
+#include "data/tables/SkillData.h"
 #include "data/tables/TableDataClassCode.h"
 
 namespace riftguard {
 namespace {
+
+constexpr std::int32_t kTalentSkillType = 4;
 
 const std::string& RankPoolCell(const DrawPool& pool, bool talent, std::size_t rank) {
   static const std::string none;
@@ -100,8 +103,11 @@ std::optional<DrawItem> GetLotteryContent(const Turns& turns, const DrawPool& po
     return std::nullopt;
   }
   const std::int32_t id = (*ids)[static_cast<std::size_t>(Util::RandomInt(0, static_cast<std::int32_t>(ids->size())))];
-  if (Owned(id, drawnThisBatch)) return DrawItem{id, Util::RandomInt(turns.DebrisLower, turns.DebrisUpper + 1), false};
-  return DrawItem{id, 0, true};
+  if (!Owned(id, drawnThisBatch)) return DrawItem{id, 0, true};
+  const std::int32_t pieces = Util::RandomInt(turns.DebrisLower, turns.DebrisUpper + 1);
+  // Nothing spends a talent's pieces: they go to the skill it belongs to.
+  if (const std::int32_t skill = TalentOwnerSkill(id)) return DrawItem{skill, pieces, false, id};
+  return DrawItem{id, pieces, false};
 }
 
 std::optional<std::vector<DrawItem>> DrawBatch(std::int32_t count) {
@@ -121,19 +127,43 @@ std::optional<std::vector<DrawItem>> DrawBatch(std::int32_t count) {
   for (std::int32_t k = 0; k < count; ++k) {
     const std::optional<DrawItem> item = GetLotteryContent(*turns, *pool, drawn);
     if (!item) return std::nullopt;
-    drawn.push_back(item->skillID);
+    drawn.push_back(item->DrawnID());
     items.push_back(*item);
   }
   return items;
 }
 
+std::int32_t TalentOwnerSkill(std::int32_t talentID) {
+  const SkillData* talent = TableDataClassCode::SkillDataTable().Find(talentID);
+  if (!talent || talent->Type != kTalentSkillType || talent->PreID <= 0) return 0;
+  return TableDataClassCode::SkillDataTable().Find(talent->PreID) ? talent->PreID : 0;
+}
+
+void MoveTalentPiecesToSkills() {
+  for (const SkillsData& record : std::vector<SkillsData>(PlayerDataClass::GetAllSkillsData())) {
+    if (record.piece_count <= 0) continue;
+    const std::int32_t skillID = TalentOwnerSkill(record.skill_id);
+    const SkillsData* skill = skillID ? PlayerDataClass::GetOneSkillsData(skillID) : nullptr;
+    if (!skill) continue;
+    SkillsData gaining = *skill;
+    gaining.piece_count = AddGold(gaining.piece_count, record.piece_count);
+    SkillsData emptied = record;
+    emptied.piece_count = 0;
+    PlayerDataClass::ChangeSkillsData(emptied);
+    PlayerDataClass::ChangeSkillsData(gaining);
+  }
+}
+
 void AddOrChangeSkills(const std::vector<DrawItem>& items) {
   for (const DrawItem& item : items) {
-    SkillsData* owned = PlayerDataClass::GetOneSkillsData(item.skillID);
+    // A talent's pieces for a skill not owned yet wait on the talent.
+    const bool waitsOnTalent = item.talentID != 0 && !PlayerDataClass::IfContainsSkillData(item.skillID);
+    const std::int32_t target = waitsOnTalent ? item.talentID : item.skillID;
+    SkillsData* owned = PlayerDataClass::GetOneSkillsData(target);
     if (!owned) {
-      PlayerDataClass::AddSkillsData({item.skillID, 1, 0});
+      PlayerDataClass::AddSkillsData({target, 1, 0});
       // A new card that came as pieces anyway still keeps them.
-      owned = PlayerDataClass::GetOneSkillsData(item.skillID);
+      owned = PlayerDataClass::GetOneSkillsData(target);
       if (item.pieceCount <= 0 || !owned) continue;
     } else if (item.pieceCount <= 0) {
       continue;
@@ -142,6 +172,7 @@ void AddOrChangeSkills(const std::vector<DrawItem>& items) {
     changed.piece_count = AddGold(changed.piece_count, item.pieceCount);
     PlayerDataClass::ChangeSkillsData(changed);
   }
+  MoveTalentPiecesToSkills();
 }
 
 bool IsSingleDrawFree() {

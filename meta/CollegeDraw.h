@@ -9,11 +9,17 @@
 namespace riftguard {
 
 // One card of a draw result: a skill new to the player, or pieces of one
-// that is owned already (or drawn earlier in the same batch).
+// that is owned already (or drawn earlier in the same batch). A talent that
+// comes again turns into pieces of the skill it belongs to: `skillID` is then
+// that skill and `talentID` the talent that was drawn.
 struct DrawItem {
   std::int32_t skillID = 0;
   std::int32_t pieceCount = 0;
   bool isNew = false;
+  std::int32_t talentID = 0;
+
+  // The id the pool gave, which later draws of the batch compare against.
+  std::int32_t DrawnID() const { return talentID != 0 ? talentID : skillID; }
 };
 
 // The college's prices and its free single draws a day.
@@ -42,9 +48,19 @@ std::optional<DrawItem> GetLotteryContent(const Turns& turns, const DrawPool& po
 // of them fails, so that a batch is whole or not at all.
 std::optional<std::vector<DrawItem>> DrawBatch(std::int32_t count);
 
+// The skill a talent belongs to (its PreID); 0 for any other skill, or a
+// talent whose skill is not in the table.
+std::int32_t TalentOwnerSkill(std::int32_t talentID);
+
 // Writes a result into the save: a new skill at level 1 with no pieces,
-// the pieces of any other onto the owned record.
+// the pieces of any other onto the owned record. Pieces of a skill the
+// player does not own yet (a talent's duplicate) wait on the talent's record
+// and move to the skill once it is owned, as do pieces older saves hold on
+// talents.
 void AddOrChangeSkills(const std::vector<DrawItem>& items);
+
+// Moves the pieces that owned talents hold onto their owned skills.
+void MoveTalentPiecesToSkills();
 
 // How a purchase at the college ended.
 enum class DrawOutcome { Drawn, ShortOfGold, Refused };

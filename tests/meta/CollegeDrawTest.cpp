@@ -29,6 +29,20 @@ std::string Table(const std::vector<std::string>& columns, const std::vector<std
   return text;
 }
 
+const std::vector<std::string> kSkillColumns{"Id", "Type", "Property", "Rank", "Name", "Detail", "CostEnergy",
+                                              "ReleaseType", "ReleaseRange", "UpgradeLevelMax", "RoguelikeLevelMax",
+                                              "PreID", "ExcludeID", "Icon", "Action", "ReleaseEffect",
+                                              "PointEffect", "BulletEffect", "HitEffect"};
+// Active skills 101 to 131; talents 201 and 202 belong to 101, 211 to 111;
+// 221 names a skill the table lacks and 231 none.
+std::vector<std::string> SkillRow(const char* id, const char* type, const char* preID) {
+  return {id, type, "0", "0", "0", "0", "0", "0", "0", "20", "3", preID, "", "", "", "", "", "", ""};
+}
+const std::vector<std::vector<std::string>> kSkillRows{
+    SkillRow("101", "1", "0"), SkillRow("102", "1", "0"), SkillRow("111", "1", "0"), SkillRow("121", "1", "0"),
+    SkillRow("131", "1", "0"), SkillRow("201", "4", "101"), SkillRow("202", "4", "101"), SkillRow("211", "4", "111"),
+    SkillRow("221", "4", "999"), SkillRow("231", "4", "0")};
+
 struct PoolCells {
   std::string rank0 = "101;102", rank1 = "111", rank2 = "121", rank3 = "131", rate = "0,50,50,0";
   std::string talent0 = "201", talent1 = "211", talent2 = "221", talent3 = "231", talentRate = "1,0,0,0";
@@ -62,6 +76,7 @@ class CollegeDrawTest : public ::testing::Test {
                             "SkillTalentRank3Pool", "SkillTalentRate"},
                            {{"1", pool.rank0, pool.rank1, pool.rank2, pool.rank3, pool.rate, pool.talent0,
                              pool.talent1, pool.talent2, pool.talent3, pool.talentRate}})},
+        {"SkillData", Table(kSkillColumns, kSkillRows)},
     });
   }
 
@@ -139,6 +154,102 @@ TEST_F(CollegeDrawTest, ASkillDrawnTwiceInOneBatchIsNewOnceThenPieces) {
   ASSERT_EQ(Data().skills.size(), 1u) << "granted once";
   EXPECT_EQ(Data().skills[0].skill_level, 1);
   EXPECT_EQ(Data().skills[0].piece_count, pieces);
+}
+
+TEST_F(CollegeDrawTest, ATalentThatComesAgainGivesPiecesOfItsSkill) {
+  struct Case {
+    const char* name;
+    const char* poolSkill;  // the one id the draw can give
+    bool talent;
+    std::vector<SkillsData> owned;
+    DrawItem card;                                     // its pieces aside
+    std::map<std::int32_t, std::int32_t> piecesAfter;  // records whose pieces the draw sets, and to what
+    std::int32_t gainer;                               // the record the drawn pieces land on; 0 for none
+  };
+  const Case cases[] = {
+      {"new talent", "201", true, {{101, 1, 0}}, {201, 0, true, 0}, {{101, 0}, {201, 0}}, 0},
+      {"owned talent, owned skill", "201", true, {{101, 2, 5}, {201, 1, 0}}, {101, 0, false, 201}, {{201, 0}}, 101},
+      {"owned talent, skill not owned: pieces wait on the talent",
+       "201",
+       true,
+       {{201, 1, 0}},
+       {101, 0, false, 201},
+       {},
+       201},
+      {"owned active skill", "111", false, {{111, 1, 4}}, {111, 0, false, 0}, {}, 111},
+      {"new active skill gathers its talents' waiting pieces",
+       "101",
+       false,
+       {{201, 1, 3}, {202, 1, 2}},
+       {101, 0, true, 0},
+       {{101, 5}, {201, 0}, {202, 0}},
+       0},
+      {"pieces an older save holds on a talent move on any draw",
+       "111",
+       false,
+       {{101, 1, 0}, {201, 1, 7}, {111, 1, 0}},
+       {111, 0, false, 0},
+       {{101, 7}, {201, 0}},
+       111},
+      {"talent of a skill the table lacks keeps its pieces", "221", true, {{221, 1, 0}}, {221, 0, false, 0}, {}, 221},
+      {"talent without a skill keeps its pieces", "231", true, {{231, 1, 0}}, {231, 0, false, 0}, {}, 231},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tables(c.talent ? "0" : "1", c.talent ? "1" : "0",
+           c.talent ? PoolCells{.talent0 = c.poolSkill, .talentRate = "1,0,0,0"}
+                    : PoolCells{.rank0 = c.poolSkill, .rate = "1,0,0,0"});
+    Data().skills = c.owned;
+    Data().gold = 5000;
+    Util::SetSeed(11);
+    const DrawPurchase single = BuySingleDraw();
+    ASSERT_EQ(single.outcome, DrawOutcome::Drawn);
+    ASSERT_EQ(single.items.size(), 1u);
+    const DrawItem& item = single.items[0];
+    EXPECT_EQ(item.skillID, c.card.skillID);
+    EXPECT_EQ(item.talentID, c.card.talentID);
+    EXPECT_EQ(item.isNew, c.card.isNew);
+    if (c.card.isNew) {
+      EXPECT_EQ(item.pieceCount, 0);
+    } else {
+      EXPECT_GE(item.pieceCount, 2);
+      EXPECT_LE(item.pieceCount, 4);
+    }
+    const auto pieces = [](std::int32_t id) {
+      const SkillsData* record = PlayerDataClass::GetOneSkillsData(id);
+      return record ? record->piece_count : -1;
+    };
+    for (const auto& [id, expected] : c.piecesAfter) EXPECT_EQ(pieces(id), expected) << id;
+    if (c.gainer != 0) {
+      std::int32_t before = 0;
+      for (const SkillsData& record : c.owned)
+        if (record.skill_id == c.gainer) before = record.piece_count;
+      EXPECT_EQ(pieces(c.gainer), before + item.pieceCount) << c.gainer;
+    }
+    EXPECT_FALSE(PlayerDataClass::IfContainsSkillData(999));
+    if (c.card.talentID != 0 && c.gainer == c.card.talentID) {
+      EXPECT_FALSE(PlayerDataClass::IfContainsSkillData(c.card.skillID)) << "a talent's pieces never grant its skill";
+    }
+  }
+}
+
+TEST_F(CollegeDrawTest, InOneTenDrawATalentIsNewOnceThenPiecesOfItsSkill) {
+  Tables("0", "1", PoolCells{.talent0 = "201", .talentRate = "1,0,0,0"});
+  Data().skills = {{101, 1, 0}};
+  const DrawPurchase ten = BuyTenDraw();
+  ASSERT_EQ(ten.outcome, DrawOutcome::Drawn);
+  EXPECT_EQ(ten.items[0].skillID, 201);
+  EXPECT_TRUE(ten.items[0].isNew);
+  std::int32_t pieces = 0;
+  for (std::size_t k = 1; k < ten.items.size(); ++k) {
+    EXPECT_EQ(ten.items[k].skillID, 101);
+    EXPECT_EQ(ten.items[k].talentID, 201);
+    EXPECT_FALSE(ten.items[k].isNew);
+    pieces += ten.items[k].pieceCount;
+  }
+  EXPECT_EQ(PlayerDataClass::GetOneSkillsData(101)->piece_count, pieces);
+  EXPECT_EQ(PlayerDataClass::GetOneSkillsData(201)->piece_count, 0);
+  EXPECT_EQ(PlayerDataClass::GetOneSkillsData(201)->skill_level, 1);
 }
 
 TEST_F(CollegeDrawTest, SingleDrawsAreFreeFiveTimesADayThenCost150) {

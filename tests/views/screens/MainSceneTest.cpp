@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <string>
 
 #include "views/screens/LocalAdScreen.h"
@@ -615,7 +616,10 @@ TEST_F(College, ATenDrawGrantsTenAndLeavesTheFreeCounterAlone) {
   std::size_t fresh = 0;
   std::int32_t pieces = 0;
   for (const DrawItem& item : items) {
-    EXPECT_TRUE(PlayerDataClass::IfContainsSkillData(item.skillID)) << item.skillID;
+    // A talent's pieces for a skill not owned yet wait on the talent's record.
+    EXPECT_TRUE(PlayerDataClass::IfContainsSkillData(item.skillID) ||
+                (item.talentID != 0 && PlayerDataClass::IfContainsSkillData(item.talentID)))
+        << item.skillID;
     if (item.isNew) {
       ++fresh;
       EXPECT_EQ(item.pieceCount, 0);
@@ -660,6 +664,35 @@ TEST_F(College, ADuplicateShowsItsPiecesAndClosesWithoutANewSkillPanel) {
   app.Frames(30);
   EXPECT_FALSE(Showing(Result()));
   EXPECT_TRUE(Showing(view));
+}
+
+TEST_F(College, ATalentDrawnAgainShowsItsPiecesOnTheSkillItBelongsTo) {
+  // Own every skill and talent of the stage's pool: each card is pieces.
+  const DrawPool& pool = TableDataClassCode::DrawPoolTable().At(TurnsForChapter(1)->DrawPoolId);
+  for (std::int32_t rank = 0; rank < 4; ++rank)
+    for (const auto& ids : {pool.SkillRankPool(rank), pool.SkillTalentRankPool(rank)})
+      for (std::int32_t id : ids)
+        if (!PlayerDataClass::IfContainsSkillData(id)) PlayerDataClass::AddSkillsData({id, 1, 0});
+  PlayerDataClass::SetValueByKey(S::today_lottery_count, SingleDrawFreeTimes);
+  PlayerDataClass::SetValueByKey(S::gold, std::int32_t{100000});
+  int talents = 0;
+  for (int draw = 0; draw < 40 && talents < 2; ++draw) {
+    SCOPED_TRACE(draw);
+    const auto piecesOf = [](std::int32_t id) { return PlayerDataClass::GetOneSkillsData(id)->piece_count; };
+    std::map<std::int32_t, std::int32_t> before;
+    for (const SkillsData& skill : PlayerDataClass::GetAllSkillsData()) before[skill.skill_id] = skill.piece_count;
+    DrawAndClose("SingleDrawBtn");
+    const DrawItem item = view->ContentList().at(0);
+    const SkillData& shown = TableDataClassCode::SkillDataTable().At(item.skillID);
+    EXPECT_NE(shown.Type, 4) << "no card is a talent's pieces";
+    EXPECT_EQ(Result()->oneDrawSkillCell.Get()->nameText.Get()->text, screen::LocalText(shown.Name));
+    EXPECT_EQ(piecesOf(item.skillID), before[item.skillID] + item.pieceCount);
+    if (item.talentID == 0) continue;
+    ++talents;
+    EXPECT_EQ(TableDataClassCode::SkillDataTable().At(item.talentID).PreID, item.skillID);
+    EXPECT_EQ(piecesOf(item.talentID), 0);
+  }
+  EXPECT_EQ(talents, 2) << "talents come in a fifth of the draws";
 }
 
 TEST_F(College, TheCountdownReachingZeroBringsTheFreeDrawsBack) {
