@@ -8,6 +8,7 @@
 #include "data/save/DateText.h"
 #include "data/save/LocalDBCtrl.h"
 #include "data/save/PlayerDataClass.h"
+#include "meta/CollegeDraw.h"
 #include "data/save/S.h"
 #include "data/tables/TableDataClassCode.h"
 #include "engine/core/input/Input.h"
@@ -120,6 +121,8 @@ void ShellLifecycle::OpenStore() {
   // A save that exists but cannot be read stops the start (the program
   // quits on it): playing on would overwrite it with older progress.
   if (!PlayerDataClass::Singleton().InitData()) return;
+  // Pieces an older save keeps on owned talents belong to their skills.
+  MoveTalentPiecesToSkills();
   Shell().SetStoreReady();
   if (m_started) RunFirstFrameSteps();
 }
