@@ -18,7 +18,7 @@ std::optional<NumberRange> ParseNumberRange(const std::string& text);
 // wins each stage: every (stage, level, seed) of the matrix is one battle,
 // played headless in a child process of its own.
 struct BalanceOptions {
-  NumberRange stages{1, 14};
+  NumberRange stages{1, 21};
   NumberRange levels{1, 20};
   NumberRange seeds{1, 3};
   int jobs = 0;                        // 0: one per core

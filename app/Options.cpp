@@ -266,7 +266,7 @@ const std::vector<OptionRow>& OptionTable() {
        .flag = &Options::balance},
       {.name = "--stages",
        .valueName = "A-B",
-       .help = "with --balance: the stages (default 1-14)",
+       .help = "with --balance: the stages (default 1-21)",
        .read = [](const std::string& v, Options& o) { return SetRange(v, "--stages", o.balanceRun.stages); }},
       {.name = "--levels",
        .valueName = "A-B",

@@ -3,7 +3,7 @@
 winning hero level (median over a few seeds) meets a target per stage.
 
     tools/tune_balance.py [--program build/release/app/riftguard] [--seeds 1,2,3,4,5]
-                          [--targets 1,1,2,3,...] [--stages 3-14]
+                          [--targets 1,1,2,3,...] [--stages 3-21]
                           [--equip "1020;1013;1007"] [--big-move 4] [--passive 0]
 
 The loadout defaults to the one every player has after the tutorial (the
@@ -101,8 +101,8 @@ def main():
     p.add_argument("--equip", default="1020;1013;1007")
     p.add_argument("--big-move")
     p.add_argument("--passive")
-    p.add_argument("--targets", default="1,1,2,3,4,5,6,7,8,9,10,11,12,14")
-    p.add_argument("--stages", default="3-14")
+    p.add_argument("--targets", default="1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,19")
+    p.add_argument("--stages", default="3-21")
     p.add_argument("--top", type=int, default=20)
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     args = p.parse_args()
