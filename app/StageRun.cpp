@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/AutoPlayer.h"
+#include "base/ConsoleReport.h"
+#include "combat/StageContent.h"
 #include "combat/BattleHash.h"
 #include "combat/BattleScene.h"
 #include "combat/GameController.h"
@@ -62,6 +64,20 @@ void PrepareTrial(const StageRunOptions& options) {
     PlayerDataClass::SetValueByKey(S::chapter, options.stage);
 }
 
+// Why the battle cannot be fought, or "": a table or the animation data
+// that did not load, or a wave that cannot be fought. (The battle's views
+// are not built here, so their templates are not looked for.)
+std::string ContentProblem(const StageRunOptions& options, bool animDataLoaded) {
+  std::string missing;
+  for (const std::string_view name : TableDataClassCode::tableName)
+    if (!TableDataClassCode::AllTablesData().contains(std::string(name)))
+      missing += (missing.empty() ? "Tables/" : ", Tables/") + std::string(name);
+  if (!animDataLoaded) missing += missing.empty() ? "Data/ANIMDATA" : ", Data/ANIMDATA";
+  if (!missing.empty())
+    return "cannot be played: the content under '" + options.assetsDir + "' is incomplete (" + missing + ")";
+  return UnplayableWaveOf(options.stage);
+}
+
 }  // namespace
 
 void SetCurrentHeroLevel(std::int32_t level) {
@@ -76,10 +92,19 @@ void SetCurrentHeroLevel(std::int32_t level) {
 StageRunResult PlayStage(const StageRunOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   const bool temporary = options.dataDir.empty();
-  const std::filesystem::path dataDir = temporary ? engine::FileSystem::FreshTempFolder("rg-stage-run-") : std::filesystem::path(options.dataDir);
-  if (temporary) std::filesystem::remove_all(dataDir);
+  // A temporary folder is used as mkdtemp made it, never made again by name.
+  const std::optional<std::filesystem::path> folder =
+      temporary ? engine::FileSystem::FreshTempFolder("rg-stage-run-") : std::filesystem::path(options.dataDir);
+  StageRunResult result;
+  result.stage = options.stage;
+  if (!folder) {
+    result.unplayable = "no temporary folder could be made for the battle";
+    return result;
+  }
+  const std::filesystem::path dataDir = *folder;
 
-  // The result line is the run's only output.
+  // The result line is the run's only output (the battle's views, and the
+  // templates they would load, are not built here).
   DLog::SetSink([](LogLevel, const std::string&) {});
   engine::SetLogSink([](engine::LogSeverity, std::string_view) {});
 
@@ -89,25 +114,34 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   config.dataDirectory = dataDir.string();
   config.assetRoot = options.assetsDir;
   config.draw = false;
-  StageRunResult result;
-  result.stage = options.stage;
   {
     auto app = std::make_unique<engine::Application>(platform, config);
     GameHost::Attach(app.get());
     Util::SetSeed(options.seed);
     TableDataClassCode::InitTablesData();
-    if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
+    const auto animData = AnimDataClass::Load();
+    if (animData) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*animData));
     RegisterBattleTemplates(app->Resources());
     PlayerDataClass& store = PlayerDataClass::Singleton();
     store.settings.isSaveData = !temporary;
-    if (!store.InitData()) {
+    // What the save's load went through (a damaged save recovered, a value
+    // fitted to the tables) is kept for standard error; a folder of the
+    // run's own has no save to recover.
+    if (!temporary)
+      DLog::SetSink([&reports = result.reports](LogLevel level, const std::string& text) {
+        if (IsReported(level)) reports.push_back(text);
+      });
+    const bool loaded = store.InitData();
+    DLog::SetSink([](LogLevel, const std::string&) {});
+    if (!loaded) {
       result.loadProblem = store.LoadProblem();
-    } else if (result.refused = RefusalOf(options); result.refused.empty()) {
+    } else if (result.refused = RefusalOf(options); !result.refused.empty()) {
+    } else if (result.unplayable = ContentProblem(options, animData.has_value()); result.unplayable.empty()) {
       result.trial = IsTrial(options);
       if (result.trial) store.settings.isSaveData = false;
       PrepareTrial(options);
     }
-    if (!result.loadProblem.empty() || !result.refused.empty()) {
+    if (!result.loadProblem.empty() || !result.refused.empty() || !result.unplayable.empty()) {
       app.reset();
       GameHost::Attach(nullptr);
       DLog::SetSink(nullptr);
@@ -189,6 +223,12 @@ std::string ResultLine(const StageRunResult& r) {
 
 int RunStageHeadless(const StageRunOptions& options) {
   const StageRunResult result = PlayStage(options);
+  // A run that fails says why in its one line; one that plays tells the
+  // trouble it went through first.
+  const bool played = result.loadProblem.empty() && result.refused.empty() && result.unplayable.empty() &&
+                      result.maxWave > 0 && !result.saveFailed;
+  if (played)
+    for (const std::string& report : result.reports) ReportOnStderr(report);
   if (!result.loadProblem.empty()) {
     std::fprintf(stderr, "riftguard: %s\n", result.loadProblem.c_str());
     return kExitSaveUnreadable;
@@ -196,6 +236,10 @@ int RunStageHeadless(const StageRunOptions& options) {
   if (!result.refused.empty()) {
     std::fprintf(stderr, "riftguard: %s\n", result.refused.c_str());
     return kExitBadUsage;
+  }
+  if (!result.unplayable.empty()) {
+    std::fprintf(stderr, "riftguard: stage %d: %s\n", options.stage, result.unplayable.c_str());
+    return kExitFailed;
   }
   if (result.maxWave == 0) {
     std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,

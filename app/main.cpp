@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FloorHooks.h"
+#include "app/OptionContent.h"
 #include "app/Options.h"
 #include "app/modes/GameRun.h"
 #include "app/modes/Modes.h"
@@ -152,7 +153,12 @@ int main(int argc, char** argv) {
   const Options& options = parsed.options;
   if (options.help) return RunHelp();
   if (options.validate) return RunValidate(options);
-  if (options.balance) return RunBalanceMatrix(options, argv[0]);
+  if (options.balance) return RunBalanceMatrix(options, argv[0]);  // every battle checks its own
+  // Every mode below refuses what the content cannot serve, alike.
+  if (const OptionRefusal refusal = CheckOptionsAgainstContent(options); refusal.code != 0) {
+    std::fprintf(stderr, "riftguard: %s\n", refusal.error.c_str());
+    return refusal.code;
+  }
   if (!options.replayFile.empty()) return RunReplay(options);
   if (options.autoPlay && options.headless) return RunHeadlessBattle(options);
   if (!options.inputFile.empty()) return RunInputScript(options);

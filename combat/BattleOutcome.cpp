@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/ContentFailures.h"
 #include "base/SceneNames.h"
 #include "base/DLog.h"
 #include "base/SceneLoader.h"
@@ -67,6 +68,17 @@ void BattleOutcome::EndWithoutWaves() {
   isVictory = false;
   resultShown = true;
   DLog::Error("关卡没有波次，无法进行：" + std::to_string(m_battle.levels));
+  ContentFailures::Note("stage " + std::to_string(m_battle.levels) + " has no waves");
+  m_battle.StartRoutine(ReturnHomeLater());
+}
+
+void BattleOutcome::EndOnUnplayableWave(const std::string& problem) {
+  // Its monsters never come, so "clearing" it would pay a victory for nothing.
+  isGameOver = true;
+  isVictory = false;
+  resultShown = true;
+  DLog::Error("stage " + std::to_string(m_battle.levels) + ": " + problem);
+  ContentFailures::Note(problem);
   m_battle.StartRoutine(ReturnHomeLater());
 }
 

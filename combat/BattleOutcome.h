@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "combat/BattleRewards.h"
 #include "engine/core/time/Routine.h"
@@ -31,6 +32,8 @@ class BattleOutcome {
   void StartGameOverMode(bool ifWin, bool ifGiveUp);
   // A stage the wave table has nothing for ends at once as an error.
   void EndWithoutWaves();
+  // So does one with a wave that cannot be fought (`problem` says which, in English).
+  void EndOnUnplayableWave(const std::string& problem);
   bool IsReliveOfferPending() const { return m_reliveOfferPending; }
 
  private:
