@@ -389,12 +389,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       result.error = "--replay starts the game as it was recorded; drop --auto, --stage, --hero-level and --scene";
     else if (given.autoPlay && given.headless && !given.inputFile.empty())
       result.error = "--input drives the game's own scenes; the headless automatic player takes no input";
-    else if (given.headless && !given.screenshot.empty())
-      result.error = "--screenshot needs the windowed backend (try SDL_VIDEODRIVER=offscreen)";
     else if (given.autoPlay && given.headless &&
-             (!given.scene.empty() || !given.view.empty() || given.guideStart || given.galleryPage))
+             (!given.scene.empty() || !given.view.empty() || given.guideStart || given.galleryPage ||
+              !given.screenshot.empty()))
       result.error = "the headless automatic player fights one battle and shows no screen; "
-                     "drop --scene, --view, --guide and --page";
+                     "drop --scene, --view, --guide, --page and --screenshot";
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];

@@ -23,6 +23,9 @@
 #include "engine/backends/sdl/BrowserLoop.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
+#include "base/GameManager.h"
+#include "services/localization/LanguageManager.h"
+#include "views/screens/TipsView.h"
 #endif
 
 // The windowed game lives here: this file alone is built with the window
@@ -93,6 +96,13 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(const Options& options) {
     delete running;
     delete runningPlatform;
     delete heldLock;
+  };
+  loop.storageFailed = [](bool blocked) {
+    // As on the desktop when a save fails; blocked storage never keeps anything.
+    engine::LogError(blocked ? "the browser blocks storage: progress will not be kept"
+                             : "the progress could not be kept in the browser's storage");
+    TipsView::ShowTipsView(
+        LanguageManager::GetLanguage(blocked ? GameManager::kStorageBlockedLangID : GameManager::kSaveFailedLangID));
   };
   loop.suspend = [running](bool hidden) {
     running->GetWorld().BroadcastPause(hidden);
