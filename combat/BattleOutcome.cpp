@@ -69,7 +69,7 @@ void BattleOutcome::EndWithoutWaves() {
   resultShown = true;
   DLog::Error("关卡没有波次，无法进行：" + std::to_string(m_battle.levels));
   ContentFailures::Note("stage " + std::to_string(m_battle.levels) + " has no waves");
-  m_battle.StartRoutine(ReturnHomeLater());
+  m_battle.StartRoutine(ReturnHomeLater(kNoWavesLangID));
 }
 
 void BattleOutcome::EndOnUnplayableWave(const std::string& problem) {
@@ -79,11 +79,11 @@ void BattleOutcome::EndOnUnplayableWave(const std::string& problem) {
   resultShown = true;
   DLog::Error("stage " + std::to_string(m_battle.levels) + ": " + problem);
   ContentFailures::Note(problem);
-  m_battle.StartRoutine(ReturnHomeLater());
+  m_battle.StartRoutine(ReturnHomeLater(kBrokenWaveLangID));
 }
 
-engine::Routine BattleOutcome::ReturnHomeLater() {
-  const std::string text = LanguageManager::GetLanguage(kNoWavesLangID);
+engine::Routine BattleOutcome::ReturnHomeLater(std::int32_t textId) {
+  const std::string text = LanguageManager::GetLanguage(textId);
   if (m_battle.showToast)
     m_battle.showToast(text);
   else

@@ -16,6 +16,8 @@ class BattleOutcome {
  public:
   // The toast's text for a stage that has no waves.
   static constexpr std::int32_t kNoWavesLangID = 941;
+  // ... and for one with a wave that cannot be fought.
+  static constexpr std::int32_t kBrokenWaveLangID = 943;
   // How long that text shows before the way home (the toast's own time).
   static constexpr float kNoWavesToastSeconds = 1.f;
 
@@ -38,7 +40,7 @@ class BattleOutcome {
 
  private:
   void Settle(bool ifWin);
-  engine::Routine ReturnHomeLater();
+  engine::Routine ReturnHomeLater(std::int32_t textId);
 
   GameController& m_battle;
   bool m_reliveOfferPending = false;
