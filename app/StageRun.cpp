@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
 #include "app/AutoPlayer.h"
 #include "base/ConsoleReport.h"
@@ -23,6 +24,7 @@
 #include "presentation/ModelController.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
+#include "data/save/SaveFile.h"
 #include "base/DLog.h"
 #include "base/ExitCode.h"
 #include "base/GameHost.h"
@@ -126,8 +128,12 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     store.settings.isSaveData = !temporary;
     // What the save's load went through (a damaged save recovered, a value
     // fitted to the tables) is kept for standard error; a folder of the
-    // run's own has no save to recover.
-    if (!temporary)
+    // run's own, or a new one, has no save to recover.
+    const std::filesystem::path savePath = dataDir / PlayerDataClass::kFileName;
+    std::error_code noFile;
+    const bool firstStart = !std::filesystem::exists(std::filesystem::symlink_status(savePath, noFile)) &&
+                            !std::filesystem::exists(savePath.string() + std::string(SaveFile::kBackupSuffix), noFile);
+    if (!temporary && !firstStart)
       DLog::SetSink([&reports = result.reports](LogLevel level, const std::string& text) {
         if (IsReported(level)) reports.push_back(text);
       });

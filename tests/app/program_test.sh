@@ -302,10 +302,10 @@ SCRIPT
     [[ "$(cat "$work/outside.txt")" == outside ]] || { echo "written through the link"; exit 1; }
     # Replays play in their own mkdtemp folder and leave nothing behind.
     printf '{"riftguard":"input","version":1,"seed":3,"scene":"Start"}\n{"frame":20,"type":"end"}\n' >"$work/rec.jsonl"
-    before=$(ls -d "${TMPDIR:-/tmp}"/rg-replay-* 2>/dev/null | wc -l)
-    "$bin" --replay "$work/rec.jsonl" --assets "$assets" >"$work/out" 2>"$work/err" || { cat "$work/err"; exit 1; }
+    mkdir -p "$work/tmp"
+    TMPDIR="$work/tmp" "$bin" --replay "$work/rec.jsonl" --assets "$assets" >"$work/out" 2>"$work/err" || { cat "$work/err"; exit 1; }
     grep -q '"frames":20' "$work/out" || { cat "$work/out"; exit 1; }
-    [[ $(ls -d "${TMPDIR:-/tmp}"/rg-replay-* 2>/dev/null | wc -l) -le $before ]] || { echo "the replay folder stayed"; exit 1; }
+    [[ -z "$(ls -A "$work/tmp")" ]] || { echo "the replay left files behind:"; ls "$work/tmp"; exit 1; }
     ;;
   damaged-assets)
     # Broken data never pays: UnitData.txt missing, an unknown monster id, an empty MonsterPool or a
