@@ -141,8 +141,11 @@ StageRunResult PlayStage(const StageRunOptions& options) {
     DLog::SetSink([](LogLevel, const std::string&) {});
     if (!loaded) {
       result.loadProblem = store.LoadProblem();
-    } else if (result.refused = RefusalOf(options); !result.refused.empty()) {
-    } else if (result.unplayable = ContentProblem(options, animData.has_value()); result.unplayable.empty()) {
+    } else {
+      result.refused = RefusalOf(options);
+      if (result.refused.empty()) result.unplayable = ContentProblem(options, animData.has_value());
+    }
+    if (loaded && result.refused.empty() && result.unplayable.empty()) {
       result.trial = IsTrial(options);
       if (result.trial) store.settings.isSaveData = false;
       PrepareTrial(options);

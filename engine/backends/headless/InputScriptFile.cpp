@@ -112,7 +112,8 @@ bool ReadHeader(const Json& line, ScriptHeader& header, std::string& problem) {
 bool ReadEvent(const Json& line, ScriptFile& file, std::string& problem) {
   std::uint64_t frame = 0;
   std::string type;
-  if (!Number<std::uint64_t>(line, "frame", 1, kScriptLastFrame, frame, problem) || !Text(line, "type", type, problem))
+  if (!Number<std::uint64_t>(line, "frame", 1, kScriptLastFrame, frame, problem) ||
+      !Text(line, "type", type, problem))
     return false;
   InputScript& script = file.script;
   const auto position = [&](const char* x, const char* y, glm::vec2& out) {

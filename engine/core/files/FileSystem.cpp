@@ -77,7 +77,12 @@ const std::string& ProcessTag() {
 
 std::optional<fs::path> FileSystem::FreshTempFolder(std::string_view prefix) {
   std::error_code error;
-  std::string pattern = (fs::temp_directory_path(error) / (std::string(prefix) + "XXXXXX")).string();
+  const fs::path temp = fs::temp_directory_path(error);
+  if (error) {
+    LogError("Cannot make a temporary folder: no temp folder (" + error.message() + ")");
+    return std::nullopt;
+  }
+  std::string pattern = (temp / (std::string(prefix) + "XXXXXX")).string();
   if (::mkdtemp(pattern.data())) return pattern;
   LogError("Cannot make a temporary folder " + Quoted(pattern) + ": " + OsError(errno));
   return std::nullopt;
