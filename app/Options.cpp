@@ -1,11 +1,17 @@
 #include "app/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
 
+#include "app/DemoScene.h"
 #include "app/GameScenes.h"
 #include "base/LanguageType.h"
+#include "base/SceneNames.h"
+#include "engine/backends/headless/InputScriptFile.h"
+#include "ui/UIGallery.h"
+#include "views/battle_ui/ScreensGallery.h"
 
 namespace riftguard {
 namespace {
@@ -22,6 +28,21 @@ std::string SetRange(const std::string& text, const std::string& option, NumberR
   if (!range || range->Count() > 1000) return option + " needs a range like 1-14 (from 1, first not above last), not '" + text + "'";
   out = *range;
   return "";
+}
+
+// The scenes --scene may name.
+constexpr std::array<const char*, 6> kSceneNames = {kLoadingScene,  kStartScene,     kGameScene,
+                                                    kDemoSceneName, kUIGalleryScene, kScreensGalleryScene};
+
+bool IsSceneName(const std::string& name) {
+  return std::find(kSceneNames.begin(), kSceneNames.end(), name) != kSceneNames.end();
+}
+
+std::string SceneNameList() {
+  std::string list;
+  for (std::size_t i = 0; i < kSceneNames.size(); ++i)
+    list += std::string(i == 0 ? "" : i + 1 == kSceneNames.size() ? " or " : ", ") + kSceneNames[i];
+  return list;
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
@@ -64,7 +85,10 @@ const std::vector<OptionRow>& OptionTable() {
        .help = "quit through the normal quit path (saving) after N frames",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::int64_t n = 0;
-         if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames, not '" + v + "'";
+         // More than a day of frames is a typo, not a run.
+         if (!ParseNumber(v, n) || n < 0 || n > static_cast<std::int64_t>(engine::kScriptLastFrame))
+           return "--frames needs a whole number of frames up to " + std::to_string(engine::kScriptLastFrame) +
+                  ", not '" + v + "'";
          o.frames = n;
          return "";
        }},
@@ -80,7 +104,11 @@ const std::vector<OptionRow>& OptionTable() {
       {.name = "--assets",
        .valueName = "DIR",
        .help = "the game's asset folder (default: ./assets)",
-       .read = [](const std::string& v, Options& o) { o.assetsDir = v; return std::string(); },
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--assets needs a folder, not an empty name";
+         o.assetsDir = v;
+         return "";
+       },
        .passedToBattles = true},
       {.name = "--seed",
        .valueName = "N",
@@ -94,7 +122,11 @@ const std::vector<OptionRow>& OptionTable() {
       {.name = "--scene",
        .valueName = "NAME",
        .help = "start in this scene instead of the first one",
-       .read = [](const std::string& v, Options& o) { o.scene = v; return std::string(); }},
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (!IsSceneName(v)) return "--scene must be " + SceneNameList() + ", not '" + v + "'";
+         o.scene = v;
+         return "";
+       }},
       {.name = "--lang",
        .valueName = "cn|en|tc|jp",
        .help = "display language",
@@ -115,7 +147,11 @@ const std::vector<OptionRow>& OptionTable() {
       {.name = "--view",
        .valueName = "NAME",
        .help = StartViewHelp(),
-       .read = [](const std::string& v, Options& o) { o.view = v; return std::string(); }},
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (!IsStartView(v)) return "unknown view '" + v + "' (see --help)";
+         o.view = v;
+         return "";
+       }},
       {.name = "--guide",
        .valueName = "G[_S]",
        .help = "start the tutorial at guide G, step S (default 1), e.g. 3_4; the save\n"
@@ -203,10 +239,12 @@ const std::vector<OptionRow>& OptionTable() {
        .passedToBattles = true},
       {.name = "--equip",
        .valueName = "IDS",
-       .help = "... with these equipped skills, e.g. 1058;1064;1007",
+       .help = "... with these equipped skills, e.g. 1058;1064;1007 (0: none)",
        .read = [](const std::string& v, Options& o) -> std::string {
          std::vector<std::int32_t> ids;
-         if (!ParseSkillList(v, ids)) return "--equip needs skill ids separated by ';', not '" + v + "'";
+         // ';' as in the save; 0 leaves every slot empty.
+         if (v != "0" && (v.empty() || v.find(',') != std::string::npos || !ParseSkillList(v, ids)))
+           return "--equip needs skill ids separated by ';' (or 0 for none), not '" + v + "'";
          o.loadout.equip = ids;
          return "";
        },
@@ -297,7 +335,11 @@ const std::vector<OptionRow>& OptionTable() {
       {.name = "--results",
        .valueName = "FILE",
        .help = "... where every battle's result line goes, as JSON (default balance.json)",
-       .read = [](const std::string& v, Options& o) { o.balanceRun.resultsPath = v; return std::string(); }},
+       .read = [](const std::string& v, Options& o) -> std::string {
+         if (v.empty()) return "--results needs a file";
+         o.balanceRun.resultsPath = v;
+         return "";
+       }},
       {.name = "--help", .help = "show this text", .flag = &Options::help, .alias = "-h"},
   };
   return table;
@@ -356,6 +398,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       result.error = "--replay starts the game as it was recorded; drop --auto, --stage, --hero-level and --scene";
     else if (given.autoPlay && given.headless && !given.inputFile.empty())
       result.error = "--input drives the game's own scenes; the headless automatic player takes no input";
+    else if (given.autoPlay && given.headless &&
+             (!given.scene.empty() || !given.view.empty() || given.guideStart || given.galleryPage ||
+              !given.screenshot.empty()))
+      result.error = "the headless automatic player fights one battle and shows no screen; "
+                     "drop --scene, --view, --guide, --page and --screenshot";
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];

@@ -1,15 +1,20 @@
 #include "app/ShellLifecycle.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/GameHost.h"
 #include "base/GameManager.h"
 #include "base/GoldMath.h"
 #include "base/SceneLoader.h"
 #include "base/Util.h"
 #include "data/save/DateText.h"
+#include "data/save/DefaultPlayerData.h"
 #include "data/save/LocalDBCtrl.h"
 #include "data/save/PlayerDataClass.h"
 #include "meta/CollegeDraw.h"
 #include "data/save/S.h"
+#include "data/save/SaveFile.h"
 #include "data/tables/TableDataClassCode.h"
 #include "engine/core/input/Input.h"
 #include "engine/core/object/World.h"
@@ -53,11 +58,22 @@ void ShellLifecycle::OnCreate() {
   const GameManager& shell = Shell();
   TableDataClassCode::InitTablesData();
   PlayerDataClass::Singleton().settings = {shell.isSaveData, shell.isClearData};
-  if (GameHost::Files().Exists(GameHost::Files().DataPath(kSaveFileName)))
+  if (HasSaveOrBackup())
     OpenStore();
   else
     StartRoutine(CreatePersistentDataData(kSaveFileName));
   DLog::SetCurrentLevel(shell.logLevel);
+}
+
+bool ShellLifecycle::HasSaveOrBackup() {
+  engine::FileSystem& files = GameHost::Files();
+  const std::filesystem::path save = files.DataPath(kSaveFileName);
+  std::filesystem::path backup = save;
+  backup += SaveFile::kBackupSuffix;
+  std::error_code error;
+  // A backup alone, or a link to a save that is gone, is not a first start:
+  // the store recovers the progress from the backup.
+  return files.Exists(save) || files.Exists(backup) || std::filesystem::is_symlink(save, error);
 }
 
 void ShellLifecycle::OnDestroy() {
@@ -132,10 +148,13 @@ engine::Routine ShellLifecycle::CreatePersistentDataData(std::string fileName) {
   co_await engine::NextFrame{};
   engine::FileSystem& files = GameHost::Files();
   const auto source = files.AssetPath(fileName);
-  const std::optional<std::string> bytes = source ? files.ReadAll(*source) : std::nullopt;
+  std::optional<std::string> bytes = source ? files.ReadAll(*source) : std::nullopt;
   if (!bytes) {
-    DLog::Error("cannot read the default save " + (source ? source->string() : fileName));
-    co_return;
+    // Without it the game still starts, and keeps what is played.
+    DLog::L("cannot read the packaged save " + (source ? source->string() : fileName) +
+                "; starting from the built-in default document",
+            LogLevel::warning);
+    bytes = std::string(kDefaultPlayerDataText);
   }
   const auto target = files.DataPath(fileName);
   if (!files.Exists(target) && !files.WriteAtomic(target, *bytes)) co_return;

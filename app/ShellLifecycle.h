@@ -38,6 +38,8 @@ class ShellLifecycle : public engine::Component {
  private:
   GameManager& Shell() const;
   void OpenStore();
+  // A save or its backup is there (so the store recovers from it), or a link to one.
+  static bool HasSaveOrBackup();
   void RunFirstFrameSteps();
   void Save();
   engine::Routine CreateGlobalViews();

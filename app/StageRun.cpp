@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
 #include "app/AutoPlayer.h"
+#include "base/ConsoleReport.h"
+#include "combat/StageContent.h"
 #include "combat/BattleHash.h"
 #include "combat/BattleScene.h"
 #include "combat/GameController.h"
@@ -21,6 +24,7 @@
 #include "presentation/ModelController.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
+#include "data/save/SaveFile.h"
 #include "base/DLog.h"
 #include "base/ExitCode.h"
 #include "base/GameHost.h"
@@ -62,6 +66,20 @@ void PrepareTrial(const StageRunOptions& options) {
     PlayerDataClass::SetValueByKey(S::chapter, options.stage);
 }
 
+// Why the battle cannot be fought, or "": a table or the animation data
+// that did not load, or a wave that cannot be fought. (The battle's views
+// are not built here, so their templates are not looked for.)
+std::string ContentProblem(const StageRunOptions& options, bool animDataLoaded) {
+  std::string missing;
+  for (const std::string_view name : TableDataClassCode::tableName)
+    if (!TableDataClassCode::AllTablesData().contains(std::string(name)))
+      missing += (missing.empty() ? "Tables/" : ", Tables/") + std::string(name);
+  if (!animDataLoaded) missing += missing.empty() ? "Data/ANIMDATA" : ", Data/ANIMDATA";
+  if (!missing.empty())
+    return "cannot be played: the content under '" + options.assetsDir + "' is incomplete (" + missing + ")";
+  return UnplayableWaveOf(options.stage);
+}
+
 }  // namespace
 
 void SetCurrentHeroLevel(std::int32_t level) {
@@ -76,10 +94,19 @@ void SetCurrentHeroLevel(std::int32_t level) {
 StageRunResult PlayStage(const StageRunOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   const bool temporary = options.dataDir.empty();
-  const std::filesystem::path dataDir = temporary ? engine::FileSystem::FreshTempFolder("rg-stage-run-") : std::filesystem::path(options.dataDir);
-  if (temporary) std::filesystem::remove_all(dataDir);
+  // A temporary folder is used as mkdtemp made it, never made again by name.
+  const std::optional<std::filesystem::path> folder =
+      temporary ? engine::FileSystem::FreshTempFolder("rg-stage-run-") : std::filesystem::path(options.dataDir);
+  StageRunResult result;
+  result.stage = options.stage;
+  if (!folder) {
+    result.unplayable = "no temporary folder could be made for the battle";
+    return result;
+  }
+  const std::filesystem::path dataDir = *folder;
 
-  // The result line is the run's only output.
+  // The result line is the run's only output (the battle's views, and the
+  // templates they would load, are not built here).
   DLog::SetSink([](LogLevel, const std::string&) {});
   engine::SetLogSink([](engine::LogSeverity, std::string_view) {});
 
@@ -89,25 +116,41 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   config.dataDirectory = dataDir.string();
   config.assetRoot = options.assetsDir;
   config.draw = false;
-  StageRunResult result;
-  result.stage = options.stage;
   {
     auto app = std::make_unique<engine::Application>(platform, config);
     GameHost::Attach(app.get());
     Util::SetSeed(options.seed);
     TableDataClassCode::InitTablesData();
-    if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
+    const auto animData = AnimDataClass::Load();
+    if (animData) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*animData));
     RegisterBattleTemplates(app->Resources());
     PlayerDataClass& store = PlayerDataClass::Singleton();
     store.settings.isSaveData = !temporary;
-    if (!store.InitData()) {
+    // What the save's load went through (a damaged save recovered, a value
+    // fitted to the tables) is kept for standard error; a folder of the
+    // run's own, or a new one, has no save to recover.
+    const std::filesystem::path savePath = dataDir / PlayerDataClass::kFileName;
+    std::error_code noFile;
+    const bool firstStart = !std::filesystem::exists(std::filesystem::symlink_status(savePath, noFile)) &&
+                            !std::filesystem::exists(savePath.string() + std::string(SaveFile::kBackupSuffix), noFile);
+    if (!temporary && !firstStart)
+      DLog::SetSink([&reports = result.reports](LogLevel level, const std::string& text) {
+        if (IsReported(level)) reports.push_back(text);
+      });
+    const bool loaded = store.InitData();
+    DLog::SetSink([](LogLevel, const std::string&) {});
+    if (!loaded) {
       result.loadProblem = store.LoadProblem();
-    } else if (result.refused = RefusalOf(options); result.refused.empty()) {
+    } else {
+      result.refused = RefusalOf(options);
+      if (result.refused.empty()) result.unplayable = ContentProblem(options, animData.has_value());
+    }
+    if (loaded && result.refused.empty() && result.unplayable.empty()) {
       result.trial = IsTrial(options);
       if (result.trial) store.settings.isSaveData = false;
       PrepareTrial(options);
     }
-    if (!result.loadProblem.empty() || !result.refused.empty()) {
+    if (!result.loadProblem.empty() || !result.refused.empty() || !result.unplayable.empty()) {
       app.reset();
       GameHost::Attach(nullptr);
       DLog::SetSink(nullptr);
@@ -190,6 +233,12 @@ std::string ResultLine(const StageRunResult& r) {
 
 int RunStageHeadless(const StageRunOptions& options) {
   const StageRunResult result = PlayStage(options);
+  // A run that fails says why in its one line; one that plays tells the
+  // trouble it went through first.
+  const bool played = result.loadProblem.empty() && result.refused.empty() && result.unplayable.empty() &&
+                      result.maxWave > 0 && !result.saveFailed;
+  if (played)
+    for (const std::string& report : result.reports) ReportOnStderr(report);
   if (!result.loadProblem.empty()) {
     std::fprintf(stderr, "riftguard: %s\n", result.loadProblem.c_str());
     return kExitSaveUnreadable;
@@ -197,6 +246,10 @@ int RunStageHeadless(const StageRunOptions& options) {
   if (!result.refused.empty()) {
     std::fprintf(stderr, "riftguard: %s\n", result.refused.c_str());
     return kExitBadUsage;
+  }
+  if (!result.unplayable.empty()) {
+    std::fprintf(stderr, "riftguard: stage %d: %s\n", options.stage, result.unplayable.c_str());
+    return kExitFailed;
   }
   if (result.maxWave == 0) {
     std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "combat/BattleStats.h"
 #include "combat/TrialLoadout.h"
@@ -50,6 +51,8 @@ struct StageRunResult {
   bool saveFailed = false;   // the disk refused the save after the battle
   std::string refused;       // not played: the stage or level does not exist
   std::string loadProblem;   // not played: the save exists but cannot be read
+  std::string unplayable;    // not played: a wave cannot be fought, or no folder of its own
+  std::vector<std::string> reports;  // the game's errors and warnings in the run
 };
 
 // Puts the save's current hero at `level` (runs that try a level).

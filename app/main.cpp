@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FloorHooks.h"
+#include "app/OptionContent.h"
 #include "app/Options.h"
 #include "app/modes/GameRun.h"
 #include "app/modes/Modes.h"
@@ -22,6 +23,9 @@
 #include "engine/backends/sdl/BrowserLoop.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
+#include "base/GameManager.h"
+#include "services/localization/LanguageManager.h"
+#include "views/screens/TipsView.h"
 #endif
 
 // The windowed game lives here: this file alone is built with the window
@@ -93,6 +97,13 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(const Options& options) {
     delete runningPlatform;
     delete heldLock;
   };
+  loop.storageFailed = [](bool blocked) {
+    // As on the desktop when a save fails; blocked storage never keeps anything.
+    engine::LogError(blocked ? "the browser blocks storage: progress will not be kept"
+                             : "the progress could not be kept in the browser's storage");
+    TipsView::ShowTipsView(
+        LanguageManager::GetLanguage(blocked ? GameManager::kStorageBlockedLangID : GameManager::kSaveFailedLangID));
+  };
   loop.suspend = [running](bool hidden) {
     running->GetWorld().BroadcastPause(hidden);
     if (hidden && !running->Preferences().Save()) engine::LogError("the preferences could not be saved");
@@ -152,7 +163,12 @@ int main(int argc, char** argv) {
   const Options& options = parsed.options;
   if (options.help) return RunHelp();
   if (options.validate) return RunValidate(options);
-  if (options.balance) return RunBalanceMatrix(options, argv[0]);
+  if (options.balance) return RunBalanceMatrix(options, argv[0]);  // every battle checks its own
+  // Every mode below refuses what the content cannot serve, alike.
+  if (const OptionRefusal refusal = CheckOptionsAgainstContent(options); refusal.code != 0) {
+    std::fprintf(stderr, "riftguard: %s\n", refusal.error.c_str());
+    return refusal.code;
+  }
   if (!options.replayFile.empty()) return RunReplay(options);
   if (options.autoPlay && options.headless) return RunHeadlessBattle(options);
   if (!options.inputFile.empty()) return RunInputScript(options);

@@ -1,5 +1,7 @@
 #include "base/DLog.h"
 
+#include "base/ConsoleReport.h"
+
 #include <atomic>
 #include <cstdio>
 #include <unistd.h>
@@ -43,6 +45,7 @@ void WriteConsole(LogLevel level, const std::string& text) {
   const std::string line = DLog::ForConsole(text, level, terminal);
   std::fprintf(stdout, "%s\n", line.c_str());
   std::fflush(stdout);
+  if (IsReported(level)) ReportOnStderr(text);
 }
 
 }  // namespace

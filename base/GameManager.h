@@ -41,6 +41,8 @@ class GameManager : public engine::Component {
   void SetStoreReady() { m_storeReady = true; }
   // The toast's text when the save could not be written.
   static constexpr std::int32_t kSaveFailedLangID = 940;
+  // The page's toast where the browser keeps no files at all.
+  static constexpr std::int32_t kStorageBlockedLangID = 942;
 
   // The global pop-ups, made once the first scene past loading is reached.
   engine::Handle<engine::GameObject> adView;

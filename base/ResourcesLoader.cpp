@@ -6,6 +6,7 @@
 
 #include "engine/core/resources/ResourceStore.h"
 #include "engine/core/time/Routine.h"
+#include "base/ContentFailures.h"
 #include "base/DLog.h"
 #include "base/GameHost.h"
 
@@ -78,10 +79,14 @@ engine::Routine LoadLater(std::string path, engine::ResourceKind kind, ResLoader
 LoadedAsset ResourcesLoader::LoadRes(std::string_view path, engine::ResourceKind kind) {
   try {
     LoadedAsset asset = LoadFromStore(GameHost::Resources(), path, kind);
-    if (std::holds_alternative<std::monostate>(asset)) DLog::Error("资源加载内容出错：" + std::string(path));
+    if (std::holds_alternative<std::monostate>(asset)) {
+      DLog::Error("资源加载内容出错：" + std::string(path));
+      ContentFailures::Note(std::string(path));
+    }
     return asset;
   } catch (const std::exception& e) {
     DLog::Error(std::string(e.what()) + " 加载内容出错：" + std::string(path));
+    ContentFailures::Note(std::string(path));
     return {};
   }
 }

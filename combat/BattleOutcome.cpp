@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/ContentFailures.h"
 #include "base/SceneNames.h"
 #include "base/DLog.h"
 #include "base/SceneLoader.h"
@@ -67,11 +68,22 @@ void BattleOutcome::EndWithoutWaves() {
   isVictory = false;
   resultShown = true;
   DLog::Error("关卡没有波次，无法进行：" + std::to_string(m_battle.levels));
-  m_battle.StartRoutine(ReturnHomeLater());
+  ContentFailures::Note("stage " + std::to_string(m_battle.levels) + " has no waves");
+  m_battle.StartRoutine(ReturnHomeLater(kNoWavesLangID));
 }
 
-engine::Routine BattleOutcome::ReturnHomeLater() {
-  const std::string text = LanguageManager::GetLanguage(kNoWavesLangID);
+void BattleOutcome::EndOnUnplayableWave(const std::string& problem) {
+  // Its monsters never come, so "clearing" it would pay a victory for nothing.
+  isGameOver = true;
+  isVictory = false;
+  resultShown = true;
+  DLog::Error("stage " + std::to_string(m_battle.levels) + ": " + problem);
+  ContentFailures::Note(problem);
+  m_battle.StartRoutine(ReturnHomeLater(kBrokenWaveLangID));
+}
+
+engine::Routine BattleOutcome::ReturnHomeLater(std::int32_t textId) {
+  const std::string text = LanguageManager::GetLanguage(textId);
   if (m_battle.showToast)
     m_battle.showToast(text);
   else

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "combat/BattleRewards.h"
 #include "engine/core/time/Routine.h"
@@ -15,6 +16,8 @@ class BattleOutcome {
  public:
   // The toast's text for a stage that has no waves.
   static constexpr std::int32_t kNoWavesLangID = 941;
+  // ... and for one with a wave that cannot be fought.
+  static constexpr std::int32_t kBrokenWaveLangID = 943;
   // How long that text shows before the way home (the toast's own time).
   static constexpr float kNoWavesToastSeconds = 1.f;
 
@@ -31,11 +34,13 @@ class BattleOutcome {
   void StartGameOverMode(bool ifWin, bool ifGiveUp);
   // A stage the wave table has nothing for ends at once as an error.
   void EndWithoutWaves();
+  // So does one with a wave that cannot be fought (`problem` says which, in English).
+  void EndOnUnplayableWave(const std::string& problem);
   bool IsReliveOfferPending() const { return m_reliveOfferPending; }
 
  private:
   void Settle(bool ifWin);
-  engine::Routine ReturnHomeLater();
+  engine::Routine ReturnHomeLater(std::int32_t textId);
 
   GameController& m_battle;
   bool m_reliveOfferPending = false;

@@ -8,6 +8,7 @@
 #include "presentation/TransformLook.h"
 #include "base/GameHost.h"
 #include "combat/SkillButtonLayout.h"
+#include "combat/StageContent.h"
 #include "engine/core/object/World.h"
 #include "services/localization/LanguageManager.h"
 #include "presentation/ModelController.h"
@@ -57,6 +58,10 @@ void GameController::OnStart() {
   InitCompleted.Invoke();
   if (maxWave == 0) {
     m_outcome.EndWithoutWaves();
+    return;
+  }
+  if (const std::string problem = UnplayableWaveOf(levels); !problem.empty()) {
+    m_outcome.EndOnUnplayableWave(problem);
     return;
   }
   const engine::Handle<GameController> self(this);

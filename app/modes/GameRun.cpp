@@ -13,6 +13,7 @@
 #include "app/modes/DataFolder.h"
 #include "app/modes/DelayedActions.h"
 #include "app/modes/ScriptFiles.h"
+#include "base/ContentFailures.h"
 #include "base/DLog.h"
 #include "base/ExitCode.h"
 #include "base/GameHost.h"
@@ -132,6 +133,7 @@ int StartGame(GameRun& run, GameWindow* window) {
   SetStartView(options.view);
 
   InstallQuitSignals();
+  ContentFailures::Clear();
   engine::ApplicationConfig config;
   config.dataDirectory = run.dataFolder.string();
   config.assetRoot = options.AssetFolder();
@@ -173,7 +175,11 @@ int StartGame(GameRun& run, GameWindow* window) {
 int FinishGame(GameRun& run, GameWindow* window) {
   const Options& options = run.options;
   engine::Application& app = *run.app;
-  const int code = SaveOutcome(app.Run(options.frames));
+  int code = SaveOutcome(app.Run(options.frames));
+  // Content that would not load, or a battle that could not be fought, was
+  // logged (and told on standard error) as it happened; the run did not do
+  // what it was asked.
+  if (code == kExitOk && !ContentFailures::All().empty()) code = kExitFailed;
   if (run.recording.is_open()) {
     run.recording << engine::ScriptEndLine(static_cast<std::uint64_t>(run.watched->frames)) << '\n';
     run.recording.close();

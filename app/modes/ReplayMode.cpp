@@ -1,7 +1,8 @@
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include "app/OptionContent.h"
 #include "app/modes/GameRun.h"
 #include "app/modes/Modes.h"
 #include "app/modes/ScriptFiles.h"
@@ -26,11 +27,20 @@ int RunReplay(Options options) {
   options.scene = header.scene;
   options.stage = header.stage;
   options.autoPlay = header.autoPlay;
+  // The recording's own stage is checked like --stage.
+  if (const OptionRefusal refusal = CheckOptionsAgainstContent(options); refusal.code != 0) {
+    std::fprintf(stderr, "riftguard: %s, %s\n", options.replayFile.c_str(), refusal.error.c_str());
+    return refusal.code;
+  }
   GameRun run;
-  run.replayFolder = engine::FileSystem::FreshTempFolder("rg-replay-");
-  std::filesystem::remove_all(run.replayFolder);
-  std::filesystem::create_directories(run.replayFolder);
-  if (!header.save.empty()) std::ofstream(run.replayFolder / "PLAYER_DATA.txt", std::ios::binary) << header.save;
+  const std::optional<std::filesystem::path> folder = engine::FileSystem::FreshTempFolder("rg-replay-");
+  if (!folder) return kExitFailed;
+  run.replayFolder = *folder;
+  // Into the folder as mkdtemp made it; the write follows no link.
+  if (!header.save.empty() && !engine::FileSystem().WriteAtomic(run.replayFolder / "PLAYER_DATA.txt", header.save)) {
+    std::filesystem::remove_all(run.replayFolder);
+    return kExitFailed;
+  }
   options.dataDir = run.replayFolder.string();
   run.options = std::move(options);
   return PlayHeadless(run, std::move(script));

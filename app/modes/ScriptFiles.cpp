@@ -1,21 +1,24 @@
 #include "app/modes/ScriptFiles.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+
+#include "engine/core/files/FileSystem.h"
 
 namespace riftguard {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* problem) {
+  // The engine's reader: no stream that throws on a folder, nor a wait on a FIFO.
+  int error = 0;
+  std::optional<std::string> bytes = engine::FileSystem().ReadAll(path, &error);
+  if (!bytes && problem) *problem = engine::FileSystem::DescribeReadError(error);
+  return bytes;
 }
 
 std::optional<engine::ScriptFile> LoadScript(const std::string& path) {
-  const std::optional<std::string> text = ReadWholeFile(path);
+  std::string why;
+  const std::optional<std::string> text = ReadWholeFile(path, &why);
   if (!text) {
-    std::fprintf(stderr, "riftguard: cannot read the input file '%s'\n", path.c_str());
+    std::fprintf(stderr, "riftguard: cannot read the input file '%s' (%s)\n", path.c_str(), why.c_str());
     return std::nullopt;
   }
   std::string problem;

@@ -8,7 +8,8 @@
 
 namespace riftguard {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The file's bytes, or nullopt (and in `problem`, when given, why not).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* problem = nullptr);
 
 // The script of --input or --replay; nullopt after printing why not.
 std::optional<engine::ScriptFile> LoadScript(const std::string& path);

@@ -7,9 +7,11 @@
 #include "data/save/DateText.h"
 #include "data/save/DefaultPlayerData.h"
 #include "data/save/PlayerDataJson.h"
+#include "data/save/SaveFitsTables.h"
 #include "data/save/S.h"
 #include "base/DLog.h"
 #include "base/GameHost.h"
+#include "engine/core/files/PreferenceStore.h"
 
 namespace riftguard {
 namespace {
@@ -80,6 +82,7 @@ bool PlayerDataClass::InitData() {
   // any temp file beside the save is what a killed write left.
   files.RemoveLeftoverTemps(m_file->Path());
   files.RemoveLeftoverTemps(m_file->BackupPath());
+  files.RemoveLeftoverTemps(files.DataPath(engine::PreferenceStore::kFileName));
   if (settings.isClearData) {
     m_file->AdoptCurrent(files);  // so the progress it replaces stays as the backup
     m_file->Write(files, std::string(kDefaultPlayerDataText));
@@ -93,6 +96,9 @@ bool PlayerDataClass::InitData() {
     return false;
   }
   playerData = std::move(*opened);
+  // A value the tables cannot serve (a hand-edited level, a hero id from
+  // elsewhere) is played as the nearest one that they can.
+  for (const std::string& warning : FitSaveToTables(playerData)) DLog::L(warning, LogLevel::warning);
   return true;
 }
 

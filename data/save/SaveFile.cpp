@@ -43,7 +43,8 @@ std::optional<PlayerData> ReadSave(engine::FileSystem& files, const fs::path& pa
   std::optional<std::string> bytes = files.ReadAll(path, &error);
   if (unreadable) *unreadable = !bytes && error != ENOENT;
   if (!bytes) {
-    problem = error != ENOENT ? "it cannot be read (" + std::system_category().message(error) + ")" : "it is missing";
+    problem = error != ENOENT ? "it cannot be read (" + engine::FileSystem::DescribeReadError(error) + ")"
+                              : "it is missing";
     return std::nullopt;
   }
   std::optional<PlayerData> data = ParseSaveText(*bytes, problem);
@@ -72,8 +73,9 @@ std::optional<PlayerData> SaveFile::Open(engine::FileSystem& files, const engine
   if (unreadable) {
     // Not corrupt, only out of reach: the backup is older, so going on from
     // it would overwrite the newest progress at the next save.
-    unreadableProblem = "The save " + Quoted(m_path) + " " + problem + "; nothing was changed";
-    DLog::Error(unreadableProblem);
+    // The caller reports it, once: the start stops on it.
+    // "The save '…' cannot be read (…)": the problem's "it" is the save.
+    unreadableProblem = "The save " + Quoted(m_path) + problem.substr(2) + "; nothing was changed";
     return std::nullopt;
   }
   std::string report = "The save " + Quoted(m_path) + " is unusable, " + problem;

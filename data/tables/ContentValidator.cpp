@@ -16,6 +16,7 @@
 #include "data/tables/AnimDataClass.h"
 #include "data/tables/IconMap.h"
 #include "data/tables/TableDataClassCode.h"
+#include "engine/core/files/PreferenceFormat.h"
 
 namespace riftguard {
 namespace {
@@ -233,6 +234,8 @@ class Checker {
       ++lines;
       SplitCells(line, cells);
       const std::string where = "line " + std::to_string(lineNumber);
+      // The texts are shown and saved as UTF-8; other bytes would show as garbage.
+      if (!engine::IsStorableText(line)) Fail(name, where, "", "is not valid UTF-8");
       if (cells.size() != columns)
         Fail(name, where, "", "has " + std::to_string(cells.size()) + " cells, expected " + std::to_string(columns));
       for (std::size_t i = 0; i < columns && i < cells.size(); ++i) {

@@ -1,7 +1,5 @@
 #include "services/analytics/UserEvents.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time/Clock.h"
@@ -31,9 +29,7 @@ void Write(std::string_view call, std::string_view properties) {
     line["raw"] = properties;
   }
   const auto path = GameHost::Files().DataPath(UserEvents::kFileName);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  out << line.dump() << '\n';
-  if (!out) DLog::Error("could not write " + path.string());
+  if (!GameHost::Files().Append(path, line.dump() + '\n')) DLog::Error("could not write " + path.string());
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ TEST(OptionsTest, ParsesEveryOption) {
 }
 
 TEST(OptionsTest, ATrialLoadoutNamesItsSkills) {
-  const auto r = ParseOptions({"--big-move", "7", "--passive", "0", "--equip", "1058;1064,1007"});
+  const auto r = ParseOptions({"--big-move", "7", "--passive", "0", "--equip", "1058;1064;1007"});
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.options.loadout.bigMove, 7);
   EXPECT_EQ(r.options.loadout.passive, 0);
   EXPECT_EQ(r.options.loadout.equip, (std::vector<std::int32_t>{1058, 1064, 1007}));
-  EXPECT_EQ(ParseOptions({"--equip", ""}).options.loadout.equip, std::vector<std::int32_t>{}) << "nothing equipped";
+  EXPECT_EQ(ParseOptions({"--equip", "0"}).options.loadout.equip, std::vector<std::int32_t>{}) << "nothing equipped";
 }
 
 TEST(OptionsTest, ABalanceRunTakesItsMatrixAndPassesTheLoadoutOn) {
@@ -66,6 +66,12 @@ TEST(OptionsTest, BadOptionsGiveOneLineErrors) {
       {"--stages", "3-1"}, {"--stages", "0-4"}, {"--levels", "1-"}, {"--seeds", "a-b"},
       {"--jobs", "0"}, {"--levels", "1-5000"},
       {"--guide", "0"}, {"--guide", "3_"}, {"--guide", "3_0"}, {"--guide", "_2"}, {"--guide", "a_b"},
+      // Taken with exit 0 before: "," where the message asks for ";", empty names, unknown scenes and
+      // views, a run of 19 days, and screen options the headless automatic player never shows.
+      {"--equip", "1058,1064"}, {"--equip", ""}, {"--assets", ""}, {"--scene", ""}, {"--scene", "Nope"},
+      {"--view", ""}, {"--view", "Nope"}, {"--results", ""}, {"--frames", "100000000"},
+      {"--headless", "--auto", "--view", "HeroUI"}, {"--headless", "--auto", "--scene", "Start"},
+      {"--headless", "--auto", "--screenshot", "a.png"}, {"--headless", "--auto", "--guide", "2"},
   };
   for (const auto& args : bad) {
     const auto r = ParseOptions(args);

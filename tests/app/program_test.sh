@@ -50,8 +50,10 @@ case "$case" in
     [[ $rc -eq 0 ]]
     ;;
   auto-no-content)
-    # A stage run that finds no tables must not report a victory.
-    "$bin" --headless --auto --stage 1 --assets "$work/nowhere" >"$work/out" 2>"$work/err"
+    # A stage run that finds no tables must not report a victory (an asset
+    # folder that is not there at all is a bad option: see option-matrix).
+    mkdir -p "$work/empty-assets"
+    "$bin" --headless --auto --stage 1 --assets "$work/empty-assets" >"$work/out" 2>"$work/err"
     rc=$?
     [[ $rc -eq 1 ]] || { echo "expected exit code 1, got $rc"; cat "$work/out"; exit 1; }
     ! grep -q victory "$work/out"
@@ -228,6 +230,200 @@ SCRIPT
     [[ $rc -eq 1 ]] || { echo "expected exit code 1, got $rc"; exit 1; }
     grep -q '^| seed 1 | ? |$' "$work/out" || { cat "$work/out"; exit 1; }
     [[ $(grep -c '"error":' "$work/r.json") -eq 2 ]] || { cat "$work/r.json"; exit 1; }
+    ;;
+  unreadable-input)
+    # `mkdir d; riftguard --headless --input d` ended in an uncaught std::__ios_failure (exit 134);
+    # so did --replay d and --replay /proc/self/mem. Each is one line and exit 2.
+    mkdir -p "$work/d"
+    mkfifo "$work/fifo"
+    for args in "--headless --input $work/d" "--replay $work/d" "--replay /proc/self/mem" "--headless --input $work/fifo"; do
+      timeout 20 "$bin" $args --assets "$assets" >"$work/out" 2>"$work/err"
+      rc=$?
+      [[ $rc -eq 2 ]] || { echo "$args: expected exit code 2, got $rc"; cat "$work/err"; exit 1; }
+      [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "$args: expected a one-line error:"; cat "$work/err"; exit 1; }
+      grep -q "cannot read the input file" "$work/err" || { cat "$work/err"; exit 1; }
+    done
+    ;;
+  backup-recovery)
+    # A data folder holding only a good PLAYER_DATA.txt.bak (gold 999, chapter 4): a --frames run wrote
+    # the packaged default over both (gold 0, chapter 1); a dangling symlink as the save did the same.
+    # Every start path goes on from the backup, and says so on stderr.
+    good() { sed -e 's/"gold":[ ]*[0-9]*/"gold":999/' -e 's/"chapter":[ ]*[0-9]*/"chapter":4/' "$assets/PLAYER_DATA.txt"; }
+    holds_progress() { grep -Eq '"gold": ?999' "$1" && grep -Eq '"chapter": ?4' "$1"; }
+    for start in "--frames 300" "--frames 60 --scene Start" "--auto --stage 1 --hero-level 20"; do
+      for save in none dangling; do
+        rm -rf "$work/data" && mkdir -p "$work/data"
+        good >"$work/data/PLAYER_DATA.txt.bak"
+        [[ $save == dangling ]] && ln -s "$work/gone.txt" "$work/data/PLAYER_DATA.txt"
+        "$bin" --headless $start --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err" ||
+          { echo "$start, $save save: exit $?"; cat "$work/err"; exit 1; }
+        case "$start" in
+          --auto*) grep -q '"gold":\|"result":"victory"' "$work/out" || { cat "$work/out"; exit 1; } ;;
+          *) holds_progress "$work/data/PLAYER_DATA.txt" || { echo "$start, $save save: progress lost"; cat "$work/data/PLAYER_DATA.txt"; exit 1; } ;;
+        esac
+        grep -Eq '"chapter": ?[45]' "$work/data/PLAYER_DATA.txt" || { echo "$start, $save save: chapter lost"; exit 1; }
+        grep -q "backup" "$work/err" || { echo "$start, $save save: the recovery was not told on stderr"; cat "$work/err"; exit 1; }
+        [[ ! -e "$work/gone.txt" ]] || { echo "the save was written through the dangling link"; exit 1; }
+      done
+    done
+    ;;
+  fifo-save)
+    # A FIFO in place of the save hung the start for ever: it is refused (exit 5, one line) and never read.
+    for args in "--frames 30" "--auto --stage 1" "--frames 30 --scene Start"; do
+      rm -rf "$work/data" && mkdir -p "$work/data"
+      mkfifo "$work/data/PLAYER_DATA.txt"
+      timeout 30 "$bin" --headless $args --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err"
+      rc=$?
+      [[ $rc -eq 5 ]] || { echo "$args: expected exit code 5, got $rc"; cat "$work/err"; exit 1; }
+      [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "$args: expected a one-line error:"; cat "$work/err"; exit 1; }
+      grep -q "is not a regular file" "$work/err" || { cat "$work/err"; exit 1; }
+      [[ -p "$work/data/PLAYER_DATA.txt" ]] || { echo "$args: the FIFO was replaced"; exit 1; }
+      ! ls "$work/data" | grep -q corrupt || { echo "$args: something was set aside"; exit 1; }
+    done
+    # A folder as the save says so in plain words (it read "The save '…' it cannot be read").
+    rm -rf "$work/data" && mkdir -p "$work/data/PLAYER_DATA.txt"
+    "$bin" --headless --frames 10 --data-dir "$work/data" --assets "$assets" >/dev/null 2>"$work/err"
+    grep -q "^riftguard: The save '.*' cannot be read (Is a directory); nothing was changed$" "$work/err" || { cat "$work/err"; exit 1; }
+    ;;
+  temp-sweep)
+    # Killed runs left preferences.json.tmp-<pid>-<n> behind for ever (72 after 522 kills); the save's
+    # own were swept. Every kind of temp file the game writes is swept at the next load.
+    mkdir -p "$work/data"
+    for name in preferences.json PLAYER_DATA.txt PLAYER_DATA.txt.bak; do echo '{"half' >"$work/data/$name.tmp-1-7"; done
+    "$bin" --headless --frames 30 --data-dir "$work/data" --assets "$assets" >/dev/null 2>&1 || exit 1
+    ! ls "$work/data" | grep -q '\.tmp-' || { echo "temp files stayed:"; ls "$work/data"; exit 1; }
+    ;;
+  no-symlink-writes)
+    # analytics.jsonl was appended to through a symlink: the game's files are never written through one.
+    mkdir -p "$work/data"
+    echo "outside" >"$work/outside.txt"
+    ln -s "$work/outside.txt" "$work/data/analytics.jsonl"
+    "$bin" --headless --frames 30 --data-dir "$work/data" --assets "$assets" >/dev/null 2>"$work/err"
+    [[ "$(cat "$work/outside.txt")" == outside ]] || { echo "written through the link"; exit 1; }
+    # Replays play in their own mkdtemp folder and leave nothing behind.
+    printf '{"riftguard":"input","version":1,"seed":3,"scene":"Start"}\n{"frame":20,"type":"end"}\n' >"$work/rec.jsonl"
+    mkdir -p "$work/tmp"
+    TMPDIR="$work/tmp" "$bin" --replay "$work/rec.jsonl" --assets "$assets" >"$work/out" 2>"$work/err" || { cat "$work/err"; exit 1; }
+    grep -q '"frames":20' "$work/out" || { cat "$work/out"; exit 1; }
+    [[ -z "$(ls -A "$work/tmp")" ]] || { echo "the replay left files behind:"; ls "$work/tmp"; exit 1; }
+    ;;
+  damaged-assets)
+    # Broken data never pays: UnitData.txt missing, an unknown monster id, an empty MonsterPool or a
+    # negative MonsterNum let `--auto --stage 1` report a victory after 151 frames with 0 kills, pay
+    # 200 gold and move the chapter on. No run may both report a victory and read broken data; each
+    # fails in one line, keeps the save, and --validate reports the damage.
+    waves() { awk -F'\t' -v OFS='\t' -v col="$1" -v val="$2" 'NR > 3 && $1 == "1" { $col = val } { print }' \
+      "$assets/Tables/WaveData.txt" >"$3/Tables/WaveData.txt"; }
+    damage() {
+      local dir="$work/assets-$1"
+      rm -rf "$dir" && cp -r "$assets" "$dir"
+      case "$1" in
+        no-unit-table) rm "$dir/Tables/UnitData.txt" ;;
+        no-stage-table) rm "$dir/Tables/StageData.txt" ;;
+        no-hero-table) rm "$dir/Tables/HeroData.txt" ;;
+        no-anim-data) rm "$dir/Data/ANIMDATA.json" ;;
+        unknown-monster) waves 4 99999 "$dir" ;;
+        empty-pool) waves 4 "" "$dir" ;;
+        negative-count) waves 5 -3 "$dir" ;;
+        no-monsters) waves 5 0 "$dir" ;;
+        bad-utf8-texts) printf '1\t\xff\xfe\tbad\t\xc3\tbad\n' >>"$dir/Tables/GLocalization.txt" ;;
+      esac
+    }
+    for broken in no-unit-table no-stage-table no-hero-table no-anim-data unknown-monster empty-pool negative-count no-monsters bad-utf8-texts; do
+      damage "$broken"
+      "$bin" --validate --assets "$work/assets-$broken" >"$work/out" 2>&1
+      [[ $? -eq 1 ]] || { echo "$broken: --validate found nothing"; tail -3 "$work/out"; exit 1; }
+      [[ $broken == bad-utf8-texts ]] && { grep -q "not valid UTF-8" "$work/out" || { tail -3 "$work/out"; exit 1; }; continue; }
+      rm -rf "$work/data" && mkdir -p "$work/data" && cp "$assets/PLAYER_DATA.txt" "$work/data/"
+      "$bin" --headless --auto --stage 1 --data-dir "$work/data" --assets "$work/assets-$broken" >"$work/out" 2>"$work/err"
+      rc=$?
+      ! grep -q victory "$work/out" || { echo "$broken: a victory on broken data"; cat "$work/out"; exit 1; }
+      [[ $rc -eq 1 ]] || { echo "$broken: expected exit code 1, got $rc"; cat "$work/err"; exit 1; }
+      [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "$broken: expected a one-line error:"; cat "$work/err"; exit 1; }
+      cmp -s "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt" || { echo "$broken: the save changed"; exit 1; }
+      # The game's own battle ends as an error too, and the run says so.
+      "$bin" --headless --frames 400 --stage 1 --data-dir "$work/data" --assets "$work/assets-$broken" >"$work/out" 2>"$work/err"
+      rc=$?
+      [[ $rc -ne 0 && -s "$work/err" ]] || { echo "$broken: a --frames run passed for a good one (exit $rc)"; exit 1; }
+      ! grep -q '"chapter": 2' "$work/data/PLAYER_DATA.txt" || { echo "$broken: the chapter moved on"; exit 1; }
+    done
+    # With a table missing, the log keeps its line and stderr has it in English.
+    "$bin" --headless --frames 60 --data-dir "$work/data" --assets "$work/assets-no-stage-table" >"$work/out" 2>"$work/err"
+    [[ $? -eq 1 ]] || { echo "a missing table: expected exit code 1"; exit 1; }
+    grep -q "资源加载内容出错：Tables/StageData" "$work/out" || { echo "the log line changed"; cat "$work/out"; exit 1; }
+    grep -q "^riftguard: could not load the content Tables/StageData$" "$work/err" || { cat "$work/err"; exit 1; }
+    # Assets without a packaged PLAYER_DATA.txt and a fresh data folder: what is played is kept.
+    rm -rf "$work/assets-nosave" && cp -r "$assets" "$work/assets-nosave" && rm "$work/assets-nosave/PLAYER_DATA.txt"
+    rm -rf "$work/fresh"
+    "$bin" --headless --frames 60 --data-dir "$work/fresh" --assets "$work/assets-nosave" >/dev/null 2>"$work/err" || exit 1
+    grep -q '"current_heroid"' "$work/fresh/PLAYER_DATA.txt" || { echo "nothing was saved"; cat "$work/err"; exit 1; }
+    ;;
+  stderr-reports)
+    # A corrupt save recovered in an --auto run was told nowhere (the run turns its log off).
+    mkdir -p "$work/data"
+    printf '{"id":10051,"gold":' >"$work/data/PLAYER_DATA.txt"
+    "$bin" --headless --auto --stage 1 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err" || exit 1
+    grep -q victory "$work/out" || exit 1
+    grep -q "^riftguard: The save '.*' is unusable" "$work/err" || { echo "not told on stderr:"; cat "$work/err"; exit 1; }
+    # The same in the game: the log line stays, stderr has it too.
+    printf '{"id":' >"$work/data/PLAYER_DATA.txt"
+    "$bin" --headless --frames 30 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err" || exit 1
+    grep -q "is unusable" "$work/out" && grep -q "^riftguard: The save '.*' is unusable" "$work/err" || { cat "$work/err"; exit 1; }
+    ;;
+  save-values)
+    # A save with hero_level 2147483647 or current_heroid 999 fought with no hero (heroHp 0, no skills),
+    # a defeat, exit 0, no line. Such a value is played as the nearest one the tables serve, with a warning.
+    for edit in 's/"hero_level":[ ]*[0-9]*/"hero_level":2147483647/' 's/"current_heroid":[ ]*[0-9]*/"current_heroid":999/' \
+                's/"hero_level":[ ]*[0-9]*/"hero_level":-5/'; do
+      rm -rf "$work/data" && mkdir -p "$work/data"
+      sed -e "$edit" "$assets/PLAYER_DATA.txt" >"$work/data/PLAYER_DATA.txt"
+      "$bin" --headless --auto --stage 1 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err" ||
+        { echo "$edit: exit $?"; cat "$work/err"; exit 1; }
+      ! grep -q '"heroHp":0,' "$work/out" || { echo "$edit: fought without a hero"; cat "$work/out"; exit 1; }
+      [[ $(wc -l <"$work/err") -eq 1 ]] && grep -q "^riftguard: the save's .* playing" "$work/err" ||
+        { echo "$edit: expected one warning:"; cat "$work/err"; exit 1; }
+    done
+    ;;
+  option-matrix)
+    # Every option is checked once, before any mode runs: a bad value exits 2 with one line on stderr.
+    run() {
+      "$bin" --headless --frames 1 --data-dir "$work/data" --assets "$assets" "$@" >"$work/out" 2>"$work/err" </dev/null
+      rc=$?
+      [[ $rc -eq 2 ]] || { echo "$*: expected exit code 2, got $rc"; cat "$work/err"; exit 1; }
+      [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "$*: expected a one-line error:"; cat "$work/err"; exit 1; }
+    }
+    numbered="--frames --seed --scene --lang --switch-lang --view --guide --ads --window --screenshot --stage
+              --hero-level --big-move --passive --equip --showcase --page --input --replay --stages --levels --seeds --jobs"
+    named="--data-dir --assets --record --results"  # any name may be a file's: missing and empty only
+    for option in $numbered $named; do
+      run "$option"
+      run "$option" ""
+    done
+    for option in $numbered; do
+      for value in -1 99999999999999999999 abc; do run "$option" "$value"; done
+    done
+    # Checked in every mode, not only in the one that reads them.
+    run --stage 15
+    run --stage 999999 --frames 600
+    run --auto --view Nope
+    run --auto --scene Nope
+    run --auto --screenshot a.png
+    run --auto --guide 99_99
+    run --guide 99_99 --scene Start
+    run --big-move 999999
+    run --passive 999999
+    run --showcase 999999
+    run --equip "1058;999999"
+    run --equip 1058,1064
+    run --assets "$work/nowhere"
+    run --hero-level 1000
+    printf '{"riftguard":"input","version":1,"stage":999999}\n' >"$work/rec.jsonl"
+    "$bin" --replay "$work/rec.jsonl" --assets "$assets" >/dev/null 2>"$work/err"
+    [[ $? -eq 2 && $(wc -l <"$work/err") -eq 1 ]] || { echo "a replay of stage 999999:"; cat "$work/err"; exit 1; }
+    # A windowed --scene Nope without a display said "no display" (exit 1): the option comes first.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --scene Nope --data-dir "$work/data" --assets "$assets" \
+      >/dev/null 2>"$work/err"
+    [[ $? -eq 2 ]] || { echo "--scene Nope in a window:"; cat "$work/err"; exit 1; }
     ;;
   *)
     echo "unknown case $case"

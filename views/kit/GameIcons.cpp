@@ -47,7 +47,7 @@ std::unique_ptr<LoadedIcons> Load(engine::Application& app) {
     DLog::L(std::to_string(missing.size()) + " of " + std::to_string(missing.size() + sources.size()) +
                 " icons are missing from the assets' " + std::string(kFolder) + " folder (" + names +
                 "); their tiles show letters. scripts/icons.sh fetches and picks them",
-            LogLevel::warning);
+            LogLevel::Module);  // a note for the developer (the icons are fetched apart), not a failure on stderr
   }
   icons->atlas.Build(app.Resources(), std::string(kAtlasTexture), sources, app.Platform().SvgRasterizer());
   return icons;

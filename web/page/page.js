@@ -80,6 +80,25 @@
   document.addEventListener("visibilitychange", () => suspend(document.visibilityState === "hidden"));
   window.addEventListener("pagehide", () => suspend(true));
 
+  // Where the browser blocks storage (cookies off), touching localStorage
+  // or IndexedDB throws: the game still starts, and says nothing is kept.
+  let storageBlocked = false;
+  function storageUsable() {
+    try {
+      const probe = "riftguard-probe";
+      localStorage.setItem(probe, "1");
+      localStorage.removeItem(probe);
+      return typeof indexedDB !== "undefined" && indexedDB !== null;
+    } catch (e) {
+      return false;
+    }
+  }
+  // Once the game shows a screen, its toast tells the player.
+  function tellStorageBlocked(scene) {
+    if (!storageBlocked || document.body.dataset.storage || (scene !== "Start" && scene !== "Game")) return;
+    Module.onStorageFailed(true);
+  }
+
   // A tab closed mid-write may have left newer copies in localStorage
   // (written when the page was hidden); those win over IndexedDB's.
   function restoreMirror() {
@@ -111,13 +130,29 @@
     preRun: [function () {
       // Saves and preferences live in IndexedDB; read them before main runs.
       FS.mkdir(dataDir);
+      storageBlocked = !storageUsable();
+      if (storageBlocked) {
+        console.warn("the browser blocks storage: progress will not be kept");
+        return;  // the folder stays in memory only
+      }
       FS.mount(IDBFS, {}, dataDir);
       Module.addRunDependency("storage");
-      FS.syncfs(true, (error) => {
-        if (error) console.error("the browser's storage could not be read", error);
-        restoreMirror();
+      try {
+        FS.syncfs(true, (error) => {
+          try {
+            if (error) console.error("the browser's storage could not be read", error);
+            restoreMirror();
+          } catch (e) {
+            console.error("the mirrored saves could not be read", e);
+          } finally {
+            Module.removeRunDependency("storage");
+          }
+        });
+      } catch (e) {
+        console.error("the browser's storage could not be opened", e);
+        storageBlocked = true;
         Module.removeRunDependency("storage");
-      });
+      }
     }],
     onRuntimeInitialized: function () {
       started = true;
@@ -137,16 +172,67 @@
       status.textContent = texts.failed;
       loading.classList.remove("hidden");
     },
-    onSceneChanged: (name) => { document.body.dataset.scene = name; },
+    onSceneChanged: (name) => { document.body.dataset.scene = name; tellStorageBlocked(name); },
+    // The storage refused the files (blocked: it keeps nothing); the game's toast tells the player.
+    onStorageFailed: (blocked) => {
+      if (storageBlocked && !blocked) return;  // told once: nothing is kept at all
+      document.body.dataset.storage = blocked ? "blocked" : "failed";
+      if (Module._rg_browser_storage_failed) Module._rg_browser_storage_failed(blocked ? 1 : 0);
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
 
+  // Without Web Locks, a lock of the page's own: the playing tab keeps a
+  // heartbeat in localStorage; another tab waits while it is fresh, and takes
+  // it over once it stops (the tab closed) or is given up on leaving.
+  function startWhenAloneByHeartbeat(start, wait) {
+    const key = "riftguard-lock", me = `${Date.now()}-${Math.random()}`, beat = 1000, stale = 4 * beat;
+    const held = () => {
+      try {
+        const lock = JSON.parse(localStorage.getItem(key) || "null");
+        return lock && lock.owner !== me && Date.now() - lock.time < stale;
+      } catch (e) {
+        return false;  // no storage to share: nothing to guard either
+      }
+    };
+    const take = () => {
+      try { localStorage.setItem(key, JSON.stringify({ owner: me, time: Date.now() })); } catch (e) { /* blocked */ }
+    };
+    const play = () => {
+      take();
+      setInterval(take, beat);
+      window.addEventListener("pagehide", () => {
+        try { localStorage.removeItem(key); } catch (e) { /* blocked */ }
+      });
+      start();
+    };
+    if (!held()) {
+      play();
+      return;
+    }
+    wait();
+    const poll = setInterval(() => {
+      if (held()) return;
+      clearInterval(poll);
+      play();
+    }, beat);
+  }
+
   // One game per browser: every tab would play on its own copy of the save
   // and the last to write would win. A second tab waits for the first to close.
   function startWhenAlone(start) {
-    if (!navigator.locks) {
+    const wait = () => {
+      status.textContent = texts.busy;
+      document.body.dataset.waiting = "another-tab";
+    };
+    const go = () => {
+      delete document.body.dataset.waiting;
+      status.textContent = texts.loading;
       start();
+    };
+    if (!navigator.locks) {
+      startWhenAloneByHeartbeat(go, wait);
       return;
     }
     const forever = () => new Promise(() => {});  // held for the page's life
@@ -155,12 +241,9 @@
         start();
         return forever();
       }
-      status.textContent = texts.busy;
-      document.body.dataset.waiting = "another-tab";
+      wait();
       navigator.locks.request("riftguard-save", () => {
-        delete document.body.dataset.waiting;
-        status.textContent = texts.loading;
-        start();
+        go();
         return forever();
       });
       return null;

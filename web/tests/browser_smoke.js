@@ -4,7 +4,11 @@
 //   a battle whose HUD is drawn (on a big and on a dense phone screen);
 //   gold won in a battle is still there after a reload, and after the tab
 //   is closed right after a battle is won;
-//   a second tab waits while the first one plays;
+//   a second tab waits while the first one plays, also in a browser
+//   without Web Locks;
+//   where storage is blocked the game still starts and says progress will
+//   not be kept; a failed write of the storage shows the could-not-be-saved
+//   toast;
 //   an upright phone is asked to turn sideways;
 //   the page starts again with no network (its service worker's cache).
 // Screenshots go to the output folder, in English and Chinese.
@@ -129,6 +133,67 @@ async function main() {
           closed = true;
           await second.waitFor(scene("Start"), 90, "the home screen in the second tab");
         });
+      } finally {
+        if (!closed) await first.close();
+      }
+    });
+
+    // Before a page's own scripts run: what a browser without these features gives.
+    const blockStorage = `for (const name of ["localStorage", "indexedDB"])
+      Object.defineProperty(window, name, { get() { throw new DOMException("storage is blocked", "SecurityError"); } });`;
+    const noWebLocks = `Object.defineProperty(Navigator.prototype, "locks", { get() { return undefined; } });`;
+    const openWith = async (size, script) => {
+      const tab = await Page.open(browser, size);
+      await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: script });
+      return tab;
+    };
+
+    // It never left its loading screen: the storage dependency was never removed.
+    await check("where storage is blocked the game starts and says progress will not be kept", async () => {
+      const tab = await openWith(landscape, blockStorage);
+      try {
+        await tab.navigate(`${base}?lang=en`);
+        await tab.waitFor(scene("Start"), 90, "the home screen with storage blocked");
+        await tab.waitFor(`document.body.dataset.storage === "blocked"`, 10, "the notice that nothing is kept");
+        await sleep(400);
+        await tab.screenshot(path.join(out, "storage-blocked-en-2340x1080.png"));
+      } finally {
+        await tab.close();
+      }
+    });
+
+    // A failed IndexedDB sync or a full localStorage was only logged to the console.
+    await check("a full storage shows the could-not-be-saved toast", () => withTab(landscape, async (tab) => {
+      await tab.navigate(`${base}?lang=en`);
+      await tab.waitFor(scene("Start"), 90, "the home screen");
+      await sleep(1500);
+      await tab.evaluate(`Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
+        FS.syncfs = function (populate, callback) { (callback || populate)(new Error("the storage is full")); };
+        Module._rg_browser_suspend(1); Module._rg_browser_suspend(0); true`);
+      await tab.waitFor(`document.body.dataset.storage === "failed"`, 10, "the toast of a failed save");
+      await sleep(300);
+      await tab.screenshot(path.join(out, "storage-full-en-2340x1080.png"));
+    }));
+
+    // Without navigator.locks two tabs each played their own copy and the last save won.
+    await check("without Web Locks a second tab waits while the first plays, and starts when it closes", async () => {
+      const first = await openWith(landscape, noWebLocks);
+      let closed = false;
+      try {
+        await first.navigate(`${base}?lang=en`);
+        await first.waitFor(scene("Start"), 90, "the home screen in the first tab");
+        const second = await openWith(landscape, noWebLocks);
+        try {
+          await second.navigate(`${base}?lang=en`);
+          await second.waitFor(`document.body.dataset.waiting === "another-tab"`, 30, "the second tab to wait");
+          await sleep(6000);  // longer than a heartbeat may be late
+          if (await second.evaluate("window.riftguardReady === true")) throw new Error("the second tab started anyway");
+          await first.close();
+          closed = true;
+          await second.waitFor(scene("Start"), 90, "the home screen in the second tab");
+        } finally {
+          await second.close();
+        }
       } finally {
         if (!closed) await first.close();
       }

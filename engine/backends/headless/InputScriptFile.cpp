@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -10,7 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::uint64_t kLastFrame = 100'000'000;  // about 19 days at 60 frames a second
 constexpr float kFarthest = 100000.f;                // pixels
 constexpr int kLongestDrag = 100'000;                // frames
 
@@ -62,6 +63,7 @@ bool Number(const Json& line, const char* name, T low, T high, T& out, std::stri
   const double value = found->get<double>();
   if (!std::isfinite(value) || value < static_cast<double>(low) || value > static_cast<double>(high)) {
     problem = std::string("\"") + name + "\" is out of range";
+    if constexpr (std::is_integral_v<T>) problem += " (" + std::to_string(low) + " to " + std::to_string(high) + ")";
     return false;
   }
   out = static_cast<T>(value);
@@ -110,7 +112,8 @@ bool ReadHeader(const Json& line, ScriptHeader& header, std::string& problem) {
 bool ReadEvent(const Json& line, ScriptFile& file, std::string& problem) {
   std::uint64_t frame = 0;
   std::string type;
-  if (!Number<std::uint64_t>(line, "frame", 1, kLastFrame, frame, problem) || !Text(line, "type", type, problem))
+  if (!Number<std::uint64_t>(line, "frame", 1, kScriptLastFrame, frame, problem) ||
+      !Text(line, "type", type, problem))
     return false;
   InputScript& script = file.script;
   const auto position = [&](const char* x, const char* y, glm::vec2& out) {

@@ -42,6 +42,10 @@ struct ScriptFile {
   InputScript script;
 };
 
+// The last frame a script may name: a day of play at 60 frames a second
+// (a later one is a typo, not a recording).
+constexpr std::uint64_t kScriptLastFrame = 24ull * 60 * 60 * 60;
+
 // Nothing, with the line number and why in `problem`, for a malformed file.
 std::optional<ScriptFile> ParseScriptFile(std::string_view text, std::string& problem);
 

@@ -44,7 +44,10 @@ void PersistIfChanged() {
       storage.busy = true;
       FS.syncfs(false, (error) => {
         storage.busy = false;
-        if (error) console.error("the save could not be kept in the browser's storage", error);
+        if (error) {
+          console.error("the save could not be kept in the browser's storage", error);
+          if (Module.onStorageFailed) Module.onStorageFailed(false);
+        }
         if (Module.onStorageSynced) Module.onStorageSynced(error);
         if (storage.again) { storage.again = false; run(); }
       });
@@ -96,6 +99,7 @@ EM_JS(int, WriteStorageNow, (const char* folder), {
           written = 1;
         } catch (e) {
           console.error("the save could not be mirrored in localStorage", e);
+          if (Module.onStorageFailed) Module.onStorageFailed(false);
         }
       });
     }
@@ -142,6 +146,12 @@ EMSCRIPTEN_KEEPALIVE void rg_browser_suspend(int hidden) {
   engine::g_loop->suspend(hidden != 0);
   if (hidden) engine::PersistNow();
   else engine::PersistIfChanged();
+}
+
+// The page could not keep the files (1: storage is blocked, nothing will be
+// kept; 0: a write failed, e.g. the storage is full).
+EMSCRIPTEN_KEEPALIVE void rg_browser_storage_failed(int blocked) {
+  if (engine::g_loop && engine::g_loop->storageFailed) engine::g_loop->storageFailed(blocked != 0);
 }
 
 // The page's letterboxed area changed: the game's window takes this size in points.

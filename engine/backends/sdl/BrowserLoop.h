@@ -16,6 +16,9 @@ struct BrowserLoop {
   std::function<void(bool hidden)> suspend;
   // The name of the scene on screen, told to the page when it changes.
   std::function<std::string()> scene;
+  // The browser's storage refused the files (full, or blocked: the page may
+  // keep nothing at all); the player is to be told, as a failed save is.
+  std::function<void(bool blocked)> storageFailed;
   // Files written here are copied to the browser's storage after the frame
   // that wrote them. Empty: nothing is kept.
   std::string persistentDirectory;

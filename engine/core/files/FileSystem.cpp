@@ -2,6 +2,7 @@
 #include "engine/core/files/Quoted.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -74,10 +75,17 @@ const std::string& ProcessTag() {
 
 }  // namespace
 
-fs::path FileSystem::FreshTempFolder(std::string_view prefix) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+std::optional<fs::path> FileSystem::FreshTempFolder(std::string_view prefix) {
+  std::error_code error;
+  const fs::path temp = fs::temp_directory_path(error);
+  if (error) {
+    LogError("Cannot make a temporary folder: no temp folder (" + error.message() + ")");
+    return std::nullopt;
+  }
+  std::string pattern = (temp / (std::string(prefix) + "XXXXXX")).string();
   if (::mkdtemp(pattern.data())) return pattern;
-  return fs::temp_directory_path() / (std::string(prefix) + std::to_string(::getpid()));
+  LogError("Cannot make a temporary folder " + Quoted(pattern) + ": " + OsError(errno));
+  return std::nullopt;
 }
 
 fs::path FileSystem::TempPathFor(const fs::path& path) {
@@ -172,13 +180,28 @@ bool FileSystem::Exists(const fs::path& path) const {
   return fs::exists(path, error);
 }
 
+std::string FileSystem::DescribeReadError(int error) {
+  if (error == kNotRegularFile) return "it is not a regular file";
+  return OsError(error);
+}
+
 std::optional<std::string> FileSystem::ReadAll(const fs::path& path, int* error) const {
   if (error) *error = 0;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = errno;
-    if (errno != ENOENT) LogError("Cannot open " + Quoted(path) + ": " + OsError(errno));
+  // Without a report, failures other than a missing file are logged here.
+  const auto fail = [&](const char* what, int osError) -> std::optional<std::string> {
+    if (error) *error = osError;
+    else if (osError != ENOENT) LogError(std::string(what) + " " + Quoted(path) + ": " + DescribeReadError(osError));
     return std::nullopt;
+  };
+  // Non-blocking, so a FIFO or a device put in a file's place is refused
+  // below instead of waiting for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail("Cannot open", errno);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int kind = S_ISDIR(status.st_mode) ? EISDIR : kNotRegularFile;
+    ::close(fd);
+    return fail("Cannot read", kind);
   }
   std::string bytes;
   char buffer[64 * 1024];
@@ -189,14 +212,31 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path, int* error)
     } else if (count == 0) {
       break;
     } else if (errno != EINTR) {
-      if (error) *error = errno;
-      LogError("Cannot read " + Quoted(path) + ": " + OsError(errno));
+      const int readError = errno;
       ::close(fd);
-      return std::nullopt;
+      return fail("Cannot read", readError);
     }
   }
   ::close(fd);
   return bytes;
+}
+
+bool FileSystem::Append(const fs::path& path, std::string_view bytes) const {
+  // Never through a link, nor into a FIFO or device put in the file's place.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    LogError("Cannot append to " + Quoted(path) + ": " + OsError(errno));
+    return false;
+  }
+  struct stat status {};
+  bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (!written) LogError("Cannot append to " + Quoted(path) + ": " + DescribeReadError(kNotRegularFile));
+  if (written && !WriteFully(fd, bytes)) {
+    LogError("Cannot append to " + Quoted(path) + ": " + OsError(errno));
+    written = false;
+  }
+  ::close(fd);
+  return written;
 }
 
 bool FileSystem::WriteAtomic(const fs::path& path, std::string_view bytes) const {

@@ -49,14 +49,23 @@ class FileSystem {
                                                        std::string_view relative);
 
   bool Exists(const std::filesystem::path& path) const;
-  // Whole file, bytes as stored. A missing file is nullopt without a log;
-  // any other failure is logged. `error`, when given, gets the OS error of a
-  // failed read (ENOENT: missing) and 0 on success.
+  // Whole file, bytes as stored; only a regular file is read (a folder, a
+  // FIFO or a device is refused, never waited on). A missing file is nullopt
+  // without a log; any other failure is logged, unless `error` is given: it
+  // then gets the failure for the caller to report (ENOENT: missing, EISDIR: a
+  // folder, kNotRegularFile: another kind of file, else the OS error) and 0
+  // on success.
   std::optional<std::string> ReadAll(const std::filesystem::path& path, int* error = nullptr) const;
+  static constexpr int kNotRegularFile = -1;
+  // A failure of ReadAll in words, e.g. "Is a directory".
+  static std::string DescribeReadError(int error);
   // Replaces the file so that a crash or error at any moment leaves either
   // the old or the new content, never a mix. On failure the old file is
   // untouched, the temp file is gone and an error is logged.
   bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes) const;
+  // Adds `bytes` at the end of a regular file (made when missing), never
+  // through a symlink; false (logged) when refused.
+  bool Append(const std::filesystem::path& path, std::string_view bytes) const;
   // Where one write of `path` keeps its new content until the rename:
   // "<file>.tmp-<pid>-<n>", unique within the machine.
   static std::filesystem::path TempPathFor(const std::filesystem::path& path);
@@ -65,11 +74,12 @@ class FileSystem {
   // holds the data folder's lock. Returns how many went.
   std::size_t RemoveLeftoverTemps(const std::filesystem::path& path) const;
   static constexpr std::string_view kTempInfix = ".tmp-";
-  // A new empty folder "<system temp>/<prefix>XXXXXX" for one run's files.
-  // The process id alone would not do: it is the same for every run in the
-  // browser's runtime, and runs go in parallel. If the folder cannot be made,
-  // the name falls back to "<prefix><pid>".
-  static std::filesystem::path FreshTempFolder(std::string_view prefix);
+  // A new empty folder "<system temp>/<prefix>XXXXXX" for one run's files,
+  // only this user's: use it as made (removing and making it again by name
+  // would let another user put a link there first). The process id alone
+  // would not do: it is the same for every run in the browser's runtime, and
+  // runs go in parallel. nullopt (logged) when it cannot be made.
+  static std::optional<std::filesystem::path> FreshTempFolder(std::string_view prefix);
 
   void SetWriteFaultHook(WriteFaultHook hook) { m_writeFault = std::move(hook); }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/files/FileSystem.h"
@@ -168,13 +170,18 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndReplaced) {
 }
 
 // A save the OS will not hand over may hold the newest progress: the load
-// fails and leaves every file as it was, the backup included.
+// fails and leaves every file as it was, the backup included. A FIFO in its
+// place hung the start for ever; the message read "The save '…' it cannot
+// be read (Is a directory)".
 TEST_F(SaveFileTest, AnUnreadableSaveStopsTheLoadAndChangesNothing) {
   struct Case {
     const char* name;
     bool skipAsRoot;  // root reads files whatever their mode
+    const char* says;
   };
-  const Case cases[] = {{"a folder in its place", false}, {"mode 000", true}};
+  const Case cases[] = {{"a folder in its place", false, "' cannot be read (Is a directory); nothing was changed"},
+                        {"a FIFO in its place", false, "' cannot be read (it is not a regular file); nothing was changed"},
+                        {"mode 000", true, "' cannot be read (Permission denied); nothing was changed"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.skipAsRoot && ::geteuid() == 0) continue;
@@ -183,6 +190,8 @@ TEST_F(SaveFileTest, AnUnreadableSaveStopsTheLoadAndChangesNothing) {
     if (c.skipAsRoot) {
       WriteText(SavePath(), DefaultWithGold(999));
       fs::permissions(SavePath(), fs::perms::none);
+    } else if (std::string_view(c.name).find("FIFO") != std::string_view::npos) {
+      ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
     } else {
       fs::create_directory(SavePath());
       WriteText(SavePath() / "inside", "kept");
@@ -191,7 +200,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveStopsTheLoadAndChangesNothing) {
     PlayerDataClass::SetValueByKey(S::gold, 5);
 
     EXPECT_FALSE(store.InitData());
-    EXPECT_NE(store.LoadProblem().find(SavePath().string()), std::string::npos) << store.LoadProblem();
+    EXPECT_EQ(store.LoadProblem(), "The save '" + SavePath().string() + c.says);
     EXPECT_EQ(store.GetData().gold, 5) << "the record in memory stays";
     EXPECT_TRUE(store.SaveData());  // nothing is written over it
     EXPECT_EQ(FilesStartingWith("PLAYER_DATA"), before);
@@ -213,9 +222,12 @@ TEST_F(SaveFileTest, AFailedSaveIsRememberedUntilOneSucceeds) {
 TEST_F(SaveFileTest, TempFilesLeftByAKilledWriteAreSweptAtLoad) {
   WriteText(SavePath().string() + ".tmp-1-3", "{\"half");
   WriteText(BackupPath().string() + ".tmp-1-4", "{\"half");
+  // The preferences' were left for ever (72 after 522 killed runs).
+  WriteText(app.DataDir() / "preferences.json.tmp-1-5", "{\"half");
   ASSERT_TRUE(store.InitData());
   EXPECT_TRUE(FilesStartingWith("PLAYER_DATA.txt.tmp").empty());
   EXPECT_TRUE(FilesStartingWith("PLAYER_DATA.txt.bak.tmp").empty());
+  EXPECT_TRUE(FilesStartingWith("preferences.json.tmp").empty());
 }
 
 TEST_F(SaveFileTest, BadFilesInTheSameSecondAreKeptUnderDistinctNames) {

@@ -118,6 +118,12 @@ const FaultCase kFaults[] = {
     {"EmptyLanguage", "GLocalization", "852\t", 4, "", "GLocalization", "Japanese"},
     {"HeroNameMissing", "GLocalization", "201\t", -1, "", "HeroData", "Name"},
     {"CountdownNotPadded", "GLocalization", "133\t", 2, "Free in {0}:{1}:{2}", "GLocalization", "English"},
+    // Waves that spawn nothing let the automatic player "win" stage 1 with 0 kills and 200 gold.
+    {"UnknownMonsterInPool", "WaveData", "1\t1\t", 3, "99999", "WaveData", "MonsterPool"},
+    {"EmptyMonsterPool", "WaveData", "1\t1\t", 3, "", "WaveData", "MonsterPool"},
+    {"NegativeMonsterCount", "WaveData", "1\t1\t", 4, "-3", "WaveData", "MonsterPool"},
+    // Invalid UTF-8 in GLocalization.txt went unnoticed.
+    {"TextNotUtf8", "GLocalization", "852\t", 2, "Bad \xff\xfe text", "GLocalization", ""},
     {"UnplayedState", "ANIMDATA", "\"generalTransform\"", 0, "\"transform\"", "ANIMDATA", "generalTransform"},
     {"ExtraController", "ANIMDATA", "{", 0, "{\"Monster_1011\": [], ", "ANIMDATA", ""},
     {"IdNotIndex", "ANIMDATA", "\"id\": 0", 0, "\"id\": 5", "ANIMDATA", "idle"},

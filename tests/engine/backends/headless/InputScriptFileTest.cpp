@@ -96,6 +96,8 @@ TEST(InputScriptFileTest, AMalformedLineIsRefusedByNumber) {
       {R"({"frame":0,"type":"tap","x":1,"y":1})", "\"frame\" is out of range"},
       {R"({"frame":-4,"type":"up","x":1,"y":1})", "\"frame\" is out of range"},
       {R"({"frame":1e300,"type":"up","x":1,"y":1})", "\"frame\" is out of range"},
+      // Frame 100000000 would be about 19 simulated days: no script means that.
+      {R"({"frame":100000000,"type":"up","x":1,"y":1})", "\"frame\" is out of range (1 to 5184000)"},
       {R"({"frame":1,"type":"jump"})", "unknown type"},
       {R"({"frame":1,"type":"down","x":1})", "\"y\" is missing"},
       {R"({"frame":1,"type":"down","x":"1","y":1})", "\"x\" is not a number"},

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -96,6 +98,61 @@ TEST_F(FileSystemTest, UnreadableFileIsLogged) {
   EXPECT_EQ(m_files.ReadAll(Target()), std::nullopt);
   ASSERT_EQ(m_log.Errors().size(), 1u);
   EXPECT_THAT(m_log.Errors()[0], HasSubstr(Target().string()));
+}
+
+// A FIFO in place of the save hung the start for ever (open without a look
+// at the file's type); a folder read through a stream threw. Only regular
+// files are read: the others are refused at once, and a caller that reports
+// the failure itself gets it in words, with nothing logged.
+TEST_F(FileSystemTest, OnlyRegularFilesAreReadAndNothingElseIsWaitedOn) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path&);
+    const char* words;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Target());
+    c.make(Target());
+    int error = 0;
+    EXPECT_EQ(m_files.ReadAll(Target(), &error), std::nullopt);
+    EXPECT_EQ(FileSystem::DescribeReadError(error), c.words);
+    EXPECT_THAT(m_log.Errors(), IsEmpty());
+  }
+}
+
+// analytics.jsonl was appended to through a path that followed a symlink.
+TEST_F(FileSystemTest, AppendingAddsToARegularFileAndNeverFollowsALink) {
+  ASSERT_TRUE(m_files.Append(Target(), "one\n"));
+  ASSERT_TRUE(m_files.Append(Target(), "two\n"));
+  EXPECT_EQ(m_files.ReadAll(Target()), "one\ntwo\n");
+  const fs::path outside = m_temp.Path() / "outside.txt";
+  ASSERT_TRUE(m_files.WriteAtomic(outside, "kept"));
+  const fs::path link = m_temp.Path() / "link.jsonl";
+  fs::create_symlink(outside, link);
+  EXPECT_FALSE(m_files.Append(link, "more\n"));
+  EXPECT_EQ(m_files.ReadAll(outside), "kept");
+  ASSERT_EQ(m_log.Errors().size(), 1u);
+}
+
+// Replays and stage runs removed their mkdtemp folder and made it again by
+// name, reopening the window mkdtemp closes: the folder is handed out as
+// made, empty and this user's alone.
+TEST_F(FileSystemTest, AFreshTempFolderIsNewEmptyAndPrivate) {
+  const std::optional<fs::path> first = FileSystem::FreshTempFolder("rg-test-");
+  const std::optional<fs::path> second = FileSystem::FreshTempFolder("rg-test-");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  for (const fs::path& folder : {*first, *second}) {
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    fs::remove_all(folder);
+  }
 }
 
 TEST_F(FileSystemTest, NothingLeftOverFromACrashBlocksTheNextWrite) {
