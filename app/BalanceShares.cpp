@@ -48,7 +48,7 @@ const std::vector<ShareLoadout>& StandardLoadouts() {
       {"poison", {"--equip", "1038;1070;1026", "--passive", "12"}},
       {"physical", {"--equip", "1058;1064;1045", "--big-move", "7"}},
       {"high rank", {"--equip", "1032;1051;1045"}},
-      {"normal attack only", {"--equip", "none"}},
+      {"normal attack only", {"--equip", "0"}},
   };
   return loadouts;
 }

@@ -16,7 +16,6 @@ void Own(std::int32_t id) {
 
 bool ParseSkillList(const std::string& text, std::vector<std::int32_t>& out) {
   out.clear();
-  if (text == "none") return true;  // the spelling of an empty list that reads as one
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of(";,", start);

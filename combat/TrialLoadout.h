@@ -16,7 +16,7 @@ struct TrialLoadout {
   bool Empty() const { return !bigMove && !passive && !equip; }
 };
 
-// Reads "1058;1064;1007" (";" or ","); an empty text or "none" equips nothing. False
+// Reads "1058;1064;1007" (";" or ","); an empty text equips nothing. False
 // on anything but whole numbers.
 bool ParseSkillList(const std::string& text, std::vector<std::int32_t>& out);
 
