@@ -338,6 +338,29 @@ TEST_F(MainScene, CollectAllPaysTheMinesWithTheHarvestBonusThroughTheVideo) {
   }
 }
 
+// The third segment: its stages are cells of the map, the last one is
+// selected once everything is cleared, and "collect all" reaches its mines.
+TEST_F(MainScene, TheThirdSegmentsStagesAndMinesWorkLikeTheFirst) {
+  ASSERT_EQ(Home()->Cells().size(), 21u);
+  Reach(22);  // every stage cleared
+  EXPECT_EQ(Home()->CurSelectedChapter(), 21);
+  EXPECT_EQ(Home()->challengePanel.Get()->Parent(), &Cell(20).GetTransform());
+  std::int32_t mines = 0;
+  for (int i = 0; i < 21; ++i) {
+    if (!TableDataClassCode::StageDataTable().Find(i + 1)->HasGoldMine) continue;
+    Cell(i).curGoldCount = 10;
+    ++mines;
+  }
+  ASSERT_EQ(mines, 7) << "stages 3, 6, 9, 12, 14, 17 and 21";
+  PlayerDataClass::SetValueByKey(S::gold, 100);
+  Tap(*Home()->receiveBtn.Get());
+  app.Frames(20);
+  ASSERT_TRUE(AdView::Instance() && AdView::Instance()->IsOpen());
+  Tap(*AdView::Instance()->watchBtn.Get());
+  testing::WatchVideo(app);
+  EXPECT_EQ(Gold(), 100 + 70 + 14) << "every mine plus a fifth";
+}
+
 TEST_F(MainScene, ClosingTheCollectAllPromptGrantsNothing) {
   Reach(7);
   Cell(2).curGoldCount = 50;
