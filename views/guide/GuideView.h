@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -10,6 +11,8 @@
 #include "engine/core/time/Routine.h"
 #include "data/tables/Guide.h"
 #include "base/Subscription.h"
+#include "engine/core/render/DrawList.h"
+#include "views/guide/GuideLayout.h"
 
 namespace engine {
 class Button;
@@ -65,6 +68,14 @@ class GuideView : public engine::Component {
   // Where the step's tap goes: the middle of the button over the target, or
   // of the screen when the whole screen passes it.
   glm::vec2 TapPoint() const;
+  // What the step shows and what it keeps clear of, in canvas units; none
+  // for a part that is hidden.
+  std::optional<engine::Rect> TargetRect() const { return m_targetRect; }
+  std::optional<engine::Rect> BubbleRect() const;
+  std::optional<engine::Rect> HandRect() const;
+  std::optional<engine::Rect> RingRect() const;
+  // The widgets the step talks about and the buttons the player needs next.
+  std::vector<engine::Rect> NamedRects();
 
  protected:
   void OnStart() override;
@@ -92,6 +103,9 @@ class GuideView : public engine::Component {
   // Keeps the line clear of the target, the pointer and a drag's destination.
   void PlaceDialogue();
   void PlaceHole(glm::vec2 centre, glm::vec2 size);
+  // The finger on the side of the target that keeps clear of the named
+  // widgets, and the ring around `ringAround`.
+  void PlacePointer(const engine::Rect& target, const engine::Rect& ringAround);
   void NextAction();
   void SaveProgress();
   void SetBattlePaused(bool paused);
@@ -119,7 +133,11 @@ class GuideView : public engine::Component {
   bool m_acting = false;
   std::optional<glm::vec2> m_destination;
   glm::vec2 m_placedAt{0.f};  // the UI target's middle when last placed
-  glm::vec2 m_pointAt{0.f};   // where the finger and the ring point, on any target
+  glm::vec2 m_pointAt{0.f};   // the target's point on screen, on any target
+  std::optional<engine::Rect> m_targetRect;  // what the step points at
+  engine::Rect m_placedRect;                 // the UI target when last placed
+  std::vector<engine::Rect> m_placedNamed;   // the named widgets when the bubble was last placed
+  guide::Pointer m_pointer;                  // the fingertip at the target's edge
   bool m_dragging = false;    // the player holds the target
   engine::Handle<DragEvent> m_relay;
   engine::Handle<DragEvent> m_targetDrag;

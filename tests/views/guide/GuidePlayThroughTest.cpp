@@ -56,6 +56,34 @@ TEST(GuidePlayThrough, AFreshSaveFollowsEveryGuideFromTheFirstBattleToTheFirstSk
   EXPECT_TRUE(ParseSaveText(save.dump(), problem)) << problem;
 }
 
+// Every step, played on the screens of a phone, a desktop and a tablet, in
+// English and Japanese: its bubble, hand and ring stay off its target and
+// the widgets it names.
+class GuideOnEveryScreen : public ::testing::TestWithParam<testing::GuideLook> {};
+
+TEST_P(GuideOnEveryScreen, EveryStepKeepsItsLineHandAndRingOffWhatItShows) {
+  GuidePlayer player("guide-looks", {}, GetParam());
+  const auto steps = player.PlayUntilSaved(4, 60 * 2400);
+  EXPECT_EQ(steps, EveryStep());
+  EXPECT_EQ(player.watch.Get()->covered, std::vector<std::string>{})
+      << ::testing::PrintToString(player.watch.Get()->details);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, GuideOnEveryScreen,
+    ::testing::Values(testing::GuideLook{{1280.f, 720.f}, LanguageType::EN},
+                      testing::GuideLook{{2340.f, 1080.f}, LanguageType::EN},
+                      testing::GuideLook{{1024.f, 768.f}, LanguageType::EN},
+                      testing::GuideLook{{1280.f, 720.f}, LanguageType::JP},
+                      testing::GuideLook{{1560.f, 720.f}, LanguageType::JP},
+                      testing::GuideLook{{2340.f, 1080.f}, LanguageType::JP},
+                      testing::GuideLook{{1024.f, 768.f}, LanguageType::JP}),
+    [](const ::testing::TestParamInfo<testing::GuideLook>& look) {
+      return std::to_string(static_cast<int>(look.param.screen.x)) + "x" +
+             std::to_string(static_cast<int>(look.param.screen.y)) +
+             (look.param.language == LanguageType::EN ? "En" : "Jp");
+    });
+
 TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillEnds) {
   struct Case {
     std::int32_t guide;
