@@ -579,6 +579,11 @@ std::optional<glm::vec3> GuideView::FirstLiveMonster() const {
   return std::nullopt;
 }
 
+bool GuideView::Darkens() const {
+  const engine::GameObject* shade = antiMaskPanel.Get();
+  return m_showing && shade && shade->ActiveInHierarchy();
+}
+
 glm::vec2 GuideView::FingerPoint() const {
   const engine::RectTransform* finger = fingerTrans.Get();
   return finger ? Centre(finger->WorldRect()) : glm::vec2(0.f);

@@ -61,6 +61,8 @@ class GuideView : public engine::Component {
   // The step is on screen and waits for the player.
   bool IsShowing() const { return m_showing; }
   bool IsForce() const { return isForce; }
+  // The step darkens the screen around its target.
+  bool Darkens() const;
   engine::GameObject* Target() const { return targetObj.Get(); }
   // Canvas points (origin bottom left) of the finger and of a drag's destination.
   glm::vec2 FingerPoint() const;

@@ -10,6 +10,7 @@
 #include "data/save/S.h"
 #include "data/tables/TableDataClassCode.h"
 #include "tests/views/guide/GuidePlayer.h"
+#include "views/screens/LocalAdScreen.h"
 
 namespace riftguard {
 namespace {
@@ -148,6 +149,11 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
   battle.StartGameOverMode(true, false);
   ASSERT_TRUE(player.WaitForStep("1_9"));
   EXPECT_EQ(GuidePlayer::SavedGuide(), 2) << "the result's step saves as it shows";
+  const LocalAdScreen* ads = LocalAdScreen::Instance();
+  for (int i = 0; i < 120 && !(ads && ads->BannerShowing()); ++i, ads = LocalAdScreen::Instance()) player.app.Frames(1);
+  ASSERT_TRUE(ads && ads->BannerShowing()) << "the result shows its banner";
+  player.app.Frames(1);
+  EXPECT_TRUE(ads->BannerShaded()) << "the banner lies under the step's dark mask like the views";
   player.Follow();
   EXPECT_TRUE(player.WaitForStep("2_1")) << "continue goes home, where the second guide begins";
 }
