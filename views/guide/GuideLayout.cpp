@@ -68,6 +68,16 @@ engine::Rect HandRect(glm::vec2 tip, HandSide side) {
   return {tip.x + low.x, tip.y + low.y, high.x - low.x, high.y - low.y};
 }
 
+float DoubleTapLift(float seconds) {
+  constexpr float kPeriod = 1.4f, kTap = 0.18f, kGap = 0.08f;
+  const float t = std::fmod(std::max(seconds, 0.f), kPeriod);
+  for (const float start : {0.f, kTap + kGap}) {
+    const float into = (t - start) / kTap;
+    if (into >= 0.f && into <= 1.f) return kHandBob * 2.f * std::abs(std::sin(into * 3.14159265f));
+  }
+  return kHandBob * 2.f;  // resting, lifted
+}
+
 engine::Rect RingRect(const engine::Rect& hole) { return Grow(hole, kRingGap + kRingBand); }
 
 engine::Rect Grow(const engine::Rect& r, float by) {

@@ -36,6 +36,10 @@ glm::vec2 AwayFromTip(HandSide side);
 // All that the hand covers as it bobs, with its tip at `tip`.
 engine::Rect HandRect(glm::vec2 tip, HandSide side);
 
+// How far the hand is pulled back from its tip at `seconds` into a double
+// tap shown over and over: two quick taps, then a rest.
+float DoubleTapLift(float seconds);
+
 // The ring frames the hole: a band this far outside it.
 inline constexpr float kRingGap = 4.f;
 inline constexpr float kRingBand = 12.f;

@@ -36,7 +36,7 @@ using namespace guide_view;
 void GuideView::OnStart() {
   const engine::Handle<GuideView> self(this);
   if (engine::Button* b = bgBtn.Get()) b->AddListener([self] {
-      if (GuideView* v = self.Get()) v->NextAction();
+      if (GuideView* v = self.Get()) v->OnScreenTap();
     });
   if (engine::Button* b = nextBtn.Get()) b->AddListener([self] {
       if (GuideView* v = self.Get()) v->NextAction();
@@ -97,6 +97,12 @@ void GuideView::LateUpdate() {
       PlaceDialogue();
     }
   }
+  if (m_showing && WantsDoubleTap())
+    if (const GameController* battle = GameController::Instance();
+        battle && (battle->wave != m_waveAtShow || battle->waveIntervalTime < 0.f)) {
+      DLog::L("guide step " + TableKey(guideId, stepId) + " passed: the next wave is called");
+      NextAction();
+    }
   // A drag onto the collection's slot follows the slot while its view opens.
   if (m_showing && m_destination && guideTableData && guideTableData->TargetName != kBattleSkillTarget)
     if (const GuideController* controller = GuideController::Instance();
@@ -109,7 +115,8 @@ void GuideView::LateUpdate() {
   if (engine::RectTransform* finger = fingerTrans.Get()) {
     // The hand on the side its place chose bobs away from the tip.
     const std::string_view shown = HandName(m_pointer.side);
-    const glm::vec2 bob = guide::AwayFromTip(m_pointer.side) * (std::abs(std::sin(m_clock * 4.f)) * guide::kHandBob);
+    const float lift = WantsDoubleTap() ? guide::DoubleTapLift(m_clock) : std::abs(std::sin(m_clock * 4.f)) * guide::kHandBob;
+    const glm::vec2 bob = guide::AwayFromTip(m_pointer.side) * lift;
     for (engine::Transform* hand : finger->Children()) {
       const bool on = hand->GetGameObject().Name() == shown;
       if (hand->GetGameObject().ActiveSelf() != on) hand->GetGameObject().SetActive(on);
@@ -302,8 +309,14 @@ void GuideView::ShowStep() {
   PlaceOverTarget(*target);
   if (Is(row, StepType::Drag)) {
     BeginDrag(*target);
-  } else if (!isForce) {
+  } else if (!isForce || WantsDoubleTap()) {
     Show(bgBtn.Get(), true);
+  }
+  if (WantsDoubleTap()) {
+    // The countdown is no button: the whole screen takes the double tap.
+    Show(nextBtn.Get(), false);
+    if (const GameController* battle = GameController::Instance()) m_waveAtShow = battle->wave;
+    m_lastScreenTap = -1000.0;
   }
   FinishShow();
 }
@@ -333,9 +346,42 @@ void GuideView::PlaceOverTarget(engine::GameObject& target) {
   Show(next, true);
   PlaceHole(buttonAt, size);
   m_pointAt = point;
+  if (WantsDoubleTap()) {
+    // The strip that tells of the double tap is lit with the countdown, and
+    // the hand shows the double tap on the field.
+    if (const engine::Transform* strip =
+            target.GetTransform().Parent() ? target.GetTransform().Parent()->Find(kWaveCallStrip) : nullptr;
+        strip && strip->GetGameObject().ActiveInHierarchy())
+      targetRect = Union(targetRect, static_cast<const engine::RectTransform*>(strip)->WorldRect());
+    const glm::vec2 litSize = glm::vec2(targetRect.width, targetRect.height) + guide::kTargetMargin;
+    nextRect->SetSizeDelta(litSize);
+    PlaceAt(*nextRect, Centre(targetRect));
+    PlaceHole(Centre(targetRect), litSize);
+    m_targetRect = targetRect;
+    PlacePointer(FieldTapPoint(targetRect), targetRect);
+    m_targetRect = targetRect;
+    PlaceDialogue();
+    return;
+  }
   // The ring rounds a UI target itself: the hole's margin would reach its neighbours.
   PlacePointer(targetRect, IsUiObject(target) ? targetRect : Around(buttonAt, size));
   PlaceDialogue();
+}
+
+engine::Rect GuideView::FieldTapPoint(const engine::Rect& lit) {
+  const glm::vec2 screen = CanvasSize();
+  std::vector<engine::Rect> clear = NamedRects();
+  clear.push_back(guide::Grow(lit, 40.f));
+  const glm::vec2 spots[] = {{0.5f, 0.45f}, {0.35f, 0.5f}, {0.65f, 0.5f}, {0.5f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
+  engine::Rect best = Around(screen * spots[0], glm::vec2(2.f));
+  for (const glm::vec2 spot : spots) {
+    const engine::Rect point = Around(screen * spot, glm::vec2(2.f));
+    const guide::Pointer p = guide::PlacePointer(point, screen, clear);
+    const engine::Rect hand = guide::HandRect(p.tip, p.side);
+    if (std::none_of(clear.begin(), clear.end(), [&](const engine::Rect& r) { return guide::Overlaps(hand, r); }))
+      return point;
+  }
+  return best;
 }
 
 void GuideView::PlacePointer(const engine::Rect& target, const engine::Rect& ringAround) {
@@ -508,6 +554,25 @@ void GuideView::NextAction() {
   SaveProgress();
   m_acting = false;
   if (controller) controller->NextStep();
+}
+
+void GuideView::OnScreenTap() {
+  if (!WantsDoubleTap()) {
+    NextAction();
+    return;
+  }
+  const double now = GetWorld().GetTime().UnscaledTime();
+  if (now - m_lastScreenTap > kDoubleTapSeconds) {
+    m_lastScreenTap = now;
+    return;
+  }
+  m_lastScreenTap = -1000.0;
+  // The field lies under the overlay: the overlay's double tap calls the wave.
+  if (GameController* battle = GameController::Instance()) battle->CallNextWaveEarly();
+}
+
+bool GuideView::WantsDoubleTap() const {
+  return guideTableData && guideTableData->TargetName == kWaveCallTarget && GameController::Instance();
 }
 
 // Presses the target's own button as the player would have; a button that

@@ -63,6 +63,8 @@ class GuideView : public engine::Component {
   bool IsForce() const { return isForce; }
   // The step darkens the screen around its target.
   bool Darkens() const;
+  // The step waits for a double tap on the field (the next wave's call).
+  bool WantsDoubleTap() const;
   engine::GameObject* Target() const { return targetObj.Get(); }
   // Canvas points (origin bottom left) of the finger and of a drag's destination.
   glm::vec2 FingerPoint() const;
@@ -109,6 +111,12 @@ class GuideView : public engine::Component {
   // widgets, and the ring around `ringAround`.
   void PlacePointer(const engine::Rect& target, const engine::Rect& ringAround);
   void NextAction();
+  // A tap on the full-screen button: the next action, or on the wave call's
+  // step half of a double tap that calls the next wave.
+  void OnScreenTap();
+  // Where the wave call's step shows its double tap: a field point whose
+  // hand keeps clear of the hero and the lit countdown.
+  engine::Rect FieldTapPoint(const engine::Rect& lit);
   void SaveProgress();
   void SetBattlePaused(bool paused);
   void ApplySkillBar(bool show);
@@ -146,6 +154,8 @@ class GuideView : public engine::Component {
   engine::RoutineId m_step = 0;
   Subscription m_signSubscription, m_hitSubscription, m_transSubscription, m_resultSubscription;
   float m_clock = 0.f;  // real seconds, for the finger's bob and the ring's pulse
+  double m_lastScreenTap = -1000.0;   // real seconds of the last tap of a double tap
+  std::int32_t m_waveAtShow = 0;       // the battle's wave as the wave call's step showed
 };
 
 }  // namespace riftguard

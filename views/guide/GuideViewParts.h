@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,12 @@ inline constexpr std::string_view kGameOverView = "GameOverUI";
 inline constexpr std::string_view kRoguelikeView = "SelectedRogueLikeUI";
 inline constexpr std::string_view kBattleSkillTarget = "Skill1";
 inline constexpr float kRingRadius = 85.f;
+// The step that teaches calling the next wave: it lights the countdown and
+// its "call next wave" strip, shows a double tap on the field and passes
+// once the wave is called.
+inline constexpr std::string_view kWaveCallTarget = "WaveCallBtn";
+inline constexpr std::string_view kWaveCallStrip = "DoubleClickObj";
+inline constexpr float kDoubleTapSeconds = 0.2f;  // as the battle's own double tap
 inline constexpr float kDestinationRadius = 75.f;  // the mark at a drag's destination
 inline constexpr float kWorldTargetDrift = 0.5f;   // canvas units a field target may move before the hole follows
 
@@ -63,6 +70,11 @@ inline void CollectNamed(const engine::Transform& root, std::string_view name, s
     }
     CollectNamed(*child, name, out);
   }
+}
+
+inline engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.XMax(), b.XMax()) - x, std::max(a.YMax(), b.YMax()) - y};
 }
 
 inline bool Is(const Guide& row, StepType type) { return row.Type == static_cast<std::int32_t>(type); }

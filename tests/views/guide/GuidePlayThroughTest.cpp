@@ -216,6 +216,39 @@ TEST(GuidePlayThrough, TheStepsThatPointAtAMonsterWaitForALiveOne) {
   }
 }
 
+// The wave call's step lights the countdown and its strip, shows the double
+// tap on the field, and passes only once the next wave is called.
+TEST(GuidePlayThrough, TheWaveStepLightsItsStripAndPassesOnlyWhenADoubleTapCallsTheWave) {
+  GuidePlayer player("guide-wave-call");
+  ASSERT_TRUE(player.WaitForStep("1_1"));
+  player.Follow();
+  ASSERT_TRUE(player.WaitForStep("1_2"));
+  GuideController& guide = *GuidePlayer::Controller();
+  while (guide.StepId() < 4) guide.NextStep();
+  ASSERT_TRUE(player.WaitForStep("1_4", 60 * 60));
+  GameController& battle = *GameController::Instance();
+  const std::int32_t wave = battle.wave;
+  GuideView& view = *GuidePlayer::Overlay();
+  ASSERT_TRUE(view.WantsDoubleTap());
+  const engine::GameObject* hint = player.app.World().Find("DoubleClickObj");
+  ASSERT_NE(hint, nullptr);
+  const engine::Rect lit = static_cast<const engine::RectTransform&>(view.nextBtn.Get()->GetTransform()).WorldRect();
+  const engine::Rect strip = static_cast<const engine::RectTransform&>(hint->GetTransform()).WorldRect();
+  EXPECT_TRUE(lit.Contains({strip.x, strip.y}) && lit.Contains({strip.XMax(), strip.YMax()}))
+      << "the strip lies in the lit hole";
+  EXPECT_FALSE(lit.Contains(view.FingerPoint())) << "the hand shows the tap on the field";
+
+  player.TapAt(view.FingerPoint());
+  player.app.Frames(30);
+  EXPECT_EQ(GuidePlayer::Showing(), "1_4") << "one tap does not pass it";
+  EXPECT_EQ(battle.wave, wave);
+  player.TapAt(view.FingerPoint());
+  player.TapAt(view.FingerPoint());
+  player.app.Frames(2);
+  EXPECT_NE(GuidePlayer::Showing(), "1_4") << "the double tap passes it";
+  EXPECT_TRUE(battle.wave != wave || battle.waveIntervalTime < 0.f) << "and calls the next wave";
+}
+
 TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTimeScale) {
   GuidePlayer player("guide-popup", [](nlohmann::json& save) {
     save["guide_id"] = 3;

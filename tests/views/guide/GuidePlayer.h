@@ -122,10 +122,15 @@ class GuidePlayer {
   // Does what the step on screen asks, as a player following the finger.
   void Follow() {
     GuideView* view = Overlay();
-    if (view->DragDestination())
+    if (view->DragDestination()) {
       DragBetween(view->FingerPoint(), *view->DragDestination());
-    else
+    } else if (view->WantsDoubleTap()) {
+      TapAt(view->FingerPoint());
+      TapAt(view->FingerPoint());
+      app.Frames(1);
+    } else {
       TapAt(view->TapPoint());
+    }
   }
 
   // Plays until the saved guide passes `guide` (or the frames run out),
