@@ -193,8 +193,10 @@ engine::Routine GuideView::StepRoutine() {
     co_return;
   }
   if (guide::IsPopView(row.ViewName)) co_await engine::WaitRealSeconds{guide::kPopViewWait};
-  co_await engine::WaitUntil{
-      [this, chapter] { return NothingToDrag() || IsReady(chapter) || BattleEndedUnderStep(); }};
+  co_await engine::WaitUntil{[this, chapter] {
+    if (guideTableData) CloseViewsAbove(guideTableData->ViewName);
+    return NothingToDrag() || IsReady(chapter) || BattleEndedUnderStep();
+  }};
   if (NothingToDrag()) {
     // Every owned active skill is on a slot already (the drag was made
     // before a restart): the step has nothing to ask for.
@@ -234,6 +236,32 @@ bool GuideView::NothingToDrag() {
   const Guide& row = *guideTableData;
   return Is(row, StepType::Drag) && row.TargetName != kBattleSkillTarget && InFront(row.ViewName) &&
          !guide::OwnsUnequippedActiveSkill();
+}
+
+// Between steps the player would have to close a draw's result (twice for
+// a new skill), a skill's upgrade view and the collection with nothing
+// pointing at them: the guide closes them, a close button at a time as
+// each view comes to rest, while the next step's view lies behind them.
+void GuideView::CloseViewsAbove(std::string_view viewName) {
+  if (viewName.empty() || InFront(viewName)) return;
+  BaseViewControlCenter* center = ControlCenter();
+  BaseView* front = center ? center->currentView.Get() : nullptr;
+  if (!front || front->viewState != ViewState::Idle) return;
+  const bool behind = std::any_of(center->viewsPool.begin(), center->viewsPool.end(), [&](const auto& handle) {
+    const BaseView* view = handle.Get();
+    return view && view->GetGameObject().Name() == viewName;
+  });
+  const double now = GetWorld().GetTime().UnscaledTime();
+  if (!behind || now - m_lastClose < kCloseEvery) return;
+  for (const std::string_view name : kClosedForThePlayer) {
+    engine::Transform* at = front->GetTransform().FindDescendant(name);
+    engine::Button* close = at ? at->GetGameObject().GetComponent<engine::Button>() : nullptr;
+    if (!close || !close->IsInteractable() || !close->GetGameObject().ActiveInHierarchy()) continue;
+    DLog::L("the guide closes " + front->GetGameObject().Name() + " on the way to " + std::string(viewName));
+    m_lastClose = now;
+    close->Invoke();
+    return;
+  }
 }
 
 bool GuideView::InFront(std::string_view viewName) {

@@ -92,6 +92,7 @@ class GuideView : public engine::Component {
   bool IsReady(std::int32_t chapter);
   // The view of that name is the control centre's current one (any, when empty).
   bool InFront(std::string_view viewName);
+  void CloseViewsAbove(std::string_view viewName);
   // A drag of a card onto an equip slot when every owned active skill is
   // equipped already: there is no card to drag.
   bool NothingToDrag();
@@ -155,7 +156,8 @@ class GuideView : public engine::Component {
   Subscription m_signSubscription, m_hitSubscription, m_transSubscription, m_resultSubscription;
   float m_clock = 0.f;  // real seconds, for the finger's bob and the ring's pulse
   double m_lastScreenTap = -1000.0;   // real seconds of the last tap of a double tap
-  std::int32_t m_waveAtShow = 0;       // the battle's wave as the wave call's step showed
+  std::int32_t m_waveAtShow = 0;
+  double m_lastClose = -1000.0;         // real seconds of the last view closed for the player       // the battle's wave as the wave call's step showed
 };
 
 }  // namespace riftguard

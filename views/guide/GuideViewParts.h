@@ -28,6 +28,9 @@ inline constexpr float kRingRadius = 85.f;
 // once the wave is called.
 inline constexpr std::string_view kWaveCallTarget = "WaveCallBtn";
 inline constexpr std::string_view kWaveCallStrip = "DoubleClickObj";
+// The close buttons of the views the guide closes on the way to a step's view.
+inline constexpr std::string_view kClosedForThePlayer[] = {"DrawCloseBtn", "UpgradeSkillCloseBtn", "SkillCloseBtn"};
+inline constexpr double kCloseEvery = 0.35;  // real seconds between two closes, as a player would tap
 inline constexpr float kDoubleTapSeconds = 0.2f;  // as the battle's own double tap
 inline constexpr float kDestinationRadius = 75.f;  // the mark at a drag's destination
 inline constexpr float kWorldTargetDrift = 0.5f;   // canvas units a field target may move before the hole follows

@@ -249,6 +249,28 @@ TEST(GuidePlayThrough, TheWaveStepLightsItsStripAndPassesOnlyWhenADoubleTapCalls
   EXPECT_TRUE(battle.wave != wave || battle.waveIntervalTime < 0.f) << "and calls the next wave";
 }
 
+// After the draw's result and after the skill upgrade the next step's view
+// lies behind views the player would have to close unguided: the guide
+// closes them, so the next step comes without another tap.
+TEST(GuidePlayThrough, TheViewsBetweenTwoStepsCloseForThePlayer) {
+  struct Case {
+    std::int32_t guide;
+    const char* from;
+    const char* to;
+  };
+  for (const Case& c : {Case{2, "2_3", "2_4"}, Case{3, "3_6", "3_7"}}) {
+    SCOPED_TRACE(c.from);
+    GuidePlayer player("guide-closes", [&](nlohmann::json& save) {
+      save["guide_id"] = c.guide;
+      if (c.guide == 3) save["skills"].push_back({{"skill_id", 1020}, {"skill_level", 1}, {"piece_count", 0}});
+    });
+    player.PlayUntilSaved(c.guide, 60 * 120, c.from);
+    ASSERT_EQ(GuidePlayer::Showing(), c.from);
+    player.Follow();
+    EXPECT_TRUE(player.WaitForStep(c.to, 60 * 10)) << "no tap between the steps";
+  }
+}
+
 TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTimeScale) {
   GuidePlayer player("guide-popup", [](nlohmann::json& save) {
     save["guide_id"] = 3;
