@@ -340,6 +340,7 @@ void GuideView::ShowStep() {
   } else if (!isForce || WantsDoubleTap()) {
     Show(bgBtn.Get(), true);
   }
+  GuideController::OnTargetShown.Invoke(*target);
   if (WantsDoubleTap()) {
     // The countdown is no button: the whole screen takes the double tap.
     Show(nextBtn.Get(), false);

@@ -11,6 +11,7 @@
 #include "data/tables/TableDataClassCode.h"
 #include "tests/views/guide/GuidePlayer.h"
 #include "views/screens/LocalAdScreen.h"
+#include "views/screens/StageCell.h"
 
 namespace riftguard {
 namespace {
@@ -269,6 +270,28 @@ TEST(GuidePlayThrough, TheViewsBetweenTwoStepsCloseForThePlayer) {
     player.Follow();
     EXPECT_TRUE(player.WaitForStep(c.to, 60 * 10)) << "no tap between the steps";
   }
+}
+
+// The mine's guide on the default save, whose first mine is dated in the
+// far future until stage 3 is won: the first step darkens the screen and
+// points at the mine, and the collect step finds gold that the tap pays.
+TEST(GuidePlayThrough, TheGoldMineGuidePointsAtTheMineAndItsCollectPays) {
+  GuidePlayer player("guide-mine", [](nlohmann::json& save) {
+    save["guide_id"] = 4;
+    save["chapter"] = 4;
+  });
+  ASSERT_TRUE(player.WaitForStep("4_1"));
+  EXPECT_TRUE(GuidePlayer::Overlay()->Darkens());
+  EXPECT_TRUE(GuidePlayer::Overlay()->HandRect().has_value()) << "it points at the mine";
+  player.PlayUntilSaved(4, 60 * 60, "4_3");
+  ASSERT_EQ(GuidePlayer::Showing(), "4_3");
+  const StageCell& mine = *player.Home()->Cells().at(2).Get();
+  const std::int32_t waiting = mine.curGoldCount;
+  EXPECT_GT(waiting, 0) << "the mine holds gold to collect";
+  const std::int32_t gold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
+  player.Follow();
+  player.app.Frames(static_cast<int>(StageCell::kCoinFlightSeconds * 60) + 20);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), gold + waiting) << "the tap pays it";
 }
 
 TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTimeScale) {
