@@ -419,7 +419,12 @@ void GuideView::PlacePointer(const engine::Rect& target, const engine::Rect& rin
   m_pointer = guide::PlacePointer(target, CanvasSize(), named);
   if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, m_pointer.tip);
   if (engine::RectTransform* ring = apertureTrans.Get()) {
-    const engine::Rect frame = guide::RingRect(ringAround);
+    // A figure right beside the target (a mine's gold) is framed with it
+    // rather than crossed by the band.
+    engine::Rect around = ringAround;
+    for (const engine::Rect& widget : named)
+      if (guide::Overlaps(guide::RingRect(around), widget)) around = Union(around, widget);
+    const engine::Rect frame = guide::RingRect(around);
     ring->SetSizeDelta({frame.width, frame.height});
     PlaceAt(*ring, Centre(frame));
   }

@@ -160,7 +160,11 @@ class GuideStepWatch : public engine::Component {
     for (const engine::Rect& widget : named) {
       if (overlaps(bubble, widget)) return "the line covers a widget it names";
       if (!drag && overlaps(hand, widget)) return "the hand covers a widget it names";
-      if (overlaps(ring, widget)) return "the ring covers a widget it names";
+      // The ring may frame a widget with the target; its band must not cross one.
+      const bool framed = ring && widget.x >= ring->x + guide::kRingBand && widget.y >= ring->y + guide::kRingBand &&
+                          widget.XMax() <= ring->XMax() - guide::kRingBand &&
+                          widget.YMax() <= ring->YMax() - guide::kRingBand;
+      if (overlaps(ring, widget) && !framed) return "the ring covers a widget it names";
     }
     return "";
   }
