@@ -170,6 +170,8 @@ std::span<const std::string_view> KeepClearNames(std::string_view stepKey) {
       {"3_5", {"Filters"}},
       {"3_6", {"SkillCard/Body/Name", "Figures"}},
       {"3_7", {"HeroSkillBtn"}},
+      {"4_1", {"GoldCountBar"}},
+      {"4_2", {"GoldCountBar"}},
       {"4_3", {"GoldCountBar"}},
   };
   const auto it = kNames.find(stepKey);
