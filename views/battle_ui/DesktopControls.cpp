@@ -30,7 +30,7 @@ void DesktopControls::FollowPointerKind(const engine::Input& input) {
   const bool mouseMoved = m_lastMouse.x >= 0.f && mouse != m_lastMouse;
   m_lastMouse = mouse;
   if (touched && m_mouseInUse) ShowKeyHints(false);
-  else if (!touched && mouseMoved && !m_mouseInUse) ShowKeyHints(true);
+  else if (!touched && (mouseMoved || input.AnyKeyDown()) && !m_mouseInUse) ShowKeyHints(true);
 }
 
 void DesktopControls::ShowKeyHints(bool shown) {

@@ -23,8 +23,8 @@ class SkillUI;
 // mouse pointer, letting the key go or a click releases it, Esc or a right
 // click cancels; Space fires the big move; Esc with no aim closes the
 // roguelike choice or pauses the battle (and resumes it). The buttons show
-// their keys while a mouse is in use and hide them after a touch. Sits on
-// the HUD's canvas.
+// their keys once a key or a mouse is used (a phone never shows them) and
+// hide them after a touch. Sits on the HUD's canvas.
 class DesktopControls : public engine::Component {
  public:
   static constexpr std::array<const char*, 5> kSkillKeys{"1", "2", "3", "4", "5"};
@@ -56,7 +56,7 @@ class DesktopControls : public engine::Component {
   void SetPaused(bool paused);
 
   std::int32_t m_aimSlot = -1;  // the slot whose key aims now
-  bool m_mouseInUse = true;
+  bool m_mouseInUse = false;
   bool m_paused = false;
   glm::vec2 m_lastMouse{-1.f};
 };

@@ -26,6 +26,9 @@ class GuideController : public engine::Component {
   static GuideController* Instance() { return s_instance.Get(); }
   // Raised after every new registration of a target.
   static inline Multicast<> SignRegiserEvent;
+  // Raised when a step shows, with the object it points at: a screen may
+  // make the step come true (the first mine has gold to collect).
+  static inline Multicast<engine::GameObject&> OnTargetShown;
 
   // A target is registered once; a second registration does nothing.
   static void RegisterSign(engine::GameObject& object);

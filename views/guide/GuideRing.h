@@ -8,6 +8,8 @@ namespace riftguard {
 class GuideRing : public engine::Image {
  public:
   float bandWidth = 12.f;  // in the rectangle's own units
+  // A rounded frame along the rectangle's edges instead of a circle.
+  bool frame = false;
 
   void Populate(engine::DrawList& out, const engine::Rect& worldRect,
                 const engine::GraphicDrawContext& context) const override;

@@ -36,7 +36,7 @@ using namespace guide_view;
 void GuideView::OnStart() {
   const engine::Handle<GuideView> self(this);
   if (engine::Button* b = bgBtn.Get()) b->AddListener([self] {
-      if (GuideView* v = self.Get()) v->NextAction();
+      if (GuideView* v = self.Get()) v->OnScreenTap();
     });
   if (engine::Button* b = nextBtn.Get()) b->AddListener([self] {
       if (GuideView* v = self.Get()) v->NextAction();
@@ -79,19 +79,30 @@ void GuideView::OnDestroy() {
 // Drawn over every view that opens after it; the finger bobs, the ring pulses,
 // and the hole follows a target whose view is still sliding in.
 void GuideView::LateUpdate() {
-  if (m_showing && !m_dragging && guideTableData && !guideTableData->TargetName.empty()) {
-    if (engine::GameObject* target = targetObj.Get(); target && IsUiObject(*target)) {
-      const engine::Rect r = RectOf(*target)->WorldRect();
-      if (Centre(r) != m_placedAt) {
+  if (m_showing && !m_dragging && guideTableData) {
+    // Views slide and pop in, and a draw's cards grow: the step follows
+    // its target and the widgets it keeps clear of.
+    const bool namedMoved = NamedRects() != m_placedNamed;
+    engine::GameObject* target = guideTableData->TargetName.empty() ? nullptr : targetObj.Get();
+    if (target && IsUiObject(*target)) {
+      if (RectOf(*target)->WorldRect() != m_placedRect || namedMoved) {
         PlaceOverTarget(*target);
         if (m_destination) AimDrag(*m_destination);
       }
     } else if (target) {
       // A target on the field moves on screen as the camera settles on the hero.
       const std::optional<glm::vec2> point = ScreenPointOnCanvas(target->GetTransform().Position());
-      if (point && glm::distance(*point, m_pointAt) > kWorldTargetDrift) PlaceOverTarget(*target);
+      if ((point && glm::distance(*point, m_pointAt) > kWorldTargetDrift) || namedMoved) PlaceOverTarget(*target);
+    } else if (namedMoved) {
+      PlaceDialogue();
     }
   }
+  if (m_showing && WantsDoubleTap())
+    if (const GameController* battle = GameController::Instance();
+        battle && (battle->wave != m_waveAtShow || battle->waveIntervalTime < 0.f)) {
+      DLog::L("guide step " + TableKey(guideId, stepId) + " passed: the next wave is called");
+      NextAction();
+    }
   // A drag onto the collection's slot follows the slot while its view opens.
   if (m_showing && m_destination && guideTableData && guideTableData->TargetName != kBattleSkillTarget)
     if (const GuideController* controller = GuideController::Instance();
@@ -102,17 +113,21 @@ void GuideView::LateUpdate() {
     GetTransform().SetAsLastSibling();
   m_clock += GetWorld().GetTime().UnscaledDeltaTime();
   if (engine::RectTransform* finger = fingerTrans.Get()) {
-    // The hand shows from below, or from above near the bottom edge, and bobs towards the tip.
-    const bool low = Centre(finger->WorldRect()).y < kLowFinger;
+    // The hand on the side its place chose bobs away from the tip.
+    const std::string_view shown = HandName(m_pointer.side);
+    const float lift = WantsDoubleTap() ? guide::DoubleTapLift(m_clock) : std::abs(std::sin(m_clock * 4.f)) * guide::kHandBob;
+    const glm::vec2 bob = guide::AwayFromTip(m_pointer.side) * lift;
     for (engine::Transform* hand : finger->Children()) {
-      const bool down = hand->GetGameObject().Name() == "HandDown";
-      hand->GetGameObject().SetActive(down == low);
-      const float bob = std::abs(std::sin(m_clock * 4.f)) * 18.f;
-      hand->SetLocalPosition({0.f, down ? bob : -bob, 0.f});
+      const bool on = hand->GetGameObject().Name() == shown;
+      if (hand->GetGameObject().ActiveSelf() != on) hand->GetGameObject().SetActive(on);
+      hand->SetLocalPosition({on ? bob.x : 0.f, on ? bob.y : 0.f, 0.f});
     }
   }
+  // The ring pulses in brightness, not in size, so that it never reaches
+  // over the target or its neighbours.
   if (engine::RectTransform* ring = apertureTrans.Get())
-    ring->SetLocalScale(glm::vec3(1.f + 0.12f * std::sin(m_clock * 5.f)));
+    if (auto* image = ring->GetGameObject().GetComponent<engine::Image>())
+      image->color.a = 0.7f + 0.25f * std::sin(m_clock * 5.f);
 }
 
 // --- A step ---
@@ -138,6 +153,7 @@ void GuideView::Init(std::int32_t id, std::int32_t step) {
   isForce = isSave = isFirstAtk = isTrans = isGameWin = false;
   targetObj.Reset();
   m_destination.reset();
+  m_targetRect.reset();
   m_dragging = false;
   m_showing = false;
   isShowSkillPanel = stepId < 5 && guideId == 1;
@@ -177,8 +193,10 @@ engine::Routine GuideView::StepRoutine() {
     co_return;
   }
   if (guide::IsPopView(row.ViewName)) co_await engine::WaitRealSeconds{guide::kPopViewWait};
-  co_await engine::WaitUntil{
-      [this, chapter] { return NothingToDrag() || IsReady(chapter) || BattleEndedUnderStep(); }};
+  co_await engine::WaitUntil{[this, chapter] {
+    if (guideTableData) CloseViewsAbove(guideTableData->ViewName);
+    return NothingToDrag() || IsReady(chapter) || BattleEndedUnderStep();
+  }};
   if (NothingToDrag()) {
     // Every owned active skill is on a slot already (the drag was made
     // before a restart): the step has nothing to ask for.
@@ -218,6 +236,32 @@ bool GuideView::NothingToDrag() {
   const Guide& row = *guideTableData;
   return Is(row, StepType::Drag) && row.TargetName != kBattleSkillTarget && InFront(row.ViewName) &&
          !guide::OwnsUnequippedActiveSkill();
+}
+
+// Between steps the player would have to close a draw's result (twice for
+// a new skill), a skill's upgrade view and the collection with nothing
+// pointing at them: the guide closes them, a close button at a time as
+// each view comes to rest, while the next step's view lies behind them.
+void GuideView::CloseViewsAbove(std::string_view viewName) {
+  if (viewName.empty() || InFront(viewName)) return;
+  BaseViewControlCenter* center = ControlCenter();
+  BaseView* front = center ? center->currentView.Get() : nullptr;
+  if (!front || front->viewState != ViewState::Idle) return;
+  const bool behind = std::any_of(center->viewsPool.begin(), center->viewsPool.end(), [&](const auto& handle) {
+    const BaseView* view = handle.Get();
+    return view && view->GetGameObject().Name() == viewName;
+  });
+  const double now = GetWorld().GetTime().UnscaledTime();
+  if (!behind || now - m_lastClose < kCloseEvery) return;
+  for (const std::string_view name : kClosedForThePlayer) {
+    engine::Transform* at = front->GetTransform().FindDescendant(name);
+    engine::Button* close = at ? at->GetGameObject().GetComponent<engine::Button>() : nullptr;
+    if (!close || !close->IsInteractable() || !close->GetGameObject().ActiveInHierarchy()) continue;
+    DLog::L("the guide closes " + front->GetGameObject().Name() + " on the way to " + std::string(viewName));
+    m_lastClose = now;
+    close->Invoke();
+    return;
+  }
 }
 
 bool GuideView::InFront(std::string_view viewName) {
@@ -285,6 +329,7 @@ void GuideView::ShowStep() {
   if (row.TargetName.empty() || !target) {
     if (Is(row, StepType::EnemyTap)) return;  // the routine looks for an enemy on screen
     Show(bgBtn.Get(), true);
+    PlaceDialogue();
     FinishShow();
     return;
   }
@@ -292,8 +337,15 @@ void GuideView::ShowStep() {
   PlaceOverTarget(*target);
   if (Is(row, StepType::Drag)) {
     BeginDrag(*target);
-  } else if (!isForce) {
+  } else if (!isForce || WantsDoubleTap()) {
     Show(bgBtn.Get(), true);
+  }
+  GuideController::OnTargetShown.Invoke(*target);
+  if (WantsDoubleTap()) {
+    // The countdown is no button: the whole screen takes the double tap.
+    Show(nextBtn.Get(), false);
+    if (const GameController* battle = GameController::Instance()) m_waveAtShow = battle->wave;
+    m_lastScreenTap = -1000.0;
   }
   FinishShow();
 }
@@ -304,25 +356,78 @@ void GuideView::PlaceOverTarget(engine::GameObject& target) {
   if (!nextRect) return;
   glm::vec2 point{0.f};
   glm::vec2 size{0.f};
+  engine::Rect targetRect;
   if (IsUiObject(target)) {
-    const engine::Rect r = RectOf(target)->WorldRect();
-    point = Centre(r);
+    targetRect = RectOf(target)->WorldRect();
+    point = Centre(targetRect);
     m_placedAt = point;
-    size = glm::vec2(r.width, r.height) + guide::kTargetMargin;
+    m_placedRect = targetRect;
+    size = glm::vec2(targetRect.width, targetRect.height) + guide::kTargetMargin;
   } else {
     point = ScreenPointOnCanvas(target.GetTransform().Position()).value_or(CanvasSize() / 2.f);
     size = guide::kWorldTargetSize;
   }
   // The camera follows the hero, so a world target lies wherever it shows.
   const glm::vec2 buttonAt = IsUiObject(target) ? point : point + guide::kWorldTargetOffset;
+  if (!IsUiObject(target)) targetRect = Around(buttonAt, size);
   nextRect->SetSizeDelta(size);
   PlaceAt(*nextRect, buttonAt);
   Show(next, true);
   PlaceHole(buttonAt, size);
-  if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, point);
-  if (engine::RectTransform* ring = apertureTrans.Get()) PlaceAt(*ring, point);
   m_pointAt = point;
+  if (WantsDoubleTap()) {
+    // The strip that tells of the double tap is lit with the countdown, and
+    // the hand shows the double tap on the field.
+    if (const engine::Transform* strip =
+            target.GetTransform().Parent() ? target.GetTransform().Parent()->Find(kWaveCallStrip) : nullptr;
+        strip && strip->GetGameObject().ActiveInHierarchy())
+      targetRect = Union(targetRect, static_cast<const engine::RectTransform*>(strip)->WorldRect());
+    const glm::vec2 litSize = glm::vec2(targetRect.width, targetRect.height) + guide::kTargetMargin;
+    nextRect->SetSizeDelta(litSize);
+    PlaceAt(*nextRect, Centre(targetRect));
+    PlaceHole(Centre(targetRect), litSize);
+    m_targetRect = targetRect;
+    PlacePointer(FieldTapPoint(targetRect), targetRect);
+    m_targetRect = targetRect;
+    PlaceDialogue();
+    return;
+  }
+  // The ring rounds a UI target itself: the hole's margin would reach its neighbours.
+  PlacePointer(targetRect, IsUiObject(target) ? targetRect : Around(buttonAt, size));
   PlaceDialogue();
+}
+
+engine::Rect GuideView::FieldTapPoint(const engine::Rect& lit) {
+  const glm::vec2 screen = CanvasSize();
+  std::vector<engine::Rect> clear = NamedRects();
+  clear.push_back(guide::Grow(lit, 40.f));
+  const glm::vec2 spots[] = {{0.5f, 0.45f}, {0.35f, 0.5f}, {0.65f, 0.5f}, {0.5f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
+  engine::Rect best = Around(screen * spots[0], glm::vec2(2.f));
+  for (const glm::vec2 spot : spots) {
+    const engine::Rect point = Around(screen * spot, glm::vec2(2.f));
+    const guide::Pointer p = guide::PlacePointer(point, screen, clear);
+    const engine::Rect hand = guide::HandRect(p.tip, p.side);
+    if (std::none_of(clear.begin(), clear.end(), [&](const engine::Rect& r) { return guide::Overlaps(hand, r); }))
+      return point;
+  }
+  return best;
+}
+
+void GuideView::PlacePointer(const engine::Rect& target, const engine::Rect& ringAround) {
+  m_targetRect = target;
+  const std::vector<engine::Rect> named = NamedRects();
+  m_pointer = guide::PlacePointer(target, CanvasSize(), named);
+  if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, m_pointer.tip);
+  if (engine::RectTransform* ring = apertureTrans.Get()) {
+    // A figure right beside the target (a mine's gold) is framed with it
+    // rather than crossed by the band.
+    engine::Rect around = ringAround;
+    for (const engine::Rect& widget : named)
+      if (guide::Overlaps(guide::RingRect(around), widget)) around = Union(around, widget);
+    const engine::Rect frame = guide::RingRect(around);
+    ring->SetSizeDelta({frame.width, frame.height});
+    PlaceAt(*ring, Centre(frame));
+  }
 }
 
 void GuideView::PlaceHole(glm::vec2 centre, glm::vec2 size) {
@@ -345,37 +450,80 @@ void GuideView::PlaceHole(glm::vec2 centre, glm::vec2 size) {
   }
 }
 
+// The bubble goes where there is room near the target (near its home when
+// the step has none), clear of the target's hole, the hand, the ring, a
+// drag's destination and the widgets the step names.
 void GuideView::PlaceDialogue() {
   engine::GameObject* panel = dialoguePanel.Get();
   engine::RectTransform* rect = panel ? RectOf(*panel) : nullptr;
-  const Guide& row = *guideTableData;
-  if (!rect || !panel->ActiveSelf() || (row.Finger != 1 && row.Aperture != 1)) return;
-  rect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
-  rect->SetAnchoredPosition(defaultDialoguePos);
+  if (!rect || !panel->ActiveSelf()) return;
+  std::vector<engine::Rect> clear = NamedRects();
+  m_placedNamed = clear;
   const engine::Button* next = nextBtn.Get();
-  const engine::RectTransform* nextRect = next ? RectOf(next->GetGameObject()) : nullptr;
-  const float nextHeight = nextRect ? nextRect->SizeDelta().y : 0.f;
-  const glm::vec2 screen = CanvasSize();
-  const float h = rect->SizeDelta().y;
-  const float y = Centre(rect->WorldRect()).y;
-  const float middle = static_cast<float>(static_cast<int>(screen.x) / 2);
-  const float t = m_pointAt.y;
-  if (const std::optional<float> moved = guide::DialogueYOutOfTheWay(y, h, t, screen.y, nextHeight))
-    PlaceAt(*rect, {middle, *moved});
-  // The line never hides the hole, the hand, the ring or a drag's destination.
-  const float reach = row.Finger == 1 ? kHandReach : 0.f;
-  const float ring = row.Aperture == 1 ? kRingReach : 0.f;
-  std::vector<guide::Band> bands{guide::PointerBand(t, ring, t < kLowFinger, reach, kPointerGap)};
-  if (nextRect && next->GetGameObject().ActiveSelf()) {
-    const engine::Rect hole = nextRect->WorldRect();
-    bands.push_back({hole.y - kPointerGap, hole.YMax() + kPointerGap});
+  std::optional<glm::vec2> near;
+  if (const engine::RectTransform* hole = next ? RectOf(next->GetGameObject()) : nullptr;
+      hole && next->GetGameObject().ActiveSelf()) {
+    clear.push_back(hole->WorldRect());
+    near = Centre(hole->WorldRect());
   }
-  if (m_destination)
-    bands.push_back(guide::PointerBand(m_destination->y, kDestinationRadius, m_destination->y < kLowFinger, reach,
-                                       kPointerGap));
-  const float at = Centre(rect->WorldRect()).y;
-  const float clear = guide::DialogueClearOf(at, h, bands, screen.y);
-  if (clear != at) PlaceAt(*rect, {middle, clear});
+  if (m_targetRect) clear.push_back(*m_targetRect);
+  if (const std::optional<engine::Rect> hand = HandRect()) clear.push_back(*hand);
+  if (const std::optional<engine::Rect> ring = RingRect()) clear.push_back(*ring);
+  if (m_destination) {
+    clear.push_back(Around(*m_destination, glm::vec2(2.f * kDestinationRadius)));
+    if (guideTableData && guideTableData->Finger == 1)
+      clear.push_back(guide::HandRect(*m_destination, guide::HandSide::Below));
+  }
+  const glm::vec2 screen = CanvasSize();
+  const glm::vec2 home{static_cast<float>(static_cast<int>(screen.x) / 2), defaultDialoguePos.y};
+  const engine::Rect place = guide::PlaceBubble(screen, rect->SizeDelta().y, near.value_or(home), clear);
+  rect->SetSizeDelta({place.width, place.height});
+  PlaceAt(*rect, Centre(place));
+}
+
+std::vector<engine::Rect> GuideView::NamedRects() {
+  std::vector<engine::Rect> rects;
+  if (!guideTableData) return rects;
+  const std::span<const std::string_view> names =
+      guide::KeepClearNames(TableKey(guideTableData->Id, guideTableData->Step));
+  if (names.empty()) return rects;
+  BaseViewControlCenter* center = ControlCenter();
+  const BaseView* front = center ? center->currentView.Get() : nullptr;
+  const engine::Transform* inside = nullptr;
+  if (guideTableData->ViewName.empty()) {
+    inside = center ? &center->GetTransform() : nullptr;
+  } else if (front && front->GetGameObject().Name() == guideTableData->ViewName) {
+    inside = &front->GetTransform();
+  }
+  for (std::string_view name : names) {
+    if (name == kHeroName) {
+      const GameController* battle = GameController::Instance();
+      if (const Hero* hero = battle ? battle->hero.Get() : nullptr)
+        if (const std::optional<glm::vec2> at = ScreenPointOnCanvas(hero->GetTransform().Position()))
+          rects.push_back(Around(*at + kHeroOnScreenOffset, kHeroOnScreenSize));
+      continue;
+    }
+    if (inside) CollectNamed(*inside, name, rects);
+  }
+  return rects;
+}
+
+std::optional<engine::Rect> GuideView::BubbleRect() const {
+  const engine::GameObject* panel = dialoguePanel.Get();
+  if (!panel || !panel->ActiveInHierarchy()) return std::nullopt;
+  return static_cast<const engine::RectTransform&>(panel->GetTransform()).WorldRect();
+}
+
+std::optional<engine::Rect> GuideView::HandRect() const {
+  const engine::RectTransform* finger = fingerTrans.Get();
+  if (!finger || !finger->GetGameObject().ActiveSelf() || !m_targetRect) return std::nullopt;
+  return guide::HandRect(m_pointer.tip, m_pointer.side);
+}
+
+std::optional<engine::Rect> GuideView::RingRect() const {
+  const engine::RectTransform* ring = apertureTrans.Get();
+  if (!ring || !ring->GetGameObject().ActiveSelf() || !m_targetRect) return std::nullopt;
+  return ring->WorldRect();
 }
 
 // The last part of showing a step: grants already made pass by, then the tip.
@@ -440,6 +588,25 @@ void GuideView::NextAction() {
   SaveProgress();
   m_acting = false;
   if (controller) controller->NextStep();
+}
+
+void GuideView::OnScreenTap() {
+  if (!WantsDoubleTap()) {
+    NextAction();
+    return;
+  }
+  const double now = GetWorld().GetTime().UnscaledTime();
+  if (now - m_lastScreenTap > kDoubleTapSeconds) {
+    m_lastScreenTap = now;
+    return;
+  }
+  m_lastScreenTap = -1000.0;
+  // The field lies under the overlay: the overlay's double tap calls the wave.
+  if (GameController* battle = GameController::Instance()) battle->CallNextWaveEarly();
+}
+
+bool GuideView::WantsDoubleTap() const {
+  return guideTableData && guideTableData->TargetName == kWaveCallTarget && GameController::Instance();
 }
 
 // Presses the target's own button as the player would have; a button that
@@ -509,6 +676,11 @@ std::optional<glm::vec3> GuideView::FirstLiveMonster() const {
   for (const auto& handle : battle->monsterPoolList)
     if (const Monster* monster = handle.Get(); monster && !monster->IsDead()) return monster->GetTransform().Position();
   return std::nullopt;
+}
+
+bool GuideView::Darkens() const {
+  const engine::GameObject* shade = antiMaskPanel.Get();
+  return m_showing && shade && shade->ActiveInHierarchy();
 }
 
 glm::vec2 GuideView::FingerPoint() const {

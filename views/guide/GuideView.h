@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -10,6 +11,8 @@
 #include "engine/core/time/Routine.h"
 #include "data/tables/Guide.h"
 #include "base/Subscription.h"
+#include "engine/core/render/DrawList.h"
+#include "views/guide/GuideLayout.h"
 
 namespace engine {
 class Button;
@@ -58,6 +61,10 @@ class GuideView : public engine::Component {
   // The step is on screen and waits for the player.
   bool IsShowing() const { return m_showing; }
   bool IsForce() const { return isForce; }
+  // The step darkens the screen around its target.
+  bool Darkens() const;
+  // The step waits for a double tap on the field (the next wave's call).
+  bool WantsDoubleTap() const;
   engine::GameObject* Target() const { return targetObj.Get(); }
   // Canvas points (origin bottom left) of the finger and of a drag's destination.
   glm::vec2 FingerPoint() const;
@@ -65,6 +72,14 @@ class GuideView : public engine::Component {
   // Where the step's tap goes: the middle of the button over the target, or
   // of the screen when the whole screen passes it.
   glm::vec2 TapPoint() const;
+  // What the step shows and what it keeps clear of, in canvas units; none
+  // for a part that is hidden.
+  std::optional<engine::Rect> TargetRect() const { return m_targetRect; }
+  std::optional<engine::Rect> BubbleRect() const;
+  std::optional<engine::Rect> HandRect() const;
+  std::optional<engine::Rect> RingRect() const;
+  // The widgets the step talks about and the buttons the player needs next.
+  std::vector<engine::Rect> NamedRects();
 
  protected:
   void OnStart() override;
@@ -77,6 +92,7 @@ class GuideView : public engine::Component {
   bool IsReady(std::int32_t chapter);
   // The view of that name is the control centre's current one (any, when empty).
   bool InFront(std::string_view viewName);
+  void CloseViewsAbove(std::string_view viewName);
   // A drag of a card onto an equip slot when every owned active skill is
   // equipped already: there is no card to drag.
   bool NothingToDrag();
@@ -92,7 +108,16 @@ class GuideView : public engine::Component {
   // Keeps the line clear of the target, the pointer and a drag's destination.
   void PlaceDialogue();
   void PlaceHole(glm::vec2 centre, glm::vec2 size);
+  // The finger on the side of the target that keeps clear of the named
+  // widgets, and the ring around `ringAround`.
+  void PlacePointer(const engine::Rect& target, const engine::Rect& ringAround);
   void NextAction();
+  // A tap on the full-screen button: the next action, or on the wave call's
+  // step half of a double tap that calls the next wave.
+  void OnScreenTap();
+  // Where the wave call's step shows its double tap: a field point whose
+  // hand keeps clear of the hero and the lit countdown.
+  engine::Rect FieldTapPoint(const engine::Rect& lit);
   void SaveProgress();
   void SetBattlePaused(bool paused);
   void ApplySkillBar(bool show);
@@ -119,13 +144,20 @@ class GuideView : public engine::Component {
   bool m_acting = false;
   std::optional<glm::vec2> m_destination;
   glm::vec2 m_placedAt{0.f};  // the UI target's middle when last placed
-  glm::vec2 m_pointAt{0.f};   // where the finger and the ring point, on any target
+  glm::vec2 m_pointAt{0.f};   // the target's point on screen, on any target
+  std::optional<engine::Rect> m_targetRect;  // what the step points at
+  engine::Rect m_placedRect;                 // the UI target when last placed
+  std::vector<engine::Rect> m_placedNamed;   // the named widgets when the bubble was last placed
+  guide::Pointer m_pointer;                  // the fingertip at the target's edge
   bool m_dragging = false;    // the player holds the target
   engine::Handle<DragEvent> m_relay;
   engine::Handle<DragEvent> m_targetDrag;
   engine::RoutineId m_step = 0;
   Subscription m_signSubscription, m_hitSubscription, m_transSubscription, m_resultSubscription;
   float m_clock = 0.f;  // real seconds, for the finger's bob and the ring's pulse
+  double m_lastScreenTap = -1000.0;   // real seconds of the last tap of a double tap
+  std::int32_t m_waveAtShow = 0;
+  double m_lastClose = -1000.0;         // real seconds of the last view closed for the player       // the battle's wave as the wave call's step showed
 };
 
 }  // namespace riftguard

@@ -5,6 +5,7 @@
 #include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
+#include "views/guide/GuideLayout.h"
 #include "views/guide/GuideRing.h"
 #include "views/guide/GuideView.h"
 #include "views/guide/GuideViewParts.h"
@@ -36,24 +37,23 @@ engine::Button& ClearButton(engine::World& world, const std::string& name, engin
 }
 
 // A pointing hand drawn from rounded pieces; the object itself is the
-// fingertip, so it can be put straight on a point.
-// Two hands: one below the tip pointing up, one above it pointing down for
-// targets near the bottom edge (the view shows one).
+// fingertip, so it can be put straight on a point. One hand for each side
+// its body may lie on (the view shows one), named by that side.
 RectTransform& Finger(engine::World& world, engine::Transform& parent) {
   RectTransform& tip = ui::Box(world, "Finger", parent, {0.5f, 0.5f}, {0.f, 0.f}, {2.f, 2.f});
-  for (const float up : {1.f, -1.f}) {
-    RectTransform& hand = ui::Box(world, up > 0.f ? "Hand" : "HandDown", tip, {0.5f, 0.5f}, {0.f, 0.f}, {2.f, 2.f});
-    auto piece = [&](const char* name, glm::vec2 at, glm::vec2 size, float radius) {
-      RectTransform& edge =
-          ui::Box(world, std::string(name) + "Edge", hand, {0.5f, 0.5f}, {at.x, at.y * up}, size + 8.f);
-      screen::Rounded(edge, kHandEdge, radius + 4.f).raycastTarget = false;
-      RectTransform& body = ui::Fill(world, name, edge, 4.f);
-      screen::Rounded(body, kHand, radius).raycastTarget = false;
-    };
-    piece("Index", {14.f, -62.f}, {34.f, 96.f}, 17.f);
-    piece("Palm", {34.f, -136.f}, {92.f, 90.f}, 30.f);
-    piece("Thumb", {-12.f, -130.f}, {30.f, 56.f}, 15.f);
-    if (up < 0.f) hand.GetGameObject().SetActive(false);
+  for (const guide::HandSide side : {guide::HandSide::Below, guide::HandSide::Above, guide::HandSide::Right,
+                                     guide::HandSide::Left}) {
+    RectTransform& hand = ui::Box(world, std::string(guide_view::HandName(side)), tip, {0.5f, 0.5f}, {0.f, 0.f},
+                                  {2.f, 2.f});
+    for (const guide::HandPiece& piece : guide::HandPieces()) {
+      RectTransform& edge = ui::Box(world, std::string(piece.name) + "Edge", hand, {0.5f, 0.5f},
+                                    guide::PieceAt(piece.at, side),
+                                    guide::PieceSize(piece.size, side) + 2.f * guide::kHandEdge);
+      screen::Rounded(edge, kHandEdge, piece.radius + guide::kHandEdge).raycastTarget = false;
+      RectTransform& body = ui::Fill(world, piece.name, edge, guide::kHandEdge);
+      screen::Rounded(body, kHand, piece.radius).raycastTarget = false;
+    }
+    if (side != guide::HandSide::Below) hand.GetGameObject().SetActive(false);
   }
   return tip;
 }
@@ -107,7 +107,10 @@ engine::GameObject& BuildGuideView(engine::World& world, engine::Transform* pare
   screen::Rounded(bubble, screen::kGold, 30.f).raycastTarget = false;
   RectTransform& inner = ui::Fill(world, "Body", bubble, 5.f);
   screen::Rounded(inner, screen::kPanel, 26.f).raycastTarget = false;
+  // The line follows the bubble's width, which its place decides.
   engine::Text& line = screen::LabelBox(world, "DialogueTxt", inner, {0.5f, 0.5f}, {0.f, 0.f}, {1020.f, 140.f}, "", 44);
+  static_cast<RectTransform&>(line.GetTransform()).SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  static_cast<RectTransform&>(line.GetTransform()).SetSizeDelta({-70.f, -20.f});
   line.bestFit = true;
   line.minSize = 26;
   line.maxSize = 44;
@@ -122,7 +125,8 @@ engine::GameObject& BuildGuideView(engine::World& world, engine::Transform* pare
   RectTransform& pointer = ui::Fill(world, "Pointer", rootRect);
   const float ringSide = 2.f * guide_view::kRingRadius;
   RectTransform& ring = ui::Box(world, "Aperture", pointer, {0.5f, 0.5f}, {0.f, 0.f}, {ringSide, ringSide});
-  Ring(ring, 12.f);
+  // It frames the hole, so what it rings stays in sight.
+  Ring(ring, guide::kRingBand).frame = true;
   view.apertureTrans = Handle<RectTransform>(&ring);
   RectTransform& finger = Finger(world, pointer);
   auto& glide = finger.GetGameObject().AddComponent<TPosition>();

@@ -52,7 +52,7 @@ void GuideView::AimDrag(glm::vec2 destination) {
   TPosition* glide = finger ? finger->GetGameObject().GetComponent<TPosition>() : nullptr;
   if (!glide || m_dragging) return;
   glide->useWorldPos = false;
-  PlaceAt(*finger, m_placedAt);
+  PlaceAt(*finger, m_pointer.tip);
   glide->from = finger->LocalPosition();
   PlaceAt(*finger, destination);
   glide->to = finger->LocalPosition();
@@ -120,9 +120,9 @@ engine::Routine GuideView::EnemyTap() {
     Show(next, true);
   }
   PlaceHole(*found, glm::vec2(guide::kEnemyButtonSize));
-  if (engine::RectTransform* finger = fingerTrans.Get()) PlaceAt(*finger, *found);
-  if (engine::RectTransform* ring = apertureTrans.Get()) PlaceAt(*ring, *found);
   m_pointAt = *found;
+  const engine::Rect enemy = Around(*found, glm::vec2(guide::kEnemyButtonSize));
+  PlacePointer(enemy, enemy);
   PlaceDialogue();
   FinishShow();
 }

@@ -1,5 +1,8 @@
 #include "views/screens/LocalAdScreen.h"
 
+#include "views/guide/GuideController.h"
+#include "views/guide/GuideView.h"
+
 #include <cmath>
 #include <string>
 
@@ -23,6 +26,8 @@ namespace {
 using engine::RectTransform;
 
 constexpr engine::Color kScreenBlack{0.03f, 0.04f, 0.07f, 1.f};
+// The tutorial's dark mask, laid over the banner while a step shows.
+constexpr engine::Color kGuideShade{0.02f, 0.03f, 0.06f, 0.72f};
 
 engine::Handle<LocalAdScreen>& Live() {
   static engine::Handle<LocalAdScreen> screen;
@@ -50,6 +55,23 @@ LocalAdScreen* LocalAdScreen::Instance() { return Live().Get(); }
 engine::Button* LocalAdScreen::CloseButton() const { return m_closeBtn.Get(); }
 engine::Text* LocalAdScreen::Countdown() const { return m_countdown.Get(); }
 RectTransform* LocalAdScreen::Banner() const { return m_banner.Get(); }
+
+void LocalAdScreen::ShadeBanner(bool shaded) {
+  if (engine::GameObject* shade = m_bannerShade.Get(); shade && shade->ActiveSelf() != shaded) shade->SetActive(shaded);
+}
+
+// The banner lies on this canvas, above the scene's views: it is darkened
+// with them while a tutorial step darkens the screen.
+void LocalAdScreen::LateUpdate() {
+  const GuideController* guide = GuideController::Instance();
+  const GuideView* overlay = guide ? guide->View() : nullptr;
+  ShadeBanner(overlay && overlay->Darkens());
+}
+
+bool LocalAdScreen::BannerShaded() const {
+  const engine::GameObject* shade = m_bannerShade.Get();
+  return shade && shade->ActiveSelf();
+}
 
 LocalAdScreen& LocalAdScreen::Create(engine::World& world) {
   if (LocalAdScreen* existing = Instance()) return *existing;
@@ -85,10 +107,15 @@ LocalAdScreen& LocalAdScreen::Create(engine::World& world) {
   RectTransform& play = ui::Box(world, "Play", banner, {1.f, 0.5f}, {-30.f, 0.f}, {80.f, 80.f});
   screen::Rounded(play, screen::kVideo, 40.f);
   screen::Label(play, "▶", 40);
+  RectTransform& shade = ui::Fill(world, "GuideShade", banner);
+  auto& dark = screen::Rounded(shade, kGuideShade, 24.f);
+  dark.raycastTarget = false;
+  shade.GetGameObject().SetActive(false);
 
   auto& view = canvasObject.AddComponent<LocalAdScreen>();
   view.m_video = engine::Handle<engine::GameObject>(&video.GetGameObject());
   view.m_banner = engine::Handle<RectTransform>(&banner);
+  view.m_bannerShade = engine::Handle<engine::GameObject>(&shade.GetGameObject());
   view.m_countdown = engine::Handle<engine::Text>(&seconds);
   view.m_countdownDisc = engine::Handle<RoundedImage>(&disc);
   view.m_progress = engine::Handle<engine::Slider>(&progress);

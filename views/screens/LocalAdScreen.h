@@ -45,15 +45,21 @@ class LocalAdScreen : public engine::Component, public AdScreen {
   engine::Button* CloseButton() const;
   engine::Text* Countdown() const;
   engine::RectTransform* Banner() const;
+  // The tutorial darkens the screen around what it points at: the banner,
+  // on this canvas above the scene's, is darkened with it.
+  void ShadeBanner(bool shaded);
+  bool BannerShaded() const;
 
  protected:
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   void OnClose();
 
   engine::Handle<engine::GameObject> m_video;
   engine::Handle<engine::RectTransform> m_banner;
+  engine::Handle<engine::GameObject> m_bannerShade;
   engine::Handle<engine::Text> m_countdown;
   engine::Handle<RoundedImage> m_countdownDisc;
   engine::Handle<engine::Slider> m_progress;

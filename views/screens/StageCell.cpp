@@ -1,5 +1,6 @@
 #include "views/screens/StageCell.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/object/World.h"
@@ -9,8 +10,10 @@
 #include "data/save/DateText.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
+#include "views/guide/GuideController.h"
 #include "views/screens/MainView.h"
 #include "views/kit/ScreenKit.h"
+#include "base/DLog.h"
 #include "base/GoldMath.h"
 #include "data/tables/TableDataClassCode.h"
 #include "ui/tween/TPosition.h"
@@ -38,9 +41,20 @@ void StageCell::OnStart() {
   }
   if (engine::GameObject* bar = GetWorld().Find(std::string(MainView::kGoldBarName)))
     goldMainTran = engine::Handle<engine::Transform>(&bar->GetTransform());
+  // The guide's "tap to collect" comes as the first mine is won back, before
+  // it has made anything: that step grants the mine one cycle's gold.
+  m_guideSubscription = GuideController::OnTargetShown.Add([self = engine::Handle<StageCell>(this)](
+                                                               engine::GameObject& target) {
+    StageCell* cell = self.Get();
+    if (!cell || &target != cell->goldGetObj.Get() || !cell->isActiveGoldMine || cell->curGoldCount > 0) return;
+    cell->curGoldCount = std::min(cell->numPerSec, cell->numLimit);
+    DLog::L("the guide's collect step grants the mine of stage " + std::to_string(cell->index + 1) + " one cycle");
+    cell->ShowCount();
+  });
 }
 
 void StageCell::OnDestroy() {
+  m_guideSubscription.Reset();
   if (engine::Button* button = iconBtn.Get()) button->RemoveListener(m_iconToken);
   if (engine::Button* button = goldGetBtn.Get()) button->RemoveListener(m_goldToken);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Subscription.h"
 #include <cstdint>
 #include <optional>
 
@@ -74,6 +75,7 @@ class StageCell : public engine::Component {
   glm::vec3 defaultCoinPos{0.f};
   bool m_coinFlying = false;
   engine::ListenerToken m_iconToken{}, m_goldToken{};
+  Subscription m_guideSubscription;
 };
 
 }  // namespace riftguard

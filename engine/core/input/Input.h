@@ -40,6 +40,7 @@ class Input {
 
   // Key names compare without ASCII case: "escape" finds "Escape".
   bool GetKeyDown(std::string_view name) const;  // went down this frame
+  bool AnyKeyDown() const { return !m_keysDown.empty(); }
   bool GetKey(std::string_view name) const;      // held this frame
   bool GetKeyUp(std::string_view name) const;    // went up this frame
 

@@ -189,18 +189,22 @@ TEST_F(DesktopControlsTest, SettingsOpenedDuringAPauseKeepItWhenTheyClose) {
   EXPECT_FLOAT_EQ(Scale(), 1.f);
 }
 
-TEST_F(DesktopControlsTest, KeyHintsShowWithTheMouseAndHideAfterATouch) {
+// A phone's page gets touches only: it never shows keys it has not got.
+TEST_F(DesktopControlsTest, KeyHintsShowOnceAMouseOrAKeyIsUsedAndHideAfterATouch) {
   const engine::GameObject& hint = *hud->skillUIs[0]->keyHint.Get();
-  EXPECT_TRUE(hint.ActiveSelf());
+  EXPECT_FALSE(hint.ActiveSelf()) << "nothing but a screen so far";
   EXPECT_EQ(hud->skillUIs[0]->keyHintTxt->text, "1");
+  Hover({200.f, 200.f});
+  Hover({210.f, 200.f});
+  EXPECT_TRUE(hint.ActiveSelf()) << "a mouse";
   app.Platform().Push(PlatformEvent::TouchEvent(PlatformEventKind::TouchDown, 1, {300.f, 300.f}));
   app.Frames(1);
   app.Platform().Push(PlatformEvent::TouchEvent(PlatformEventKind::TouchUp, 1, {300.f, 300.f}));
   app.Frames(1);
   EXPECT_FALSE(hint.ActiveSelf()) << "a finger: no keys to show";
-  Hover({200.f, 200.f});
-  Hover({210.f, 200.f});
-  EXPECT_TRUE(hint.ActiveSelf());
+  Key(PlatformEventKind::KeyDown, "Q");
+  Key(PlatformEventKind::KeyUp, "Q");
+  EXPECT_TRUE(hint.ActiveSelf()) << "a key";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "data/save/S.h"
 #include "data/tables/TableDataClassCode.h"
 #include "tests/views/guide/GuidePlayer.h"
+#include "views/screens/LocalAdScreen.h"
+#include "views/screens/StageCell.h"
 
 namespace riftguard {
 namespace {
@@ -55,6 +57,34 @@ TEST(GuidePlayThrough, AFreshSaveFollowsEveryGuideFromTheFirstBattleToTheFirstSk
   std::string problem;
   EXPECT_TRUE(ParseSaveText(save.dump(), problem)) << problem;
 }
+
+// Every step, played on the screens of a phone, a desktop and a tablet, in
+// English and Japanese: its bubble, hand and ring stay off its target and
+// the widgets it names.
+class GuideOnEveryScreen : public ::testing::TestWithParam<testing::GuideLook> {};
+
+TEST_P(GuideOnEveryScreen, EveryStepKeepsItsLineHandAndRingOffWhatItShows) {
+  GuidePlayer player("guide-looks", {}, GetParam());
+  const auto steps = player.PlayUntilSaved(4, 60 * 2400);
+  EXPECT_EQ(steps, EveryStep());
+  EXPECT_EQ(player.watch.Get()->covered, std::vector<std::string>{})
+      << ::testing::PrintToString(player.watch.Get()->details);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, GuideOnEveryScreen,
+    ::testing::Values(testing::GuideLook{{1280.f, 720.f}, LanguageType::EN},
+                      testing::GuideLook{{2340.f, 1080.f}, LanguageType::EN},
+                      testing::GuideLook{{1024.f, 768.f}, LanguageType::EN},
+                      testing::GuideLook{{1280.f, 720.f}, LanguageType::JP},
+                      testing::GuideLook{{1560.f, 720.f}, LanguageType::JP},
+                      testing::GuideLook{{2340.f, 1080.f}, LanguageType::JP},
+                      testing::GuideLook{{1024.f, 768.f}, LanguageType::JP}),
+    [](const ::testing::TestParamInfo<testing::GuideLook>& look) {
+      return std::to_string(static_cast<int>(look.param.screen.x)) + "x" +
+             std::to_string(static_cast<int>(look.param.screen.y)) +
+             (look.param.language == LanguageType::EN ? "En" : "Jp");
+    });
 
 TEST(GuidePlayThrough, ARestartInTheMiddleOfAGuideResumesAtItsFirstStepAndStillEnds) {
   struct Case {
@@ -120,6 +150,11 @@ TEST(GuidePlayThrough, TheEnemyTapSendsTheTransformedHeroAndTheResultSavesTheFir
   battle.StartGameOverMode(true, false);
   ASSERT_TRUE(player.WaitForStep("1_9"));
   EXPECT_EQ(GuidePlayer::SavedGuide(), 2) << "the result's step saves as it shows";
+  const LocalAdScreen* ads = LocalAdScreen::Instance();
+  for (int i = 0; i < 120 && !(ads && ads->BannerShowing()); ++i, ads = LocalAdScreen::Instance()) player.app.Frames(1);
+  ASSERT_TRUE(ads && ads->BannerShowing()) << "the result shows its banner";
+  player.app.Frames(1);
+  EXPECT_TRUE(ads->BannerShaded()) << "the banner lies under the step's dark mask like the views";
   player.Follow();
   EXPECT_TRUE(player.WaitForStep("2_1")) << "continue goes home, where the second guide begins";
 }
@@ -180,6 +215,83 @@ TEST(GuidePlayThrough, TheStepsThatPointAtAMonsterWaitForALiveOne) {
       EXPECT_TRUE(GuidePlayer::Overlay()->DragDestination()) << "aimed at the monster";
     }
   }
+}
+
+// The wave call's step lights the countdown and its strip, shows the double
+// tap on the field, and passes only once the next wave is called.
+TEST(GuidePlayThrough, TheWaveStepLightsItsStripAndPassesOnlyWhenADoubleTapCallsTheWave) {
+  GuidePlayer player("guide-wave-call");
+  ASSERT_TRUE(player.WaitForStep("1_1"));
+  player.Follow();
+  ASSERT_TRUE(player.WaitForStep("1_2"));
+  GuideController& guide = *GuidePlayer::Controller();
+  while (guide.StepId() < 4) guide.NextStep();
+  ASSERT_TRUE(player.WaitForStep("1_4", 60 * 60));
+  GameController& battle = *GameController::Instance();
+  const std::int32_t wave = battle.wave;
+  GuideView& view = *GuidePlayer::Overlay();
+  ASSERT_TRUE(view.WantsDoubleTap());
+  const engine::GameObject* hint = player.app.World().Find("DoubleClickObj");
+  ASSERT_NE(hint, nullptr);
+  const engine::Rect lit = static_cast<const engine::RectTransform&>(view.nextBtn.Get()->GetTransform()).WorldRect();
+  const engine::Rect strip = static_cast<const engine::RectTransform&>(hint->GetTransform()).WorldRect();
+  EXPECT_TRUE(lit.Contains({strip.x, strip.y}) && lit.Contains({strip.XMax(), strip.YMax()}))
+      << "the strip lies in the lit hole";
+  EXPECT_FALSE(lit.Contains(view.FingerPoint())) << "the hand shows the tap on the field";
+
+  player.TapAt(view.FingerPoint());
+  player.app.Frames(30);
+  EXPECT_EQ(GuidePlayer::Showing(), "1_4") << "one tap does not pass it";
+  EXPECT_EQ(battle.wave, wave);
+  player.TapAt(view.FingerPoint());
+  player.TapAt(view.FingerPoint());
+  player.app.Frames(2);
+  EXPECT_NE(GuidePlayer::Showing(), "1_4") << "the double tap passes it";
+  EXPECT_TRUE(battle.wave != wave || battle.waveIntervalTime < 0.f) << "and calls the next wave";
+}
+
+// After the draw's result and after the skill upgrade the next step's view
+// lies behind views the player would have to close unguided: the guide
+// closes them, so the next step comes without another tap.
+TEST(GuidePlayThrough, TheViewsBetweenTwoStepsCloseForThePlayer) {
+  struct Case {
+    std::int32_t guide;
+    const char* from;
+    const char* to;
+  };
+  for (const Case& c : {Case{2, "2_3", "2_4"}, Case{3, "3_6", "3_7"}}) {
+    SCOPED_TRACE(c.from);
+    GuidePlayer player("guide-closes", [&](nlohmann::json& save) {
+      save["guide_id"] = c.guide;
+      if (c.guide == 3) save["skills"].push_back({{"skill_id", 1020}, {"skill_level", 1}, {"piece_count", 0}});
+    });
+    player.PlayUntilSaved(c.guide, 60 * 120, c.from);
+    ASSERT_EQ(GuidePlayer::Showing(), c.from);
+    player.Follow();
+    EXPECT_TRUE(player.WaitForStep(c.to, 60 * 10)) << "no tap between the steps";
+  }
+}
+
+// The mine's guide on the default save, whose first mine is dated in the
+// far future until stage 3 is won: the first step darkens the screen and
+// points at the mine, and the collect step finds gold that the tap pays.
+TEST(GuidePlayThrough, TheGoldMineGuidePointsAtTheMineAndItsCollectPays) {
+  GuidePlayer player("guide-mine", [](nlohmann::json& save) {
+    save["guide_id"] = 4;
+    save["chapter"] = 4;
+  });
+  ASSERT_TRUE(player.WaitForStep("4_1"));
+  EXPECT_TRUE(GuidePlayer::Overlay()->Darkens());
+  EXPECT_TRUE(GuidePlayer::Overlay()->HandRect().has_value()) << "it points at the mine";
+  player.PlayUntilSaved(4, 60 * 60, "4_3");
+  ASSERT_EQ(GuidePlayer::Showing(), "4_3");
+  const StageCell& mine = *player.Home()->Cells().at(2).Get();
+  const std::int32_t waiting = mine.curGoldCount;
+  EXPECT_GT(waiting, 0) << "the mine holds gold to collect";
+  const std::int32_t gold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
+  player.Follow();
+  player.app.Frames(static_cast<int>(StageCell::kCoinFlightSeconds * 60) + 20);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::gold), gold + waiting) << "the tap pays it";
 }
 
 TEST(GuidePlayThrough, AStepOnAViewThatPopsUpWaitsHalfARealSecondWhateverTheTimeScale) {

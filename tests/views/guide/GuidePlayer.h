@@ -35,16 +35,30 @@
 
 namespace riftguard::testing {
 
+// The screen's shape in points and the language of the texts.
+struct GuideLook {
+  glm::vec2 screen{1280.f, 720.f};
+  LanguageType language = LanguageType::CN;
+};
+
 // The program from its main scene on a fresh save, with the tutorial on,
 // and a player whose fingers follow the guide: it taps where the guide's
 // button lies and drags from the finger to the destination.
 class GuidePlayer {
  public:
   using SaveEdit = std::function<void(nlohmann::json& save)>;
+  using Look = GuideLook;
+  // Frames a step shows before the player answers it.
+  static constexpr int kReadFrames = 20;
+  static engine::HeadlessConfig ConfigFor(const Look& look) {
+    engine::HeadlessConfig config = HeadlessApp::FixedStart();
+    config.screenSize = look.screen;
+    return config;
+  }
 
   // `edit` changes the packaged default save before the first launch.
-  explicit GuidePlayer(const std::string& name, const SaveEdit& edit = {})
-      : app("assets", name, HeadlessApp::FixedStart(), /*draw=*/false) {
+  explicit GuidePlayer(const std::string& name, const SaveEdit& edit = {}, const Look& look = Look())
+      : app("assets", name, ConfigFor(look), /*draw=*/false) {
     if (edit) {
       std::ifstream in("assets/PLAYER_DATA.txt");
       nlohmann::json save = nlohmann::json::parse(in);
@@ -52,7 +66,9 @@ class GuidePlayer {
       std::filesystem::create_directories(app.DataDir());
       std::ofstream(app.DataDir() / "PLAYER_DATA.txt") << save.dump(2);
     }
-    Start();
+    ShellSettings settings;
+    settings.languageType = look.language;
+    Start(settings);
   }
   ~GuidePlayer() { ModelController::SetAnimData(nullptr); }
 
@@ -106,10 +122,15 @@ class GuidePlayer {
   // Does what the step on screen asks, as a player following the finger.
   void Follow() {
     GuideView* view = Overlay();
-    if (view->DragDestination())
+    if (view->DragDestination()) {
       DragBetween(view->FingerPoint(), *view->DragDestination());
-    else
+    } else if (view->WantsDoubleTap()) {
+      TapAt(view->FingerPoint());
+      TapAt(view->FingerPoint());
+      app.Frames(1);
+    } else {
       TapAt(view->TapPoint());
+    }
   }
 
   // Plays until the saved guide passes `guide` (or the frames run out),
@@ -118,11 +139,21 @@ class GuidePlayer {
   std::vector<std::string> PlayUntilSaved(std::int32_t guide, int maxFrames = 60 * 900,
                                           const std::string& stopAtStep = "") {
     std::vector<std::string> followed;
+    int shownFor = 0;
     for (int frame = 0; frame < maxFrames && SavedGuide() <= guide; ++frame) {
       const std::string step = Showing();
       if (!step.empty()) {
         if (step == stopAtStep) return followed;
-        if (followed.empty() || followed.back() != step) followed.push_back(step);
+        if (followed.empty() || followed.back() != step) {
+          followed.push_back(step);
+          shownFor = 0;
+        }
+        // The player reads the line (it has popped up) before answering,
+        // which gives the watch a settled step to look at.
+        if (++shownFor < kReadFrames) {
+          app.Frames(1);
+          continue;
+        }
         Follow();
         continue;
       }

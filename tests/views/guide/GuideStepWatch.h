@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/RectTransform.h"
 #include "views/guide/GuideController.h"
+#include "views/guide/GuideLayout.h"
 #include "views/guide/GuideRules.h"
 #include "views/guide/GuideView.h"
 #include "data/save/PlayerDataClass.h"
@@ -31,9 +34,13 @@ class GuideStepWatch : public engine::Component {
   // Frames the overlay may take once the step is ready.
   static constexpr std::uint64_t kSlack = 3;
   static constexpr std::uint64_t kPopFrames = 30;
+  static constexpr int kCoveredFrames = 3;
 
   std::vector<std::string> late;     // "2_3: ready at frame F, not shown by G"
-  std::vector<std::string> covered;  // "1_5: the line covers the destination"
+  // "1_5: the line covers the drag's destination": the step's bubble, hand
+  // or ring over its target, its hole, its destination or a widget it names.
+  std::vector<std::string> covered;
+  std::vector<std::string> details;  // the rectangles of each covering step, to see why
   std::uint64_t frame = 0;
 
  protected:
@@ -65,6 +72,7 @@ class GuideStepWatch : public engine::Component {
       m_start = frame;
       m_readyAt = 0;
       m_reported = m_coveredReported = false;
+      m_coveredFrames = 0;
       m_hit = m_transformed = false;
       m_chapter = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
     }
@@ -91,21 +99,81 @@ class GuideStepWatch : public engine::Component {
  private:
   void CheckLineClear(const std::string& key, GuideView& view) {
     if (m_coveredReported) return;
-    const engine::GameObject* line = view.dialoguePanel.Get();
-    if (!line || !line->ActiveInHierarchy()) return;
-    const engine::Rect lineRect = RectOf(*line);
-    const auto overlaps = [&](const engine::GameObject* object) {
-      if (!object || !object->ActiveInHierarchy()) return false;
-      const engine::Rect r = RectOf(*object);
-      return lineRect.x < r.XMax() && r.x < lineRect.XMax() && lineRect.y < r.YMax() && r.y < lineRect.YMax();
-    };
-    const engine::Button* next = view.nextBtn.Get();
-    const char* what = overlaps(next ? &next->GetGameObject() : nullptr) ? "the target's hole"
-                       : overlaps(view.antiMask2.Get())                   ? "the drag's destination"
-                                                                          : nullptr;
-    if (!what) return;
+    std::string what = Covering(key, view);
+    // A view that slides in moves its widgets a frame ahead of the overlay:
+    // only what stays covered for a few frames while nothing moves counts.
+    std::vector<engine::Rect> now = view.NamedRects();
+    if (const engine::GameObject* target = TargetOf(key); target && target->ActiveInHierarchy())
+      now.push_back(RectOf(*target));
+    const bool moved = now != m_lastRects;
+    m_lastRects = std::move(now);
+    m_coveredFrames = what.empty() || moved ? 0 : m_coveredFrames + 1;
+    if (m_coveredFrames < kCoveredFrames) return;
     m_coveredReported = true;
-    covered.push_back(key + ": the line covers " + what);
+    covered.push_back(key + ": " + what);
+    const auto text = [](const std::optional<engine::Rect>& r) {
+      return r ? "(" + std::to_string(static_cast<int>(r->x)) + "," + std::to_string(static_cast<int>(r->y)) + " " + std::to_string(static_cast<int>(r->width)) +
+                     "x" + std::to_string(static_cast<int>(r->height)) + ")"
+               : std::string("-");
+    };
+    std::string named;
+    for (const engine::Rect& r : view.NamedRects()) named += text(r);
+    details.push_back(key + ": line " + text(view.BubbleRect()) + " hand " + text(view.HandRect()) + " ring " +
+                      text(view.RingRect()) + " target " + text(view.TargetRect()) + " named " + named);
+  }
+
+  // What the step's bubble, hand or ring covers of its target, its hole, a
+  // drag's destination or the widgets the step names; "" when nothing.
+  static std::string Covering(const std::string& key, GuideView& view) {
+    const auto overlaps = [](const std::optional<engine::Rect>& a, const std::optional<engine::Rect>& b) {
+      return a && b && a->x < b->XMax() && b->x < a->XMax() && a->y < b->YMax() && b->y < a->YMax();
+    };
+    const auto rectOf = [](const engine::GameObject* object) -> std::optional<engine::Rect> {
+      if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+      return RectOf(*object);
+    };
+    const Guide* row = TableDataClassCode::GuideTable().Find(key);
+    const engine::Button* next = view.nextBtn.Get();
+    const std::optional<engine::Rect> bubble = view.BubbleRect(), hand = view.HandRect(), ring = view.RingRect();
+    std::optional<engine::Rect> target = view.TargetRect();
+    if (row && !row->TargetName.empty())
+      if (const engine::GameObject* object = GuideController::GetTargetObj(row->TargetName, row->ViewName);
+          object && dynamic_cast<const engine::RectTransform*>(&object->GetTransform()))
+        target = rectOf(object);
+    const bool drag = row && row->Type == static_cast<std::int32_t>(guide::StepType::Drag);
+    if (overlaps(bubble, rectOf(next ? &next->GetGameObject() : nullptr))) return "the line covers the target's hole";
+    if (overlaps(bubble, rectOf(view.antiMask2.Get()))) return "the line covers the drag's destination";
+    if (overlaps(bubble, target)) return "the line covers the target";
+    if (overlaps(bubble, hand)) return "the line covers the hand";
+    if (overlaps(bubble, ring)) return "the line covers the ring";
+    // The hand of a drag glides from the target to its destination.
+    if (!drag && overlaps(hand, target)) return "the hand covers the target";
+    if (ring && target) {
+      const engine::Rect inside = guide::Grow(*ring, -guide::kRingBand);
+      if (target->x < inside.x || target->y < inside.y || target->XMax() > inside.XMax() ||
+          target->YMax() > inside.YMax())
+        return "the ring covers the target";
+    }
+    const std::vector<engine::Rect> named = view.NamedRects();
+    const std::span<const std::string_view> names = guide::KeepClearNames(key);
+    if (!names.empty() && named.empty()) return "none of the widgets it names is on screen";
+    for (const engine::Rect& widget : named) {
+      if (overlaps(bubble, widget)) return "the line covers a widget it names";
+      if (!drag && overlaps(hand, widget)) return "the hand covers a widget it names";
+      // The ring may frame a widget with the target; its band must not cross one.
+      const bool framed = ring && widget.x >= ring->x + guide::kRingBand && widget.y >= ring->y + guide::kRingBand &&
+                          widget.XMax() <= ring->XMax() - guide::kRingBand &&
+                          widget.YMax() <= ring->YMax() - guide::kRingBand;
+      if (overlaps(ring, widget) && !framed) return "the ring covers a widget it names";
+    }
+    return "";
+  }
+
+  static const engine::GameObject* TargetOf(const std::string& key) {
+    const Guide* row = TableDataClassCode::GuideTable().Find(key);
+    if (!row || row->TargetName.empty()) return nullptr;
+    const engine::GameObject* object = GuideController::GetTargetObj(row->TargetName, row->ViewName);
+    return object && dynamic_cast<const engine::RectTransform*>(&object->GetTransform()) ? object : nullptr;
   }
 
   static engine::Rect RectOf(const engine::GameObject& object) {
@@ -149,6 +217,8 @@ class GuideStepWatch : public engine::Component {
   std::string m_key, m_scene;
   std::uint64_t m_start = 0, m_readyAt = 0;
   bool m_reported = false, m_coveredReported = false, m_hit = false, m_transformed = false;
+  int m_coveredFrames = 0;
+  std::vector<engine::Rect> m_lastRects;
   std::int32_t m_chapter = 0;
   Subscription m_hitSubscription, m_transSubscription;
 };
