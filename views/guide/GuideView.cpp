@@ -15,6 +15,7 @@
 #include "engine/core/render/Camera.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Canvas.h"
+#include "engine/core/ui/Image.h"
 #include "engine/core/ui/RectTransform.h"
 #include "engine/core/ui/Text.h"
 #include "views/guide/GuideController.h"
