@@ -50,6 +50,11 @@ float FxAnimator::Lifetime() const {
 void FxAnimator::LateUpdate() {
   if (!m_collected) Collect();
   m_age += GetWorld().GetTime().DeltaTime();
+  // Undrawn, the look has nothing to show: its age is all the next drawn frame needs.
+  if (!GetWorld().Drawing()) {
+    m_hasLastPosition = false;
+    return;
+  }
   engine::Transform* look = m_look.Get();
   if (!look) return;
 
