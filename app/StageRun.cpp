@@ -77,7 +77,6 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   const bool temporary = options.dataDir.empty();
   const std::filesystem::path dataDir = temporary ? engine::FileSystem::FreshTempFolder("rg-stage-run-") : std::filesystem::path(options.dataDir);
-  if (temporary) std::filesystem::remove_all(dataDir);
 
   // The result line is the run's only output.
   DLog::SetSink([](LogLevel, const std::string&) {});
@@ -93,6 +92,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   result.stage = options.stage;
   {
     auto app = std::make_unique<engine::Application>(platform, config);
+    if (temporary) app->Preferences().KeepInMemory();  // the folder goes with the run
     GameHost::Attach(app.get());
     Util::SetSeed(options.seed);
     TableDataClassCode::InitTablesData();

@@ -156,6 +156,9 @@ int main(int argc, char** argv) {
   if (!options.replayFile.empty()) return RunReplay(options);
   if (options.autoPlay && options.headless) return RunHeadlessBattle(options);
   if (!options.inputFile.empty()) return RunInputScript(options);
+#ifdef RG_WINDOW_PROGRAM
+  if (!options.headless) return RunWindowProgram(argv);
+#endif
   if (!options.headless) return RunWindowed(options);
   return RunHeadlessGame(options);
 }

@@ -102,6 +102,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 void PreferenceStore::DeleteAll() { m_values.clear(); }
 
-bool PreferenceStore::Save() const { return m_files.WriteAtomic(m_filePath, EncodePreferences(m_values)); }
+bool PreferenceStore::Save() const {
+  return m_inMemory || m_files.WriteAtomic(m_filePath, EncodePreferences(m_values));
+}
 
 }  // namespace engine

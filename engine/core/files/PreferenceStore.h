@@ -36,6 +36,9 @@ class PreferenceStore {
 
   // Writes every key atomically; false (and logged) when the disk refused.
   bool Save() const;
+  // For a data folder thrown away at the end of the run: Save() keeps the
+  // values in memory only, sparing the disk writes nobody reads.
+  void KeepInMemory() { m_inMemory = true; }
 
   const std::filesystem::path& FilePath() const { return m_filePath; }
 
@@ -47,6 +50,7 @@ class PreferenceStore {
 
   FileSystem& m_files;
   std::filesystem::path m_filePath;
+  bool m_inMemory = false;
   PreferenceValues m_values;
 };
 
