@@ -16,16 +16,10 @@ class FontFace {
 
   // Null, with a warning, when SDL_ttf cannot open the face.
   static std::unique_ptr<FontFace> Open(const FontFile& file, std::uint32_t key);
-  // A face opened when first asked for a glyph: the fallbacks of a chain
-  // (the other languages' faces, a few MB each) mostly never are. One that
-  // cannot be opened then warns once and provides nothing.
-  static std::unique_ptr<FontFace> Later(const FontFile& file, std::uint32_t key);
 
   const FontFile& File() const { return m_file; }
   // Tells faces apart in the glyph cache.
   std::uint32_t Key() const { return m_key; }
-  // Whether SDL_ttf holds the face now (a later face opens at its first glyph).
-  bool IsOpen() const { return m_reference != nullptr; }
 
   bool Provides(char32_t codepoint) const;
   // In pixels at the reference size.
@@ -37,15 +31,12 @@ class FontFace {
   TTF_Font* AtPixelSize(int pixels);
 
  private:
-  FontFace(FontFile file, std::uint32_t key) : m_file(std::move(file)), m_key(key) {}
-  // Opens the handles the first time; false when they cannot be.
-  bool Opened() const;
+  FontFace(FontFile file, std::uint32_t key, FontPtr reference, FontPtr raster);
 
   FontFile m_file;
   std::uint32_t m_key;
-  mutable bool m_tried = false;
-  mutable FontPtr m_reference;
-  mutable FontPtr m_raster;
+  FontPtr m_reference;
+  FontPtr m_raster;
   int m_rasterPixels = kReferencePixels;
 };
 

@@ -10,8 +10,7 @@ FontLibrary::FontLibrary(std::string_view language) : FontLibrary(FindSystemFont
 FontLibrary::FontLibrary(const std::vector<FontFile>& files) {
   std::vector<FontFace*> faces;
   for (const FontFile& file : files) {
-    // The first face that opens sets the chain's lines; the rest wait for a glyph it lacks.
-    if (FontFace* face = faces.empty() ? OpenFace(file) : AddLaterFace(file)) faces.push_back(face);
+    if (FontFace* face = OpenFace(file)) faces.push_back(face);
   }
   if (faces.empty()) LogWarning("no usable system fonts (install fonts-noto-cjk); text will not be drawn");
   m_default = std::make_unique<FontChain>(std::move(faces));
@@ -20,11 +19,6 @@ FontLibrary::FontLibrary(const std::vector<FontFile>& files) {
 void FontLibrary::SetResources(ResourceStore* resources) {
   m_resources = resources;
   m_byPath.clear();
-}
-
-FontFace* FontLibrary::AddLaterFace(const FontFile& file) {
-  m_faces.push_back(FontFace::Later(file, static_cast<std::uint32_t>(m_faces.size())));
-  return m_faces.back().get();
 }
 
 FontFace* FontLibrary::OpenFace(const FontFile& file) {
@@ -40,7 +34,7 @@ std::unique_ptr<FontChain> FontLibrary::ChainForLanguage(const std::string& lang
     FontFace* face = nullptr;
     for (const auto& open : m_faces)
       if (open->File() == file) face = open.get();
-    if (!face) face = faces.empty() ? OpenFace(file) : AddLaterFace(file);
+    if (!face) face = OpenFace(file);
     if (face) faces.push_back(face);
   }
   if (faces.empty()) return nullptr;

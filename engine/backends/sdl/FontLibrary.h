@@ -37,7 +37,6 @@ class FontLibrary {
 
  private:
   FontFace* OpenFace(const FontFile& file);
-  FontFace* AddLaterFace(const FontFile& file);  // opened at its first glyph
   std::unique_ptr<FontChain> ChainWithAssetFont(const std::string& fontPath);
   // The system faces in a language's order (faces already open are shared).
   std::unique_ptr<FontChain> ChainForLanguage(const std::string& language);

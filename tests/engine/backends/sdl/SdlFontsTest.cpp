@@ -69,17 +69,6 @@ TEST_F(FontChainTest, MissingGlyphsComeFromTheNextFace) {
   }
 }
 
-TEST_F(FontChainTest, AFallbackFaceOpensOnlyForAGlyphTheFacesBeforeItLack) {
-  FontLibrary fonts(FindSystemFonts({kSc, kTc, kJp, "DejaVu Sans"}));
-  const FontChain& chain = fonts.DefaultChain();
-  ASSERT_EQ(chain.Faces().size(), 4u);
-  EXPECT_TRUE(chain.Faces()[0]->IsOpen());
-  for (char32_t text : {U'你', U'A', U'9'}) EXPECT_GT(chain.Advance(text, 20.f), 0.f);
-  for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(chain.Faces()[i]->IsOpen()) << chain.Faces()[i]->File().family;
-  EXPECT_EQ(chain.FaceFor(U'\u05D0')->File().family, "DejaVu Sans");  // asked of every face after SC
-  for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(chain.Faces()[i]->IsOpen()) << chain.Faces()[i]->File().family;
-}
-
 TEST_F(FontChainTest, EachLanguageLeadsWithItsOwnFace) {
   for (const auto& [language, family] : {std::pair{"cn", kSc}, {"tc", kTc}, {"jp", kJp}, {"en", kSc}}) {
     FontLibrary fonts(language);
