@@ -47,6 +47,8 @@ float FxAnimator::Lifetime() const {
   return lifetime && lifetime->seconds > 0.f ? lifetime->seconds : -1.f;
 }
 
+bool FxAnimator::UsesLateUpdate() const { return GetWorld().Drawing(); }
+
 void FxAnimator::LateUpdate() {
   if (!m_collected) Collect();
   m_age += GetWorld().GetTime().DeltaTime();

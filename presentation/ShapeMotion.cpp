@@ -11,6 +11,8 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
 
+bool ShapeMotion::UsesLateUpdate() const { return GetWorld().Drawing(); }
+
 void ShapeMotion::OnStart() {
   m_started = true;
   m_restTurn = GetTransform().LocalEulerAngles().z;

@@ -32,7 +32,8 @@ class World {
   RoutineScheduler& Routines() { return m_routines; }
   // False when frames are never drawn (batch runs): looks that only move
   // drawn pieces may skip their work, as long as they keep the battle's
-  // state as it would be.
+  // state as it would be. Set before objects are made (the application does):
+  // pure looks made in an undrawn world stay out of its late updates.
   bool Drawing() const { return m_drawing; }
   void SetDrawing(bool drawing) { m_drawing = drawing; }
   Services& GetServices() { return m_services; }
