@@ -204,13 +204,9 @@ void BaseRole::WaitNormalAttack() {
 void BaseRole::TowardTarget(const engine::Transform& targetTran) {
   engine::GameObject* body = mainBody.Get();
   if (!body) return;
-  engine::Transform& bodyTransform = body->GetTransform();
-  // The angle is read off the role's own facing, which the body's turn
-  // changes only when the role turns with the body.
-  if (&bodyTransform == &GetTransform() || GetTransform().IsChildOf(bodyTransform))
-    bodyTransform.SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+  body->GetTransform().SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
   const float a = Util::GetAngle(GetTransform(), targetTran.Position(), glm::vec3(0.f, -1.f, 0.f));
-  bodyTransform.SetEulerAngles({0.f, 0.f, -a});
+  body->GetTransform().SetEulerAngles({0.f, 0.f, -a});
 }
 
 // --- Buffs and effects ---

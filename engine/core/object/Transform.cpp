@@ -65,10 +65,9 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 void Transform::MarkWorldDirty() {
   // A dirty transform's descendants are all dirty: working one out works
   // its parents out first.
-  if (m_worldDirty && m_lossyScaleDirty && m_worldRotationDirty) return;
+  if (m_worldDirty && m_lossyScaleDirty) return;
   m_worldDirty = true;
   m_lossyScaleDirty = true;
-  m_worldRotationDirty = true;
   for (Transform* child : m_children) child->MarkWorldDirty();
 }
 
@@ -92,11 +91,7 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::Rotation() const {
-  if (m_worldRotationDirty) {
-    m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
-    m_worldRotationDirty = false;
-  }
-  return m_worldRotation;
+  return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& q) {

@@ -98,8 +98,6 @@ class Transform : public Component {
   mutable bool m_worldDirty = true;
   mutable glm::vec3 m_lossyScale{1.f};  // kept like the world matrix
   mutable bool m_lossyScaleDirty = true;
-  mutable glm::quat m_worldRotation{1.f, 0.f, 0.f, 0.f};  // and so is the world rotation
-  mutable bool m_worldRotationDirty = true;
   Transform* m_parent = nullptr;        // hierarchy links, kept in step by the world
   std::vector<Transform*> m_children;
 };

@@ -38,11 +38,6 @@ void RenderSystem::Draw(World& world, FrameDrawData& frame, glm::vec2 screenSize
   if (const Camera* camera = Camera::Main(world)) {
     camera->FillFrame(frame);
     context.pixelsPerUnit = camera->PixelsPerUnit(screenSize);
-    if (context.pixelsPerUnit > 0.f) {
-      const glm::vec2 halfSeen = screenSize * (0.5f / context.pixelsPerUnit);
-      context.seenCenter = frame.camera.center;
-      context.seenRadius = glm::length(halfSeen);
-    }
   }
   context.view = frame.camera;
   frame.overlay = m_overlay;
@@ -60,7 +55,7 @@ void RenderSystem::Draw(World& world, FrameDrawData& frame, glm::vec2 screenSize
     }
     ++i;
     const Renderer* renderer = entry.renderer;
-    if (!renderer->visible || !renderer->IsActiveAndEnabled() || renderer->OutOfSight(context)) continue;
+    if (!renderer->visible || !renderer->IsActiveAndEnabled()) continue;
     const float z = renderer->GetTransform().Position().z;
     // NaN would break the sort.
     queue.push_back({renderer, renderer->sortingOrder, std::isnan(z) ? 0.f : z, entry.sequence});

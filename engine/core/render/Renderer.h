@@ -11,10 +11,6 @@ struct RenderContext {
   CameraView view;
   glm::vec2 screenSize{0.f};
   float pixelsPerUnit = 0.f;  // screen pixels per world unit; 0 without a camera
-  // A circle round everything the camera shows (the view turned any way);
-  // without a camera it holds the whole plane.
-  glm::vec2 seenCenter{0.f};
-  float seenRadius = 3.0e38f;
 };
 
 // Base of everything drawn in the world. While enabled on an active object
@@ -30,9 +26,6 @@ class Renderer : public Component {
   // Appends this frame's world-space drawing; use Submit so the commands
   // carry the sorting order.
   virtual void Draw(const RenderContext& context, DrawList& out) const = 0;
-  // True when nothing this renderer would draw can reach what the camera
-  // shows; such renderers are not asked to draw. Unknown: false.
-  virtual bool OutOfSight(const RenderContext& /*context*/) const { return false; }
 
  protected:
   void OnEnable() override;

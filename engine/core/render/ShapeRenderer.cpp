@@ -59,31 +59,6 @@ void ShapeRenderer::Draw(const RenderContext& context, DrawList& out) const {
   command.order = sortingOrder;
 }
 
-bool ShapeRenderer::OutOfSight(const RenderContext& context) const {
-  // How far the shape reaches from its origin, in local units, edges included.
-  float reach = 0.f;
-  switch (shape) {
-    case ShapeKind::Circle:
-    case ShapeKind::Ring:
-    case ShapeKind::Sector: reach = radius; break;
-    case ShapeKind::Polygon: reach = std::max(radius, starInner); break;
-    case ShapeKind::Rect: {
-      const glm::vec2 low = -pivot * size;
-      const glm::vec2 high = low + size;
-      reach = glm::length(glm::max(glm::abs(low), glm::abs(high)));
-      break;
-    }
-    case ShapeKind::Line: reach = std::max(glm::length(lineFrom), glm::length(lineTo)); break;
-  }
-  reach = std::abs(reach) + std::abs(lineWidth);
-  const glm::mat4 m = GetTransform().LocalToWorldMatrix();
-  // No linear map stretches further than the root of its squared entries.
-  const float stretch = std::sqrt(glm::dot(glm::vec2(m[0]), glm::vec2(m[0])) + glm::dot(glm::vec2(m[1]), glm::vec2(m[1])));
-  const float distance = glm::length(glm::vec2(m[3]) - context.seenCenter);
-  // NaN anywhere compares false: drawn, as before.
-  return distance > context.seenRadius + reach * stretch;
-}
-
 void ShapeRenderer::BuildLocal(DrawCommand& command, int fullCircle) const {
   const glm::vec2 origin(0.f);
   const float edgeInner = std::max(0.f, radius - lineWidth);

@@ -38,7 +38,6 @@ class ShapeRenderer : public Renderer {
   float starInner = 0.f;
 
   void Draw(const RenderContext& context, DrawList& out) const override;
-  bool OutOfSight(const RenderContext& context) const override;
   // The triangles as drawn, given screen pixels per world unit (for curve
   // smoothness only).
   DrawCommand BuildShape(float pixelsPerUnit) const;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/render/Camera.h"
 #include "engine/core/render/ShapeRenderer.h"
 #include "tests/engine/core/render/RenderTestSupport.h"
 
@@ -170,35 +169,6 @@ TEST_F(ShapeRendererTest, DrawSubmitsTintedShapeAtItsOrder) {
   EXPECT_TRUE(command.texture.empty());
   EXPECT_EQ(command.indices.size() % 3, 0u);
   for (const DrawVertex& v : command.vertices) EXPECT_EQ(v.color, circle.color);
-}
-
-// Shapes the camera cannot show are left out of the list; any that reaches
-// into the view, by its size, its scale or its outline, is drawn whole.
-TEST_F(ShapeRendererTest, OnlyShapesThatReachIntoTheViewAreDrawn) {
-  GameObject& eye = world.CreateGameObject("Camera");
-  eye.SetTag(Camera::kMainCameraTag);
-  eye.GetTransform().SetPosition({100.f, 0.f, -10.f});
-  eye.AddComponent<Camera>().orthographicSize = 5.f;  // 800x600: the view reaches 8.33 from the centre
-  struct Case {
-    glm::vec3 position;
-    float radius;
-    float scale;
-    bool drawn;
-  };
-  const Case cases[] = {
-      {{100.f, 0.f, 0.f}, 0.5f, 1.f, true},   // in the middle
-      {{108.5f, 0.f, 0.f}, 0.5f, 1.f, true},  // beyond the corners by less than its radius
-      {{120.f, 0.f, 0.f}, 0.5f, 1.f, false},  // far off
-      {{120.f, 0.f, 0.f}, 0.5f, 30.f, true},  // far off but scaled up into the view
-      {{0.f, 0.f, 0.f}, 0.5f, 1.f, false},
-  };
-  for (const Case& c : cases) {
-    ShapeRenderer& shape = AddShape(ShapeKind::Circle, c.position);
-    shape.radius = c.radius;
-    shape.GetTransform().SetLocalScale(glm::vec3(c.scale));
-    EXPECT_EQ(Draw().world.Commands().size(), c.drawn ? 1u : 0u) << c.position.x << " scale " << c.scale;
-    world.DestroyImmediate(shape.GetGameObject());
-  }
 }
 
 }  // namespace
