@@ -118,6 +118,7 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   config.draw = false;
   {
     auto app = std::make_unique<engine::Application>(platform, config);
+    if (temporary) app->Preferences().KeepInMemory();  // the folder goes with the run
     GameHost::Attach(app.get());
     Util::SetSeed(options.seed);
     TableDataClassCode::InitTablesData();

@@ -141,7 +141,13 @@ int RunWindowed(Options options) {
 #ifdef RG_BROWSER_PAGE
   RunInPage(run);
 #else
-  return FinishGame(run, &window);
+  const int code = FinishGame(run, &window);
+#if defined(__SANITIZE_ADDRESS__)
+  return code;  // the sanitizer build closes everything, for the leak checker
+#else
+  // Saved and done: the window goes now and the sound with the process.
+  static_cast<engine::SdlPlatform&>(*run.platform).EndProcess(code);
+#endif
 #endif
 #else
   std::fprintf(stderr, "riftguard: this build has no windowed backend; run with --headless\n");
@@ -172,6 +178,9 @@ int main(int argc, char** argv) {
   if (!options.replayFile.empty()) return RunReplay(options);
   if (options.autoPlay && options.headless) return RunHeadlessBattle(options);
   if (!options.inputFile.empty()) return RunInputScript(options);
+#ifdef RG_WINDOW_PROGRAM
+  if (!options.headless) return RunWindowProgram(argv);
+#endif
   if (!options.headless) return RunWindowed(options);
   return RunHeadlessGame(options);
 }

@@ -47,9 +47,16 @@ float FxAnimator::Lifetime() const {
   return lifetime && lifetime->seconds > 0.f ? lifetime->seconds : -1.f;
 }
 
+bool FxAnimator::UsesLateUpdate() const { return GetWorld().Drawing(); }
+
 void FxAnimator::LateUpdate() {
   if (!m_collected) Collect();
   m_age += GetWorld().GetTime().DeltaTime();
+  // Undrawn, the look has nothing to show: its age is all the next drawn frame needs.
+  if (!GetWorld().Drawing()) {
+    m_hasLastPosition = false;
+    return;
+  }
   engine::Transform* look = m_look.Get();
   if (!look) return;
 

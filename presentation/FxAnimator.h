@@ -30,6 +30,7 @@ struct FxMotion {
 class FxAnimator : public engine::Component {
  public:
   bool UsesUpdate() const override { return false; }  // LateUpdate only
+  bool UsesLateUpdate() const override;  // only in a world that draws: it moves nothing else
   static constexpr const char* kLookName = "Look";
 
   std::vector<FxMotion> motions;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "engine/core/object/Transform.h"
@@ -69,7 +70,7 @@ struct LastBake {
   std::string path;
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;
+  std::shared_ptr<const std::vector<std::uint8_t>> pixels;  // shared with the resources, never copied
 };
 LastBake& Last() {
   static LastBake last;
@@ -180,9 +181,9 @@ void GroundPattern::EnsureImage(const std::string& path) const {
   LastBake& last = Last();
   if (last.path != path) {
     GroundBake bake = Bake();
-    last = {path, bake.Width(), bake.Height(), bake.TakePixels()};
+    last = {path, bake.Width(), bake.Height(), std::make_shared<const std::vector<std::uint8_t>>(bake.TakePixels())};
   }
-  resources.RegisterGeneratedImage(path, last.width, last.height, last.pixels);
+  resources.ShareGeneratedImage(path, last.width, last.height, last.pixels);
 }
 
 void GroundPattern::Draw(const engine::RenderContext& context, engine::DrawList& out) const {

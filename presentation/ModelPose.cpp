@@ -114,6 +114,19 @@ void ModelPose::Collect() {
   m_mesh = GetGameObject().GetComponent<SkinnedMesh>();
 }
 
+const engine::AnimatorState* ModelPose::EndFinishedAction(engine::Animator& animator) {
+  // A played action clip goes back to the first state once it has run out,
+  // as the model's exit transition would; then the same trigger plays again.
+  const engine::AnimatorController* controller = animator.Controller();
+  const std::optional<std::size_t> index = animator.CurrentStateIndex();
+  if (!controller || !index || *index == 0) return nullptr;
+  const engine::AnimatorState& state = controller->states[*index];
+  if (state.loop || !IsAction(state.name)) return nullptr;
+  if (animator.NormalizedTime() < 1.f) return &state;
+  animator.Play(controller->states.front().name);
+  return nullptr;
+}
+
 PoseInput ModelPose::ReadAnimator(engine::Animator& animator, float dt) {
   PoseInput in;
   in.clock = m_clock;
@@ -140,21 +153,11 @@ PoseInput ModelPose::ReadAnimator(engine::Animator& animator, float dt) {
     }
   }
 
-  // A played action clip goes back to the first state once it has run out,
-  // as the model's exit transition would; then the same trigger plays again.
-  const engine::AnimatorController* controller = animator.Controller();
-  const std::optional<std::size_t> index = animator.CurrentStateIndex();
-  if (controller && index && *index > 0) {
-    const engine::AnimatorState& state = controller->states[*index];
-    if (!state.loop && IsAction(state.name)) {
-      if (animator.NormalizedTime() >= 1.f) {
-        animator.Play(controller->states.front().name);
-      } else {
-        in.action = state.name;
-        in.actionProgress = animator.NormalizedTime();
-      }
-    }
+  if (const engine::AnimatorState* state = EndFinishedAction(animator)) {
+    in.action = state->name;
+    in.actionProgress = animator.NormalizedTime();
   }
+  const engine::AnimatorController* controller = animator.Controller();
   // Actions held by a flag (a transformed hero's attack, a channelled ray) loop.
   if (in.action.empty() && controller) {
     for (const engine::AnimatorState& state : controller->states) {
@@ -185,6 +188,13 @@ void ModelPose::LateUpdate() {
                                                                                        : time.DeltaTime();
   if (animator) dt *= std::max(0.f, animator->speed);
   m_clock += dt;
+  if (!GetWorld().Drawing()) {
+    // Nothing is drawn: only the ending of a played action matters, as it
+    // sends the animator back to its first state.
+    if (animator) EndFinishedAction(*animator);
+    m_tinted.reset();
+    return;
+  }
   PoseInput in;
   if (animator) {
     in = ReadAnimator(*animator, dt);

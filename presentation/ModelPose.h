@@ -76,6 +76,9 @@ class ModelPose : public engine::Component {
   };
   void Collect();
   PoseInput ReadAnimator(engine::Animator& animator, float dt);
+  // Plays the first state once a played action has run out; the action
+  // still playing, else null.
+  static const engine::AnimatorState* EndFinishedAction(engine::Animator& animator);
   void ReadFlash(PoseInput& in, float dt);
   void Apply();
 

@@ -11,6 +11,8 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
 
+bool ShapeMotion::UsesLateUpdate() const { return GetWorld().Drawing(); }
+
 void ShapeMotion::OnStart() {
   m_started = true;
   m_restTurn = GetTransform().LocalEulerAngles().z;
@@ -21,6 +23,7 @@ void ShapeMotion::OnStart() {
 void ShapeMotion::LateUpdate() {
   if (!m_started) OnStart();
   m_time += GetWorld().GetTime().DeltaTime();
+  if (!GetWorld().Drawing()) return;  // only drawn pieces move
   engine::Transform& t = GetTransform();
   const float wave = periodSeconds > 0.f ? std::sin(kTwoPi * (m_time / periodSeconds + phase)) : 0.f;
   if (spinDegrees != 0.f) t.SetLocalEulerAngles({0.f, 0.f, m_restTurn + spinDegrees * m_time});

@@ -10,6 +10,7 @@ namespace riftguard {
 class ShapeMotion : public engine::Component {
  public:
   bool UsesUpdate() const override { return false; }  // LateUpdate only
+  bool UsesLateUpdate() const override;  // only in a world that draws: it moves nothing else
   float spinDegrees = 0.f;  // per second
   float pulse = 0.f;        // scale swing, as a share
   float glow = 0.f;         // alpha swing, as a share of the alpha

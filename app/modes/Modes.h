@@ -21,4 +21,11 @@ int RunInputScript(Options options);
 // --headless: the game without a window, for --frames or until a quit signal.
 int RunHeadlessGame(Options options);
 
+// The windowed game is a program of its own beside this one, so that the
+// window's and the sound's libraries (some eighty of them) stay out of every
+// headless run's start-up. It is started in this process's place with the
+// same arguments; returns only when it cannot be.
+inline constexpr const char* kWindowProgramName = "riftguard-window";
+int RunWindowProgram(char** argv);
+
 }  // namespace riftguard

@@ -120,8 +120,11 @@ void SaveFile::AdoptCurrent(engine::FileSystem& files) {
 }
 
 bool SaveFile::Write(engine::FileSystem& files, const std::string& text) {
-  // An unchanged document would only push the older backup out.
-  if (m_goodText && *m_goodText != text) files.WriteAtomic(BackupPath(), *m_goodText);
+  // An unchanged document would only push the older backup out. The file
+  // holds the good document, so the backup becomes a second name for it
+  // (the write below gives the save a new file): no second write, no flush.
+  if (m_goodText && *m_goodText != text && !files.LinkAtomic(m_path, BackupPath()))
+    files.WriteAtomic(BackupPath(), *m_goodText);
   if (!files.WriteAtomic(m_path, text)) return false;
   m_goodText = text;
   return true;

@@ -45,7 +45,8 @@ class CountingMonster : public Monster {
 // marker, code-built templates, and units placed by hand.
 class Arena {
  public:
-  Arena() : app("assets", "arena") {
+  // `draw` false: an arena whose frames are never drawn, as batch runs play.
+  explicit Arena(bool draw = true) : app("assets", "arena", testing::HeadlessApp::FixedStart(), draw) {
     TableDataClassCode::InitTablesData();
     if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
     RegisterBattleTemplates(app.App().Resources());

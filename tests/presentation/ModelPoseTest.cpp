@@ -98,6 +98,28 @@ TEST_F(ModelPoseTest, ActionsPlayTheirPoseThenReturnToIdleSoTheyCanPlayAgain) {
   }
 }
 
+// Batch runs draw nothing: the pieces stay where they are, but a played
+// action still ends, so the animator can play it again.
+TEST(UndrawnModelPoseTest, ActionsStillReturnToIdleWhileThePiecesStayPut) {
+  testing::Arena arena(false);
+  const UnitData& unit = TableDataClassCode::UnitDataTable().At(1010);
+  engine::GameObject& model = *ResLoader::LoadAndInstantiate(PathUtil::GetModelPath(unit.ModelName));
+  arena.Frames(1);
+  engine::Transform& mesh = *model.GetTransform().GetChild(0)->Find("Mesh");
+  const glm::vec3 rest = mesh.LocalPosition();
+  auto& animator = *model.GetComponent<engine::Animator>();
+  const float length = animator.ClipLength("attack");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(animator.SetTrigger("attack"));
+    arena.Seconds(length * 0.5f);
+    EXPECT_EQ(animator.CurrentStateName(), "attack");
+    EXPECT_EQ(mesh.LocalPosition(), rest);
+    arena.Seconds(length * 0.5f + 0.05f);
+    EXPECT_EQ(animator.CurrentStateName(), "idle");
+  }
+}
+
 TEST(PoseOfTest, StatesShapeThePose) {
   struct Case {
     const char* name;

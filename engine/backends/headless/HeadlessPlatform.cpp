@@ -30,7 +30,7 @@ void HeadlessPlatform::SetScreenSize(glm::vec2 size) {
 }
 
 void HeadlessPlatform::Present(const FrameDrawData& frame) {
-  m_lastFrame = frame;
+  m_lastFrame = &frame;  // no copy: a battle's lists are a good part of its frame time
   ++m_presented;
 }
 

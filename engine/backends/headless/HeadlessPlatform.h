@@ -37,7 +37,9 @@ class HeadlessPlatform final : public IPlatform {
   glm::vec2 ScreenSize() const override { return m_screenSize; }
   void SetScreenSize(glm::vec2 size);
   void Present(const FrameDrawData& frame) override;
-  const FrameDrawData& LastPresented() const { return m_lastFrame; }
+  // The frame the application presented last, read in place: it holds until
+  // the application's next frame (or its end), which is when tests look.
+  const FrameDrawData& LastPresented() const { return m_lastFrame ? *m_lastFrame : m_noFrame; }
   std::uint64_t PresentedFrames() const { return m_presented; }
 
   IAudioDevice& AudioDevice() override { return m_audio; }
@@ -63,7 +65,8 @@ class HeadlessPlatform final : public IPlatform {
   std::vector<PlatformEvent> m_pushed;
   std::uint64_t m_polls = 0;
   std::uint64_t m_presented = 0;
-  FrameDrawData m_lastFrame;
+  const FrameDrawData* m_lastFrame = nullptr;
+  FrameDrawData m_noFrame;
   NullAudioDevice m_audio;
   HeadlessTextMetrics m_metrics;
   NullHaptics m_haptics;

@@ -1,6 +1,8 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -177,6 +179,13 @@ SdlPlatform::~SdlPlatform() {
   // window goes first so quitting looks immediate.
   if (m_video && m_video->window) SDL_HideWindow(m_video->window.get());
   m_audio.reset();  // its SDL subsystem goes before the video's
+}
+
+void SdlPlatform::EndProcess(int code) {
+  if (m_screenshotPath && !m_screenshotSaved && m_video->capture) SaveScreenshot(*m_screenshotPath);
+  if (m_video && m_video->window) SDL_HideWindow(m_video->window.get());
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 void SdlPlatform::SetResources(ResourceStore* resources, const FileSystem* files) {

@@ -88,6 +88,11 @@ class SdlPlatform final : public IPlatform {
   WindowState CurrentWindowState() const;
   // Puts the window back where a saved state says (its size raised to the minimum).
   void ApplyWindowState(const WindowState& state);
+  // The end of a windowed run, once everything is saved: the window goes at
+  // once and the process ends without closing the sound, which would wait
+  // for SDL to drain two buffers (some 50 ms) that nobody hears; the system
+  // closes the device with the process.
+  [[noreturn]] void EndProcess(int code);
 
   // --- For tests and tools ---
   const FramePixels* LastCapture() const;

@@ -13,6 +13,7 @@ Application::Application(IPlatform& platform, const ApplicationConfig& config)
   m_files.SetAssetRoot(config.assetRoot);
   m_preferences = std::make_unique<PreferenceStore>(m_files);
   m_world = std::make_unique<World>(platform.Clock());
+  m_world->SetDrawing(m_draw);
   m_resources = std::make_unique<ResourceStore>(m_files, &m_world->GetTime());
   m_audio = std::make_unique<AudioSystem>(platform.AudioDevice());
   m_input.SetScreenSize(platform.ScreenSize());

@@ -289,4 +289,14 @@ bool FileSystem::WriteAtomic(const fs::path& path, std::string_view bytes) const
   return true;
 }
 
+bool FileSystem::LinkAtomic(const fs::path& from, const fs::path& to) const {
+  const fs::path temp = TempPathFor(to);
+  if (InjectedError(WriteStep::Open) != 0 || ::link(from.c_str(), temp.c_str()) != 0) return false;
+  if (InjectedError(WriteStep::Rename) != 0 || ::rename(temp.c_str(), to.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace engine

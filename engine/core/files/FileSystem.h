@@ -66,6 +66,12 @@ class FileSystem {
   // Adds `bytes` at the end of a regular file (made when missing), never
   // through a symlink; false (logged) when refused.
   bool Append(const std::filesystem::path& path, std::string_view bytes) const;
+  // Gives the file at `from` the name `to` as well, replacing what `to` held
+  // at once (a hard link under a temp name, renamed over it): a copy that
+  // writes no data and needs no flush. False, with nothing changed and
+  // nothing logged, where the folder's file system has no hard links or
+  // `from` is gone; the caller then writes the copy itself.
+  bool LinkAtomic(const std::filesystem::path& from, const std::filesystem::path& to) const;
   // Where one write of `path` keeps its new content until the rename:
   // "<file>.tmp-<pid>-<n>", unique within the machine.
   static std::filesystem::path TempPathFor(const std::filesystem::path& path);

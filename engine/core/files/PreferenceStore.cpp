@@ -102,6 +102,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 void PreferenceStore::DeleteAll() { m_values.clear(); }
 
-bool PreferenceStore::Save() const { return m_files.WriteAtomic(m_filePath, EncodePreferences(m_values)); }
+bool PreferenceStore::Save() const {
+  if (m_inMemory) return true;
+  std::string text = EncodePreferences(m_values);
+  if (m_written == text) return true;
+  if (!m_files.WriteAtomic(m_filePath, text)) return false;
+  m_written = std::move(text);
+  return true;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,12 @@ class PreferenceStore {
   void DeleteAll();
 
   // Writes every key atomically; false (and logged) when the disk refused.
+  // Values the store wrote already are not written again (the quit path
+  // saves after the game's own last save).
   bool Save() const;
+  // For a data folder thrown away at the end of the run: Save() keeps the
+  // values in memory only, sparing the disk writes nobody reads.
+  void KeepInMemory() { m_inMemory = true; }
 
   const std::filesystem::path& FilePath() const { return m_filePath; }
 
@@ -47,7 +53,9 @@ class PreferenceStore {
 
   FileSystem& m_files;
   std::filesystem::path m_filePath;
+  bool m_inMemory = false;
   PreferenceValues m_values;
+  mutable std::optional<std::string> m_written;  // what the last successful Save() wrote
 };
 
 }  // namespace engine

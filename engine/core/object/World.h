@@ -30,6 +30,12 @@ class World {
   Time& GetTime() { return m_time; }
   const Time& GetTime() const { return m_time; }
   RoutineScheduler& Routines() { return m_routines; }
+  // False when frames are never drawn (batch runs): looks that only move
+  // drawn pieces may skip their work, as long as they keep the battle's
+  // state as it would be. Set before objects are made (the application does):
+  // pure looks made in an undrawn world stay out of its late updates.
+  bool Drawing() const { return m_drawing; }
+  void SetDrawing(bool drawing) { m_drawing = drawing; }
   Services& GetServices() { return m_services; }
   template <class T>
   T* Service() const {
@@ -124,6 +130,7 @@ class World {
   void ForEachUpdatable(const std::vector<ObjectId>& order, F&& f);
 
   Time m_time;
+  bool m_drawing = true;
   RoutineScheduler m_routines;
   Services m_services;
   std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order

@@ -43,9 +43,19 @@ DrawCommand ShapeRenderer::BuildShape(float pixelsPerUnit) const {
 void ShapeRenderer::Draw(const RenderContext& context, DrawList& out) const {
   const DrawCommand& local = LocalShape(context.pixelsPerUnit);
   DrawCommand& command = out.NewCommand();
-  command.vertices.assign(local.vertices.begin(), local.vertices.end());
+  // One pass from the kept local shape into the list: the plane's part of
+  // the world matrix is all a flat shape needs.
+  const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+  const glm::vec2 ax(m[0]), ay(m[1]), at(m[3]);
+  command.vertices.resize(local.vertices.size());
+  for (std::size_t i = 0; i < local.vertices.size(); ++i) {
+    const DrawVertex& from = local.vertices[i];
+    DrawVertex& to = command.vertices[i];
+    to.position = ax * from.position.x + ay * from.position.y + at;
+    to.uv = from.uv;
+    to.color = from.color;
+  }
   command.indices.assign(local.indices.begin(), local.indices.end());
-  TransformVertices(command, 0, GetTransform().LocalToWorldMatrix());
   command.order = sortingOrder;
 }
 

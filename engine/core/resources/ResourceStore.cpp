@@ -56,14 +56,20 @@ void ResourceStore::RegisterTemplate(std::string path, TemplateBuilder builder) 
 
 void ResourceStore::RegisterGeneratedImage(std::string path, int width, int height,
                                            std::vector<std::uint8_t> rgbaPixels) {
+  ShareGeneratedImage(std::move(path), width, height,
+                      std::make_shared<const std::vector<std::uint8_t>>(std::move(rgbaPixels)));
+}
+
+void ResourceStore::ShareGeneratedImage(std::string path, int width, int height,
+                                        std::shared_ptr<const std::vector<std::uint8_t>> rgbaPixels) {
   if (!CheckPath(path)) return;
-  if (width <= 0 || height <= 0 ||
-      rgbaPixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-    LogError("Not registering generated image " + Quoted(path) + ": " + std::to_string(rgbaPixels.size()) +
+  const std::size_t bytes = rgbaPixels ? rgbaPixels->size() : 0;
+  if (width <= 0 || height <= 0 || bytes != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    LogError("Not registering generated image " + Quoted(path) + ": " + std::to_string(bytes) +
              " bytes do not make a " + std::to_string(width) + "x" + std::to_string(height) + " RGBA image");
     return;
   }
-  SpriteAsset sprite{path, width, height, std::make_shared<const std::vector<std::uint8_t>>(std::move(rgbaPixels))};
+  SpriteAsset sprite{path, width, height, std::move(rgbaPixels)};
   m_generatedImages.insert_or_assign(std::move(path), std::move(sprite));
 }
 

@@ -58,6 +58,9 @@ class ResourceStore {
   void RegisterTemplate(std::string path, TemplateBuilder builder);
   // rgbaPixels holds width * height * 4 bytes, rows top first.
   void RegisterGeneratedImage(std::string path, int width, int height, std::vector<std::uint8_t> rgbaPixels);
+  // The same, the pixels shared with whoever made them, not copied (a battle's ground is 5 MB).
+  void ShareGeneratedImage(std::string path, int width, int height,
+                           std::shared_ptr<const std::vector<std::uint8_t>> rgbaPixels);
   // Makes path a known font; fileOnDisk names the font file when the
   // platform found one, empty leaves the choice to the backend (led by
   // `language`'s faces when one is given).

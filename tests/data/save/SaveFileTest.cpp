@@ -72,6 +72,29 @@ TEST_F(SaveFileTest, EveryWriteKeepsThePreviousGoodDocumentAsTheBackup) {
   EXPECT_TRUE(FilesStartingWith("PLAYER_DATA.txt.tmp").empty());
 }
 
+TEST_F(SaveFileTest, TheBackupIsTheFileTheSaveWasAndOnlyTheSaveIsWritten) {
+  ASSERT_TRUE(store.SaveData());
+  PlayerDataClass::SetValueByKey(S::gold, 3);
+  ASSERT_TRUE(store.SaveData());
+  struct stat previous {};
+  ASSERT_EQ(::stat(SavePath().c_str(), &previous), 0);
+  int writes = 0;
+  app.App().Files().SetWriteFaultHook([&](engine::WriteStep step) {
+    if (step == engine::WriteStep::Write) ++writes;
+    return 0;
+  });
+  PlayerDataClass::SetValueByKey(S::gold, 4);
+  ASSERT_TRUE(store.SaveData());
+  app.App().Files().SetWriteFaultHook(nullptr);
+  EXPECT_EQ(writes, 1) << "the backup was written out again";
+  struct stat backup {};
+  ASSERT_EQ(::stat(BackupPath().c_str(), &backup), 0);
+  EXPECT_EQ(backup.st_ino, previous.st_ino);
+  EXPECT_EQ(ParseOrEmpty(ReadText(BackupPath())).gold, 3);
+  EXPECT_EQ(ParseOrEmpty(ReadText(SavePath())).gold, 4);
+  EXPECT_TRUE(FilesStartingWith("PLAYER_DATA.txt.bak.tmp").empty());
+}
+
 TEST_F(SaveFileTest, ARefusedWriteLeavesTheFileAsItWas) {
   PlayerDataClass::SetValueByKey(S::gold, 5);
   app.App().Files().SetWriteFaultHook(

@@ -233,6 +233,24 @@ TEST_F(FileSystemTest, NewContentIsCompleteBesideTheTargetBeforeItReplacesIt) {
   EXPECT_EQ(folderAtRename.begin()->second, "new content");
 }
 
+TEST_F(FileSystemTest, ALinkReplacesTheTargetByTheSameFileOrChangesNothing) {
+  const fs::path backup = m_temp.Path() / "save.json.bak";
+  ASSERT_TRUE(m_files.WriteAtomic(Target(), "current"));
+  ASSERT_TRUE(m_files.WriteAtomic(backup, "older"));
+  ASSERT_TRUE(m_files.LinkAtomic(Target(), backup));
+  EXPECT_EQ(m_files.ReadAll(backup), "current");
+  ASSERT_TRUE(m_files.WriteAtomic(Target(), "newer"));  // a new file: the backup keeps the old one
+  EXPECT_EQ(m_files.ReadAll(backup), "current");
+
+  EXPECT_FALSE(m_files.LinkAtomic(m_temp.Path() / "gone.json", backup));
+  m_files.SetWriteFaultHook([](WriteStep step) { return step == WriteStep::Rename ? EIO : 0; });
+  EXPECT_FALSE(m_files.LinkAtomic(Target(), backup));
+  m_files.SetWriteFaultHook(nullptr);
+  EXPECT_EQ(m_files.ReadAll(backup), "current");
+  EXPECT_THAT(Entries(), ElementsAre("save.json", "save.json.bak"));
+  EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
 TEST_F(FileSystemTest, FolderSyncFailureStillSavesButWarns) {
   m_files.SetWriteFaultHook([](WriteStep step) { return step == WriteStep::SyncFolder ? EIO : 0; });
   EXPECT_TRUE(m_files.WriteAtomic(Target(), "new"));

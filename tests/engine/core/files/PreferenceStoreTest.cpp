@@ -190,6 +190,24 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(PreferenceStore(m_files).GetInt("level"), 1);
 }
 
+TEST_F(PreferenceStoreTest, ASaveOfValuesAlreadyWrittenWritesNothing) {
+  PreferenceStore store(m_files);
+  int writes = 0;
+  m_files.SetWriteFaultHook([&](WriteStep step) {
+    if (step == WriteStep::Write) ++writes;
+    return 0;
+  });
+  store.SetInt("level", 1);
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Save());  // the quit path after the game's own save
+  EXPECT_EQ(writes, 1);
+  store.SetInt("level", 2);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(writes, 2);
+  m_files.SetWriteFaultHook(nullptr);
+  EXPECT_EQ(PreferenceStore(m_files).GetInt("level"), 2);
+}
+
 // Whatever is wrong with the file, the game starts with empty preferences and
 // the original bytes are kept beside it.
 struct CorruptFile {

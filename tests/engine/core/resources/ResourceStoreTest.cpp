@@ -90,6 +90,18 @@ TEST_F(ResourceStoreTest, AnImageWithoutAReadableHeaderIsLoggedAndGivesNothing) 
   EXPECT_NE(log.Errors()[0].find("Texture/Broken.png"), std::string::npos) << log.Errors()[0];
 }
 
+TEST_F(ResourceStoreTest, ASharedGeneratedImageKeepsTheMakersPixelsWithoutACopy) {
+  const auto pixels = std::make_shared<const std::vector<std::uint8_t>>(TwoPixels());
+  store.ShareGeneratedImage("Texture/Shared", 2, 1, pixels);
+  const std::optional<SpriteAsset> sprite = store.LoadSprite("Texture/Shared");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rgbaPixels.get(), pixels.get());
+  const test::LogCapture log;
+  store.ShareGeneratedImage("Texture/None", 2, 1, nullptr);
+  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_FALSE(store.Exists("Texture/None", ResourceKind::Sprite));
+}
+
 TEST_F(ResourceStoreTest, RefusesAGeneratedImageWhosePixelsDoNotFitItsSize) {
   const test::LogCapture log;
   store.RegisterGeneratedImage("Texture/Bad", 2, 2, TwoPixels());
