@@ -32,7 +32,10 @@
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
+#include "views/guide/GuideController.h"
 #include "views/guide/GuideSign.h"
+#include "data/save/PlayerDataClass.h"
+#include "data/save/S.h"
 
 namespace riftguard {
 namespace {
@@ -63,6 +66,33 @@ void ShowUpgradeRefusal(SkillUpgradeOutcome outcome) {
       OfferGoldVideo();
       TipsView::ShowTipsView(screen::LocalText(text::kNotEnoughGold));
       return;
+  }
+}
+
+std::string UpgradeRefusalText(SkillUpgradeOutcome outcome) {
+  switch (outcome) {
+    case SkillUpgradeOutcome::Upgraded:
+    case SkillUpgradeOutcome::NotOwned:
+      return "";
+    case SkillUpgradeOutcome::LastLevel:
+      return screen::LocalText(text::kMaxLevel);
+    case SkillUpgradeOutcome::AtHeroLevel:
+      return screen::LocalText(text::kPastHeroLevel);
+    case SkillUpgradeOutcome::ShortOfPieces:
+      return screen::LocalText(text::kNotEnoughPieces);
+    case SkillUpgradeOutcome::ShortOfGold:
+      return screen::LocalText(text::kNotEnoughGold);
+  }
+  return "";
+}
+
+void ShowUpgradeReadiness(engine::Button& button, SkillUpgradeOutcome refusal) {
+  const std::string reason = UpgradeRefusalText(refusal);
+  if (auto* face = button.GetGameObject().GetComponent<engine::Image>())
+    face->color = reason.empty() ? screen::kBuy : engine::Color{0.36f, 0.38f, 0.42f, 1.f};
+  if (engine::Text* caption = screen::ButtonLabel(button)) {
+    caption->text = reason.empty() ? screen::LocalText(text::kUpgrade) : reason;
+    caption->color = reason.empty() ? screen::kInk : screen::kMutedInk;
   }
 }
 
@@ -122,7 +152,13 @@ void UpgradeSkillView::Init(std::int32_t skillID) {
   const SkillUpgradePrice price = SkillUpgradePriceOf(skillID);
   curSkillLv = price.level;
   upgradeNeedGold = price.hasNextLevel ? price.needGold : 0;
-  if (engine::Button* button = upgradeBtn.Get()) button->interactable = upgradeNeedGold > 0 && price.owned;
+  if (engine::Button* button = upgradeBtn.Get()) {
+    button->interactable = upgradeNeedGold > 0 && price.owned;
+    // The tutorial's press goes through whatever is short: its button stays lit.
+    const GuideController* guide = GuideController::Instance();
+    ShowUpgradeReadiness(*button, guide && guide->isOpenGuide ? SkillUpgradeOutcome::Upgraded : UpgradeRefusal(skillID));
+  }
+  m_shownGold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
   SetText(upgradeRequiredGoldText,
           upgradeNeedGold > 0 ? std::to_string(upgradeNeedGold) : screen::LocalText(text::kMaxLevel));
 
@@ -169,7 +205,11 @@ void UpgradeSkillView::OnCloseClick() {
     PresentView(false);
 }
 
-void UpgradeSkillView::Update() { m_burst.Advance(upgradeAnimation.Get(), GetWorld().GetTime().UnscaledDeltaTime()); }
+void UpgradeSkillView::Update() {
+  m_burst.Advance(upgradeAnimation.Get(), GetWorld().GetTime().UnscaledDeltaTime());
+  // Gold won by a video while the view is open may lift the refusal.
+  if (m_skillID != 0 && PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) != m_shownGold) Init(m_skillID);
+}
 
 namespace {
 
