@@ -76,7 +76,8 @@ engine::Handle<engine::Slider> VolumeRow(World& world, engine::Transform& column
   screen::Rounded(fill, screen::kXp, (kBar.y - 8.f) * 0.5f);
   RectTransform& handleArea = ui::Fill(world, "HandleArea", track);
   RectTransform& handle = ui::Box(world, "Handle", handleArea, {0.f, 0.5f}, {0.f, 0.f}, {46.f, 46.f});
-  screen::Rounded(handle, kKnob, 23.f);
+  // The knob overhangs the bar: taking it by any part starts a drag.
+  screen::Rounded(handle, kKnob, 23.f).raycastTarget = true;
   auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
   slider.fillRect = engine::Handle<RectTransform>(&fill);
   slider.handleRect = engine::Handle<RectTransform>(&handle);
