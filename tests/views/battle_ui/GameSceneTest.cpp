@@ -14,6 +14,7 @@
 #include "data/save/S.h"
 #include "views/screens/GameOverView.h"
 #include "views/screens/SelectedRogueLikeView.h"
+#include "views/screens/SettingView.h"
 #include "app/GameScenes.h"
 #include "app/ModuleTemplate.h"
 #include "tests/support/HeadlessApp.h"
@@ -70,6 +71,49 @@ TEST_F(GameScene, AStagePlayedByTouchEndsOnTheResultAndContinueGoesToStart) {
   Tap(*next);
   app.Frames(10);
   EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
+}
+
+// The settings button lies under the views that hold the battle: a finger
+// on its place meets the covering view, never the settings.
+TEST_F(GameScene, TheSettingsButtonIsCoveredByTheChoiceAndTheResult) {
+  SetBattleLaunch({1, 20, false, {}, 0});
+  app.World().LoadSceneAsync(kGameScene);
+  app.Frames(60);
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  engine::GameObject* door = app.World().Find("SettingButton");
+  ASSERT_NE(door, nullptr);
+  engine::Button& button = *door->GetComponent<engine::Button>();
+  auto* settings = app.World().FindObjectOfType<SettingView>(true);
+  ASSERT_NE(settings, nullptr);
+
+  controller->FinishCurrentWaveAndStartNextWave();
+  app.Frames(30);
+  auto* choice = app.World().FindObjectOfType<SelectedRogueLikeView>();
+  ASSERT_TRUE(Showing(choice));
+  Tap(button);
+  app.Frames(30);
+  EXPECT_FALSE(settings->IsOpen()) << "opened through the roguelike choice";
+  if (settings->IsOpen()) {
+    settings->OnContinueClick();
+    app.Frames(30);
+  }
+  Tap(*ButtonIn(*choice, "ContinueButton"));
+  app.Frames(30);
+  ASSERT_FALSE(Showing(choice));
+
+  controller->StartGameOverMode(true, false);
+  GameOverView* result = nullptr;
+  for (int frame = 0; frame < 600 && !Showing(result); ++frame) {
+    app.Frames(1);
+    result = app.World().FindObjectOfType<GameOverView>();
+  }
+  ASSERT_TRUE(Showing(result));
+  app.Frames(60);
+  Tap(button);
+  app.Frames(30);
+  EXPECT_FALSE(settings->IsOpen()) << "opened over the result: give up after a victory";
+  EXPECT_TRUE(Showing(result));
 }
 
 }  // namespace
