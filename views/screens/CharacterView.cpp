@@ -218,6 +218,16 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   panel.passiveSkillUnlockLvText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "UnlockLevel", lock, {0.5f, 0.f}, {0.f, 8.f}, {130.f, 44.f}, "", 30, screen::kGold));
   panel.passiveSkillLockPanel = engine::Handle<engine::GameObject>(&lock.GetGameObject());
+  engine::RectTransform& empty = ui::Fill(world, "Empty", passiveButton->GetTransform(), 8.f);
+  screen::Rounded(empty, {0.03f, 0.04f, 0.07f, 0.6f}, 30.f);
+  screen::LabelBox(world, "Plus", empty, {0.5f, 0.5f}, {0.f, 16.f}, {120.f, 90.f}, "+", 80, screen::kMutedInk);
+  engine::Text& choose = screen::LabelBox(world, "Hint", empty, {0.5f, 0.f}, {0.f, 6.f}, {134.f, 40.f},
+                                          screen::LocalText(text::kChoosePassive), 24, screen::kGold);
+  choose.bestFit = true;
+  choose.minSize = 14;
+  choose.maxSize = 24;
+  empty.GetGameObject().SetActive(false);
+  panel.passiveSkillEmptyPanel = engine::Handle<engine::GameObject>(&empty.GetGameObject());
 
   // The normal attack's card, opened by its slot and closed by any other tap.
   engine::RectTransform& detailHolder = ui::Box(world, "NormalSkillDetail", sheet, {1.f, 0.5f}, {-340.f, 250.f},

@@ -534,6 +534,28 @@ TEST_F(HeroScreen, ThePassiveUnlocksAtLevelThree) {
   EXPECT_TRUE(panel->passiveSkillBtn.Get()->interactable);
 }
 
+// The save's passive_skill decides: 0, or a skill not owned, is an empty slot.
+TEST_F(HeroScreen, AnOpenPassiveSlotShowsOnlyAnOwnedPassive) {
+  struct Case {
+    const char* name;
+    std::int32_t passive;
+    bool owned, shown;
+  };
+  const std::int32_t passive = std::stoi(TableDataClassCode::HeroDataTable().At(1).InitPassive);
+  for (const Case& c : {Case{"none carried", 0, false, false}, Case{"carried, not owned", passive, false, false},
+                        Case{"carried and owned", passive, true, true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.owned && !PlayerDataClass::IfContainsSkillData(passive)) PlayerDataClass::AddSkillsData({passive, 1, 0});
+    HerosData hero = Hero();
+    hero.passive_skill = c.passive;
+    PlayerDataClass::ChangeHerosData(hero);
+    SetLevel(3);
+    EXPECT_EQ(panel->passiveSkillIcon.tile.Get()->GetGameObject().ActiveSelf(), c.shown);
+    EXPECT_EQ(panel->passiveSkillEmptyPanel.Get()->ActiveSelf(), !c.shown);
+    EXPECT_TRUE(panel->passiveSkillBtn.Get()->interactable) << "the slot opens the passive choice";
+  }
+}
+
 TEST_F(HeroScreen, TheCloseButtonGoesBackHome) {
   Tap(*view->closeBtnObj.Get());
   app.Frames(30);
