@@ -684,6 +684,24 @@ TEST_F(College, ADuplicateShowsItsPiecesAndClosesWithoutANewSkillPanel) {
   EXPECT_TRUE(Showing(view));
 }
 
+// One tap during the reveal shows every card; the next tap closes.
+TEST_F(College, ATapDuringTheRevealFinishesItAndTheNextCloses) {
+  BaseViewControlCenter& center = *screen::FindControlCenter(*view);
+  center.ShowTargetView(*Result(), false);
+  Result()->Init({{1013, 3, false}, {1007, 2, false}, {1001, 1, false}, {1013, 2, false}});
+  app.Frames(3);
+  ASSERT_TRUE(Result()->IsCloseHeld());
+  ASSERT_FALSE(Result()->tenDrawSkillCells[3].Get()->GetGameObject().ActiveSelf());
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_FALSE(Result()->IsCloseHeld());
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_TRUE(Result()->tenDrawSkillCells[i].Get()->GetGameObject().ActiveSelf()) << "card " << i << " shown";
+  EXPECT_TRUE(Showing(Result()));
+  Tap(*Result()->closeBtn.Get());
+  app.Frames(30);
+  EXPECT_FALSE(Showing(Result())) << "one tap after the reveal closes";
+}
+
 TEST_F(College, TheCountdownReachingZeroBringsTheFreeDrawsBack) {
   const std::int64_t now = app.World().GetTime().UtcNowSeconds();
   PlayerDataClass::SetValueByKey(S::today_lottery_count, SingleDrawFreeTimes);
@@ -707,7 +725,7 @@ TEST_F(College, EachNewSkillIsPresentedOnceThenTheResultCloses) {
   app.Frames(3);
   EXPECT_TRUE(Result()->IsCloseHeld());
   Tap(*Result()->closeBtn.Get());
-  EXPECT_TRUE(Showing(Result())) << "held during the reveal";
+  EXPECT_TRUE(Showing(Result())) << "a tap during the reveal finishes it and stays";
   app.Frames(150);
   ASSERT_FALSE(Result()->IsCloseHeld());
   EXPECT_EQ(Result()->NewSkillIDs(), (std::vector<std::int32_t>{1001, 1007}));
