@@ -12,6 +12,7 @@
 #include "presentation/ModelController.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
+#include "base/GameManager.h"
 #include "views/screens/GameOverView.h"
 #include "views/screens/SelectedRogueLikeView.h"
 #include "views/screens/SettingView.h"
@@ -71,6 +72,33 @@ TEST_F(GameScene, AStagePlayedByTouchEndsOnTheResultAndContinueGoesToStart) {
   Tap(*next);
   app.Frames(10);
   EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
+}
+
+// A trial (stage 3 at hero level 6) plays on figures of its own; back home,
+// the home screen shows the save again, which is written as before.
+TEST_F(GameScene, AfterATrialTheHomeScreenShowsTheSave) {
+  SetBattleLaunch({3, 6, false, {}, 0});
+  app.World().LoadSceneAsync(kGameScene);
+  app.Frames(60);
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const auto heroLevel = [] { return PlayerDataClass::GetOneHerosData(1)->hero_level; };
+  ASSERT_EQ(heroLevel(), 6);
+  controller->StartGameOverMode(false, true);
+  GameOverView* result = nullptr;
+  for (int frame = 0; frame < 600 && !Showing(result); ++frame) {
+    app.Frames(1);
+    result = app.World().FindObjectOfType<GameOverView>();
+  }
+  ASSERT_TRUE(Showing(result));
+  app.Frames(60);
+  Tap(*ButtonIn(*result, "ContinueBtn"));
+  app.Frames(30);
+  ASSERT_EQ(app.World().ActiveScene().Name(), kStartScene);
+  EXPECT_EQ(heroLevel(), 1);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), 1);
+  EXPECT_EQ(GameManager::Instance->curSelectedLevel, 1);
+  EXPECT_TRUE(PlayerDataClass::Singleton().settings.isSaveData) << "later play is kept again";
 }
 
 // The settings button lies under the views that hold the battle: a finger
