@@ -310,6 +310,29 @@ TEST_F(MainScene, AMineCollectedTwiceDuringTheFlightPaysOnce) {
   EXPECT_FALSE(Cell(2).coinAnimation.Get()->ActiveSelf());
 }
 
+TEST_F(MainScene, ACollectedCoinLandsOnTheGoldCounter) {
+  const StageData& three = *TableDataClassCode::StageDataTable().Find(3);
+  SetMine(3, SecondsAgo(three.GoldCycle * 2 + 1));
+  Reach(4);
+  Cell(2).OnGoldGetClick();
+  const auto centre = [](const engine::Transform& t) {
+    const engine::Rect r = static_cast<const engine::RectTransform&>(t).WorldRect();
+    return glm::vec2(r.x + r.width / 2.f, r.y + r.height / 2.f);
+  };
+  engine::GameObject& coin = *Cell(2).coinAnimation.Get();
+  glm::vec2 last{0.f};
+  for (int frame = 0; frame < 120 && coin.ActiveSelf(); ++frame) {
+    last = centre(coin.GetTransform());
+    app.Frames(1);
+  }
+  engine::GameObject* counter = app.World().Find(std::string(MainView::kGoldBarName));
+  ASSERT_NE(counter, nullptr);
+  const engine::Rect icon =
+      static_cast<const engine::RectTransform&>(*counter->GetTransform().Find("Coin")).WorldRect();
+  EXPECT_NEAR(last.x, icon.x + icon.width / 2.f, icon.width) << "lands on the counter's coin, not its corner";
+  EXPECT_NEAR(last.y, icon.y + icon.height / 2.f, icon.height);
+}
+
 TEST_F(MainScene, CollectAllPaysTheMinesWithTheHarvestBonusThroughTheVideo) {
   struct Case {
     const char* name;
