@@ -101,6 +101,32 @@ TEST_F(GameScene, AfterATrialTheHomeScreenShowsTheSave) {
   EXPECT_TRUE(PlayerDataClass::Singleton().settings.isSaveData) << "later play is kept again";
 }
 
+// x2 chosen in one battle is where the next battle starts, while the game runs.
+TEST_F(GameScene, TheDoubleSpeedCarriesOverToTheNextBattle) {
+  const auto battle = [&](std::int32_t stage) {
+    SetBattleLaunch({stage, std::nullopt, false, {}, 0});
+    app.World().LoadSceneAsync(kGameScene);
+    app.Frames(60);
+    return GameController::Instance();
+  };
+  GameController* first = battle(2);
+  ASSERT_NE(first, nullptr);
+  PlayerDataClass::SetValueByKey(S::chapter, 5);  // the switch shows from stage 4 on
+  first = battle(4);
+  ASSERT_TRUE(first->hud.timeSpeedBtnShown);
+  EXPECT_EQ(app.World().GetTime().TimeScale(), 1.f);
+  engine::GameObject* speed = app.World().Find("TimeSpeedBtn");
+  ASSERT_NE(speed, nullptr);
+  Tap(*speed->GetComponent<engine::Button>());
+  EXPECT_EQ(app.World().GetTime().TimeScale(), 2.f);
+
+  GameController* next = battle(4);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(app.World().GetTime().TimeScale(), 2.f);
+  EXPECT_TRUE(next->hud.twoSpeedShown);
+  EXPECT_FALSE(next->hud.oneSpeedShown);
+}
+
 // The settings button lies under the views that hold the battle: a finger
 // on its place meets the covering view, never the settings.
 TEST_F(GameScene, TheSettingsButtonIsCoveredByTheChoiceAndTheResult) {
