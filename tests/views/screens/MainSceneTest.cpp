@@ -707,6 +707,24 @@ TEST_F(College, ADuplicateShowsItsPiecesAndClosesWithoutANewSkillPanel) {
   EXPECT_TRUE(Showing(view));
 }
 
+// The college and the start-up reset agree: a reset moment equal to now is
+// not reset yet; a second later both daily counters come back together.
+TEST_F(College, AResetMomentEqualToNowIsNotDueAndThenBothCountersComeBack) {
+  const std::int64_t now = app.World().GetTime().UtcNowSeconds();
+  PlayerDataClass::SetValueByKey(S::today_lottery_count, SingleDrawFreeTimes);
+  PlayerDataClass::SetValueByKey(S::today_firstwin_count, true);
+  const std::string midnight = ToDateText(engine::ToCalendar(now));
+  PlayerDataClass::SetValueByKey(S::collect_goldmine_date, midnight);
+  PlayerDataClass::SetValueByKey(S::firstwin_date, midnight);
+  view->RefreshFreeText();
+  EXPECT_EQ(FreeUsed(), SingleDrawFreeTimes);
+  EXPECT_TRUE(PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count));
+  for (int frame = 0; frame < 240 && app.World().GetTime().UtcNowSeconds() <= now + 1; ++frame) app.Frames(1);
+  app.Frames(70);
+  EXPECT_EQ(FreeUsed(), 0);
+  EXPECT_FALSE(PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count)) << "the first-win bonus with them";
+}
+
 // One tap during the reveal shows every card; the next tap closes.
 TEST_F(College, ATapDuringTheRevealFinishesItAndTheNextCloses) {
   BaseViewControlCenter& center = *screen::FindControlCenter(*view);
