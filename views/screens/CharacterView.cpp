@@ -102,16 +102,22 @@ HeroPanel::SkillIcon SkillSlot(engine::World& world, engine::Transform& parent, 
   return slot;
 }
 
+constexpr float kCaptionWidth = 244.f;
+
 HeroPanel::Figure FigureRow(engine::World& world, engine::Transform& parent, const std::string& name, float y,
                             std::int32_t captionId) {
   engine::RectTransform& row = ui::Box(world, name, parent, {0.5f, 1.f}, {0.f, y}, {580.f, 76.f});
   screen::Rounded(row, {1.f, 1.f, 1.f, 0.05f}, 16.f);
-  screen::LabelBox(world, "Caption", row, {0.f, 0.5f}, {24.f, 0.f}, {270.f, 60.f}, screen::LocalText(captionId), 34,
-                   screen::kMutedInk, engine::TextAlignment::MiddleLeft)
-      .bestFit = true;
+  // The caption ends before the value begins, however long its words.
+  engine::Text& caption = screen::LabelBox(world, "Caption", row, {0.f, 0.5f}, {24.f, 0.f}, {kCaptionWidth, 60.f},
+                                           screen::LocalText(captionId), 34, screen::kMutedInk,
+                                           engine::TextAlignment::MiddleLeft);
+  caption.bestFit = true;
+  caption.minSize = 20;
+  caption.maxSize = 34;
   HeroPanel::Figure figure;
   figure.value = engine::Handle<engine::Text>(&screen::LabelBox(
-      world, "Value", row, {0.f, 0.5f}, {280.f, 0.f}, {170.f, 60.f}, "", 40, screen::kInk,
+      world, "Value", row, {0.f, 0.5f}, {24.f + kCaptionWidth + 16.f, 0.f}, {166.f, 60.f}, "", 40, screen::kInk,
       engine::TextAlignment::MiddleLeft));
   figure.gain = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "Gain", row, {1.f, 0.5f}, {-20.f, 0.f}, {130.f, 60.f}, "", 36, screen::kXp,

@@ -12,6 +12,7 @@
 #include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
 #include "views/kit/ScreenTexts.h"
+#include "views/screens/LocalAdScreen.h"
 #include "views/screens/SettingView.h"
 #include "ui/view/BackButton.h"
 #include "ui/widget/UiFactory.h"
@@ -94,6 +95,7 @@ SettingView& BuildSettingView(World& world, engine::Transform& parent) {
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);
   RectTransform& sheet = screen::ModalSheet(world, root, kSheetSize);
+  screen::KeepClearOfBanner(sheet, LocalAdScreen::kBannerHeight);  // the settings show a banner
   auto& view = object.AddComponent<SettingView>();
 
   screen::LabelBox(world, "Title", sheet, {0.5f, 1.f}, {0.f, -70.f}, {800.f, 90.f}, screen::Localized(text::kSettings),

@@ -245,18 +245,19 @@ UISkill& BigCard(engine::World& world, engine::Transform& parent, UpgradeSkillVi
   card.skillNameText = HandleOf(FitLabel(world, "Name", body, {0.5f, 1.f}, {0.f, -258.f}, {480.f, 70.f}, "", 46,
                                          screen::kInk, TextAlignment::MiddleCenter));
   RectTransform& badges = ui::Box(world, "Badges", body, {0.5f, 1.f}, {0.f, -334.f}, {480.f, 50.f});
-  auto badge = [&](const std::string& name, float x, engine::Handle<engine::Image>& image,
+  auto badge = [&](const std::string& name, float x, float width, engine::Handle<engine::Image>& image,
                    engine::Handle<engine::Text>& label) {
-    RectTransform& rect = ui::Box(world, name, badges, {0.5f, 0.5f}, {x, 0.f}, {140.f, 46.f});
+    RectTransform& rect = ui::Box(world, name, badges, {0.5f, 0.5f}, {x, 0.f}, {width, 46.f});
     image = HandleOf<engine::Image>(screen::Rounded(rect, RankColor(0), 23.f));
-    label = HandleOf(FitLabel(world, "Text", rect, {0.5f, 0.5f}, {0.f, 0.f}, {124.f, 44.f}, "", 26, screen::kInk,
-                              TextAlignment::MiddleCenter));
+    label = HandleOf(FitLabel(world, "Text", rect, {0.5f, 0.5f}, {0.f, 0.f}, {width - 14.f, 44.f}, "", 26,
+                              screen::kInk, TextAlignment::MiddleCenter));
   };
-  badge("Rank", -160.f, card.skillRankBg, card.skillRankText);
+  // The rank pill is the widest: "Legendary" and "レジェンド" keep their size.
+  badge("Rank", -168.f, 156.f, card.skillRankBg, card.skillRankText);
   engine::Handle<engine::Image> propertyBadge;
-  badge("Property", 0.f, propertyBadge, card.skillPropertyText);
+  badge("Property", -4.f, 140.f, propertyBadge, card.skillPropertyText);
   if (engine::Image* image = propertyBadge.Get()) image->color = screen::kNeutral;
-  RectTransform& level = ui::Box(world, "Level", badges, {0.5f, 0.5f}, {160.f, 0.f}, {140.f, 46.f});
+  RectTransform& level = ui::Box(world, "Level", badges, {0.5f, 0.5f}, {160.f, 0.f}, {130.f, 46.f});
   screen::Rounded(level, {0.f, 0.f, 0.f, 0.35f}, 23.f);
   screen::LabelBox(world, "Caption", level, {0.f, 0.5f}, {8.f, 0.f}, {60.f, 44.f},
                    Util::FormatText(screen::LocalText(Config::LevelLangID), {""}), 24, screen::kMutedInk,

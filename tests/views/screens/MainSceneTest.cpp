@@ -579,6 +579,17 @@ TEST_F(HeroScreen, AnOpenPassiveSlotShowsOnlyAnOwnedPassive) {
   }
 }
 
+TEST_F(HeroScreen, EachFigureCaptionEndsBeforeItsValue) {
+  for (const HeroPanel::Figure* figure :
+       {&panel->hp, &panel->mp, &panel->hpRecovery, &panel->mpRecovery, &panel->basicDamage, &panel->rebirth}) {
+    const engine::Transform& row = *figure->value.Get()->GetTransform().Parent();
+    SCOPED_TRACE(row.GetGameObject().Name());
+    const auto& caption = static_cast<const engine::RectTransform&>(*row.Find("Caption"));
+    const auto& value = static_cast<const engine::RectTransform&>(figure->value.Get()->GetTransform());
+    EXPECT_LE(caption.WorldRect().x + caption.WorldRect().width, value.WorldRect().x);
+  }
+}
+
 TEST_F(HeroScreen, TheCloseButtonGoesBackHome) {
   Tap(*view->closeBtnObj.Get());
   app.Frames(30);

@@ -18,6 +18,7 @@
 #include "views/screens/MainView.h"
 #include "views/screens/SelectedRogueLikeView.h"
 #include "views/screens/SettingView.h"
+#include "views/screens/LocalAdScreen.h"
 #include "app/BattleGameScene.h"
 #include "app/GameScenes.h"
 #include "app/ModuleTemplate.h"
@@ -277,6 +278,15 @@ TEST_F(HomeSettings, EscapeClosesTheSettings) {
   app.Frames(30);
   EXPECT_FALSE(testing::Showing(settings));
   EXPECT_TRUE(testing::Showing(Home()));
+}
+
+// The banner strip along the bottom of a 16:9 screen leaves the sheet whole.
+TEST_F(HomeSettings, TheSheetStaysClearOfTheBanner) {
+  OpenThroughTheDoor();
+  const auto& sheet = static_cast<const engine::RectTransform&>(*settings->GetTransform().Find("Sheet"));
+  const auto& canvas = static_cast<const engine::RectTransform&>(*settings->GetTransform().Parent());
+  EXPECT_GE(sheet.WorldRect().y - canvas.WorldRect().y, LocalAdScreen::kBannerHeight);
+  EXPECT_LE(sheet.WorldRect().y + sheet.WorldRect().height, canvas.WorldRect().y + canvas.WorldRect().height);
 }
 
 TEST_F(HomeSettings, ThePrivacyLinkOpensTheConfiguredAddress) {

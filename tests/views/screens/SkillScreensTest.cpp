@@ -26,6 +26,7 @@
 #include "views/screens/CollegeView.h"
 #include "views/screens/MainView.h"
 #include "views/screens/SelectSkillView.h"
+#include "views/screens/LocalAdScreen.h"
 #include "views/screens/SkillCell.h"
 #include "views/screens/SkillCellList.h"
 #include "views/screens/SkillCollectionView.h"
@@ -472,6 +473,17 @@ class SkillChoice : public SkillScreens {
   CharacterView* hero = nullptr;
   SelectSkillView* choice = nullptr;
 };
+
+TEST_F(SkillChoice, TheSheetStaysClearOfTheBanner) {
+  Tap(*hero->passiveSkillBtn.Get());
+  app.Frames(30);
+  ASSERT_TRUE(testing::Showing(choice));
+  const auto& sheet = static_cast<const engine::RectTransform&>(*choice->GetTransform().Find("Sheet"));
+  const auto& canvas = static_cast<const engine::RectTransform&>(*choice->GetTransform().Parent());
+  EXPECT_GE(sheet.WorldRect().y - canvas.WorldRect().y, LocalAdScreen::kBannerHeight)
+      << sheet.WorldRect().y << " " << canvas.WorldRect().y << " " << canvas.WorldRect().height;
+  EXPECT_LE(sheet.WorldRect().y + sheet.WorldRect().height, canvas.WorldRect().y + canvas.WorldRect().height);
+}
 
 TEST_F(SkillChoice, EachSlotListsItsKindInTableOrder) {
   ASSERT_NE(choice, nullptr);
