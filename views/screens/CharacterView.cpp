@@ -226,7 +226,7 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   panel.passiveSkillLockPanel = engine::Handle<engine::GameObject>(&lock.GetGameObject());
   engine::RectTransform& empty = ui::Fill(world, "Empty", passiveButton->GetTransform(), 8.f);
   screen::Rounded(empty, {0.03f, 0.04f, 0.07f, 0.6f}, 30.f);
-  screen::LabelBox(world, "Plus", empty, {0.5f, 0.5f}, {0.f, 16.f}, {120.f, 90.f}, "+", 80, screen::kMutedInk);
+  screen::LabelBox(world, "Plus", empty, {0.5f, 0.5f}, {0.f, 14.f}, {110.f, 100.f}, "+", 64, screen::kMutedInk);
   engine::Text& choose = screen::LabelBox(world, "Hint", empty, {0.5f, 0.f}, {0.f, 6.f}, {134.f, 40.f},
                                           screen::LocalText(text::kChoosePassive), 24, screen::kGold);
   choose.bestFit = true;

@@ -76,9 +76,9 @@ UISkill& BuildCollectionCard(engine::World& world, engine::Transform& parent) {
                                          screen::kInk, TextAlignment::MiddleLeft));
   if (engine::Text* name = card.skillNameText.Get()) name->minSize = 17;
   const std::string caption = Util::FormatText(screen::LocalText(Config::LevelLangID), {""});
-  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {96.f, -54.f}, {46.f, 26.f}, caption, 18,
+  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {96.f, -50.f}, {46.f, 32.f}, caption, 18,
                    screen::kMutedInk, TextAlignment::MiddleLeft);
-  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {142.f, -54.f}, {48.f, 26.f}, "", 22,
+  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {142.f, -50.f}, {48.f, 32.f}, "", 22,
                                           screen::kGold, TextAlignment::MiddleLeft));
 
   RectTransform& pieces = ui::Box(world, "Pieces", body, {0.f, 0.f}, {96.f, 6.f}, {94.f, 24.f});

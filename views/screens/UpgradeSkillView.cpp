@@ -2,6 +2,7 @@
 
 #include "data/tables/IconMap.h"
 #include "views/kit/IconTile.h"
+#include <algorithm>
 #include <string>
 
 #include "services/audio/AudioController.h"
@@ -91,6 +92,7 @@ void ShowUpgradeReadiness(engine::Button& button, SkillUpgradeOutcome refusal) {
   if (auto* face = button.GetGameObject().GetComponent<engine::Image>())
     face->color = reason.empty() ? screen::kBuy : engine::Color{0.36f, 0.38f, 0.42f, 1.f};
   if (engine::Text* caption = screen::ButtonLabel(button)) {
+    caption->minSize = std::min(caption->minSize, 16);  // a reason is longer than "Upgrade"
     caption->text = reason.empty() ? screen::LocalText(text::kUpgrade) : reason;
     caption->color = reason.empty() ? screen::kInk : screen::kMutedInk;
   }

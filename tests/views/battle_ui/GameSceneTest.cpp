@@ -16,6 +16,7 @@
 #include "views/screens/GameOverView.h"
 #include "views/screens/SelectedRogueLikeView.h"
 #include "views/screens/SettingView.h"
+#include "services/localization/LanguageManager.h"
 #include "app/GameScenes.h"
 #include "app/ModuleTemplate.h"
 #include "tests/support/HeadlessApp.h"
@@ -125,6 +126,41 @@ TEST_F(GameScene, TheDoubleSpeedCarriesOverToTheNextBattle) {
   EXPECT_EQ(app.World().GetTime().TimeScale(), 2.f);
   EXPECT_TRUE(next->hud.twoSpeedShown);
   EXPECT_FALSE(next->hud.oneSpeedShown);
+}
+
+// Every label the battle shows follows a language chosen in the battle's
+// settings by touch: the wave counter, the stage, the hero, the skills.
+TEST_F(GameScene, ALanguageChosenInTheBattlesSettingsChangesEveryBattleText) {
+  SetBattleLaunch({1, std::nullopt, false, {}, 0});
+  app.World().LoadSceneAsync(kGameScene);
+  app.Frames(90);
+  ASSERT_EQ(LanguageManager::Instance->languageType, LanguageType::CN);
+  engine::GameObject* door = app.World().Find("SettingButton");
+  ASSERT_NE(door, nullptr);
+  Tap(*door->GetComponent<engine::Button>());
+  app.Frames(30);
+  auto* settings = app.World().FindObjectOfType<SettingView>(true);
+  ASSERT_TRUE(settings && settings->IsOpen());
+  Tap(*settings->languageBtns[1].Get());  // English
+  app.Frames(2);
+  Tap(*settings->continueBtn.Get());
+  app.Frames(60);
+  ASSERT_EQ(LanguageManager::Instance->languageType, LanguageType::EN);
+  const auto hasHan = [](const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      if (lead >= 0xE3 && lead <= 0xE9) return true;  // U+3000 to U+9FFF: kana and Han
+    }
+    return false;
+  };
+  std::size_t seen = 0;
+  for (const engine::Text* label : app.World().FindObjectsOfType<engine::Text>()) {
+    if (!label->GetGameObject().ActiveInHierarchy() || label->text.empty()) continue;
+    if (label->text == "简体中文" || label->text == "繁體中文" || label->text == "日本語") continue;  // names of languages
+    ++seen;
+    EXPECT_FALSE(hasHan(label->text)) << label->GetGameObject().Name() << ": " << label->text;
+  }
+  EXPECT_GT(seen, 10u);
 }
 
 // The settings button lies under the views that hold the battle: a finger
