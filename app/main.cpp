@@ -22,6 +22,7 @@
 #include "engine/backends/sdl/BrowserLoop.h"
 #include "engine/core/app/Log.h"
 #include "engine/core/files/PreferenceStore.h"
+#include "services/localization/LanguageManager.h"
 #endif
 
 // The windowed game lives here: this file alone is built with the window
@@ -85,6 +86,7 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(const Options& options) {
     return true;
   };
   loop.scene = [running] { return running->GetWorld().ActiveScene().Name(); };
+  loop.language = [] { return LanguageManager::Instance ? LanguageCode(LanguageManager::Instance->languageType) : ""; };
   loop.finish = [running, runningPlatform, heldLock] {
     running->Shutdown();
     SaveOutcome(kExitOk);  // says so when the progress could not be kept

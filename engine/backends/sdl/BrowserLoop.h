@@ -16,6 +16,9 @@ struct BrowserLoop {
   std::function<void(bool hidden)> suspend;
   // The name of the scene on screen, told to the page when it changes.
   std::function<std::string()> scene;
+  // The code of the language the game shows ("en"), told to the page when it
+  // changes, so the page's own texts follow the player's choice.
+  std::function<std::string()> language;
   // Files written here are copied to the browser's storage after the frame
   // that wrote them. Empty: nothing is kept.
   std::string persistentDirectory;
