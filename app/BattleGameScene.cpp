@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "app/AutoPlayer.h"
@@ -26,6 +27,8 @@
 #include "app/GameScenes.h"
 #include "data/save/S.h"
 #include "base/GameHost.h"
+#include "base/DLog.h"
+#include "base/Util.h"
 #include "base/GameManager.h"
 #include "base/ModuleRoot.h"
 #include "base/PathUtil.h"
@@ -40,6 +43,25 @@ BattleLaunch& Launch() {
 }
 
 // A level tried from the command line must not become the player's.
+// The save and the selected stage as they were before a trial changed them.
+struct SaveBeforeTrial {
+  PlayerData data;
+  bool isSaveData = true;
+  std::int32_t selectedStage = 1;
+};
+
+std::optional<SaveBeforeTrial>& Snapshot() {
+  static std::optional<SaveBeforeTrial> kept;
+  return kept;
+}
+
+void KeepSaveBeforeTrial() {
+  if (Snapshot()) return;  // the first trial's save is the player's
+  PlayerDataClass& store = PlayerDataClass::Singleton();
+  Snapshot() = SaveBeforeTrial{store.GetData(), store.settings.isSaveData,
+                               GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1};
+}
+
 void TryHeroLevel(std::int32_t level, std::int32_t stage) {
   PlayerDataClass::Singleton().settings.isSaveData = false;
   SetCurrentHeroLevel(level);
@@ -81,6 +103,7 @@ class BattleStarter : public engine::Component {
  private:
   engine::Routine Build() {
     co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
+    if (launch.heroLevel || !launch.loadout.Empty() || launch.showcase) KeepSaveBeforeTrial();
     if (GameManager::Instance && launch.stage) GameManager::Instance->curSelectedLevel = *launch.stage;
     if (launch.heroLevel)
       TryHeroLevel(*launch.heroLevel, GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
@@ -113,6 +136,18 @@ class BattleStarter : public engine::Component {
 }  // namespace
 
 void SetBattleLaunch(const BattleLaunch& launch) { Launch() = launch; }
+
+void RestoreSaveAfterTrial() {
+  std::optional<SaveBeforeTrial>& kept = Snapshot();
+  if (!kept) return;
+  PlayerDataClass& store = PlayerDataClass::Singleton();
+  store.GetData() = std::move(kept->data);
+  store.settings.isSaveData = kept->isSaveData;
+  if (GameManager::Instance) GameManager::Instance->curSelectedLevel = kept->selectedStage;
+  kept.reset();
+  Util::GetCurHeroLvAndBasicDamage();  // descriptions quote the hero's own level again
+  DLog::L("the trial is over: the home screen shows the save", LogLevel::Test);
+}
 
 void BuildGameScene(engine::World& world) {
   // The shell loads the tables and the save; a battle started straight from

@@ -20,6 +20,11 @@ struct BattleLaunch {
 };
 void SetBattleLaunch(const BattleLaunch& launch);
 
+// After a trial battle (a tried level or loadout) the save in memory
+// holds the trial's figures: put back the save as it was before the trial,
+// and let it be written again. Nothing happens when no trial ran.
+void RestoreSaveAfterTrial();
+
 // The battle scene "Game": the battlefield, its controller and the HUD.
 void BuildGameScene(engine::World& world);
 

@@ -230,6 +230,7 @@ class StartSceneBuilder : public engine::Component {
  private:
   engine::Routine Build() {
     co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
+    RestoreSaveAfterTrial();
     if (GameObject* canvas = GetWorld().Find("UICanvas")) BuildMainView(GetWorld(), canvas->GetTransform());
     GetGameObject().AddComponent<StartViewOpener>();
   }

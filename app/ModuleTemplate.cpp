@@ -1,5 +1,7 @@
 #include "app/ModuleTemplate.h"
 
+#include "meta/DailyReset.h"
+
 #include "app/ShellLifecycle.h"
 
 #include "services/ads/SDKManager.h"
@@ -36,6 +38,7 @@ void RegisterModuleTemplate(engine::ResourceStore& resources, const ShellSetting
         module.AddComponent<ShellLifecycle>();  // right after the shell: it loads the tables the others read
         module.AddComponent<SceneLoader>();
         module.AddComponent<TimerMgr>();
+        module.AddComponent<DailyResetClock>();
         SDKManager::Configure(settings.ads);
         module.AddComponent<SDKManager>();
         module.AddComponent<LanguageManager>();

@@ -27,26 +27,13 @@
 #include "services/localization/LanguageManager.h"
 #include "views/screens/AdView.h"
 #include "views/screens/TipsView.h"
+#include "meta/DailyReset.h"
 
 namespace riftguard {
 namespace {
 
 constexpr const char* kSaveFileName = "PLAYER_DATA.txt";
 constexpr const char* kCanvasName = "UICanvas";
-
-// Resets a daily counter when its stored reset moment has passed.
-void ApplyDailyReset(std::string_view dateKey, std::string_view counterKey, PlayerValue resetValue,
-                     std::int64_t nowSeconds) {
-  const std::string stored = PlayerDataClass::GetValueByKey<std::string>(dateKey);
-  const auto moment = ParseDateText(stored);
-  if (!moment) {
-    DLog::Error("unreadable date under " + std::string(dateKey) + ": " + stored);
-    return;
-  }
-  if (engine::FromCalendar(*moment) - nowSeconds >= 0) return;  // equal to now is not reset
-  PlayerDataClass::SetValueByKey(counterKey, std::move(resetValue));
-  PlayerDataClass::SetValueByKey(dateKey, NextResetDateText(nowSeconds));
-}
 
 }  // namespace
 
@@ -174,8 +161,7 @@ void ShellLifecycle::RunFirstFrameSteps() {
   m_firstFrameDone = true;
   if (!Shell().isSaveData) LocalDBCtrl::DeleteAll();
   const std::int64_t now = GetWorld().GetTime().UtcNowSeconds();
-  ApplyDailyReset("firstwin_date", "today_firstwin_count", PlayerValue{false}, now);
-  ApplyDailyReset("collect_goldmine_date", "today_lottery_count", PlayerValue{std::int32_t{0}}, now);
+  ApplyDailyResets(now);
   Util::GetCurHeroLvAndBasicDamage();
 }
 

@@ -89,6 +89,7 @@ std::unique_ptr<engine::SdlPlatform> OpenWindow(const Options& options) {
     return true;
   };
   loop.scene = [running] { return running->GetWorld().ActiveScene().Name(); };
+  loop.language = [] { return LanguageManager::Instance ? LanguageCode(LanguageManager::Instance->languageType) : ""; };
   loop.finish = [running, runningPlatform, heldLock] {
     running->Shutdown();
     SaveOutcome(kExitOk);  // says so when the progress could not be kept

@@ -32,6 +32,8 @@ class GameManager : public engine::Component {
   bool isSaveData = false;
   bool isClearData = false;
   std::int32_t curSelectedLevel = 1;
+  // The battle speed the player last chose (1 or 2), kept while the game runs.
+  float chosenTimeSpeed = 1.f;
 
   SceneType GetSceneType() const { return sceneType; }
   void SetSceneType(SceneType value);

@@ -13,6 +13,11 @@ endif()
 
 # JSON parse errors are caught; the browser toolchain defines `unix`.
 add_compile_options(-fexceptions -Uunix)
+# No plain call is turned into a tail call (return_call): with this toolchain
+# some of them never reached their callee (a label's language listener was
+# never registered, so the battle's texts kept the old language). The
+# coroutines' own guaranteed tail calls are not affected.
+add_compile_options(-fno-optimize-sibling-calls)
 add_link_options(-fexceptions)
 # emcmake makes node the emulator, so tests are found by running them.
 

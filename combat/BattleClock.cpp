@@ -1,5 +1,6 @@
 #include "combat/BattleClock.h"
 
+#include "base/GameManager.h"
 #include "base/TimerMgr.h"
 #include "combat/GameController.h"
 #include "engine/core/object/World.h"
@@ -46,9 +47,19 @@ void BattleClock::SetTimeSpeed(float ts) {
 
 void BattleClock::OnTimeSpeedButton() {
   timeSpeed = timeSpeed == 1.f ? 2.f : 1.f;
+  if (GameManager::Instance) GameManager::Instance->chosenTimeSpeed = timeSpeed;
   SetTimeSpeed(timeSpeed);
   m_battle.hud.oneSpeedShown = timeSpeed == 1.f;
   m_battle.hud.twoSpeedShown = timeSpeed == 2.f;
+}
+
+float BattleClock::ChosenSpeed() { return GameManager::Instance ? GameManager::Instance->chosenTimeSpeed : 1.f; }
+
+void BattleClock::StartAt(float speed) {
+  timeSpeed = speed;
+  m_battle.hud.oneSpeedShown = timeSpeed == 1.f;
+  m_battle.hud.twoSpeedShown = timeSpeed == 2.f;
+  if (timeSpeed != 1.f) SetTimeSpeed(timeSpeed);
 }
 
 }  // namespace riftguard

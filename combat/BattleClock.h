@@ -16,6 +16,12 @@ class BattleClock {
 
   float timeSpeed = 1.f;  // the player's choice; slow motion comes back to it
 
+  // The speed the player last chose with the button, kept by the shell while
+  // the game runs: the next battle starts at it (where the button is shown).
+  static float ChosenSpeed();
+  // Starts the battle at `speed` (1 or 2), its signs showing it.
+  void StartAt(float speed);
+
   void Pause(PauseOwner owner);
   void Resume(PauseOwner owner);
   // Drops every claim at once (galleries stepping between pages).

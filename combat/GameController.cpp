@@ -109,7 +109,8 @@ void GameController::InitUI() {
   hud.rebirthShown = false;
   hud.rebirthText.clear();
   hud.timeSpeedBtnShown = PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) > Config::TimeSpeedUnlockStage;
-  m_clock.timeSpeed = 1.f;
+  // Where the switch is offered, the player's last choice carries over.
+  m_clock.StartAt(hud.timeSpeedBtnShown ? BattleClock::ChosenSpeed() : 1.f);
   hud.skillButtonPositions = SkillButtonPositions(h ? static_cast<std::int32_t>(h->Skills.size()) : 0);
 }
 

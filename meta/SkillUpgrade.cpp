@@ -31,6 +31,17 @@ std::int32_t CurrentHeroLevel() {
   return hero ? hero->hero_level : 1;
 }
 
+SkillUpgradeOutcome UpgradeRefusal(std::int32_t skillId) {
+  const SkillUpgradePrice price = SkillUpgradePriceOf(skillId);
+  if (!price.owned) return SkillUpgradeOutcome::NotOwned;
+  if (!price.hasNextLevel) return SkillUpgradeOutcome::LastLevel;
+  const auto gold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
+  if (price.pieces < price.needPieces) return SkillUpgradeOutcome::ShortOfPieces;
+  if (gold < price.needGold) return SkillUpgradeOutcome::ShortOfGold;
+  if (price.level >= CurrentHeroLevel()) return SkillUpgradeOutcome::AtHeroLevel;
+  return SkillUpgradeOutcome::Upgraded;
+}
+
 SkillUpgradeOutcome UpgradeSkill(std::int32_t skillId, bool guideClick) {
   const SkillUpgradePrice price = SkillUpgradePriceOf(skillId);
   if (!price.owned) return SkillUpgradeOutcome::NotOwned;

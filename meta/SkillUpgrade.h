@@ -28,6 +28,10 @@ SkillUpgradePrice SkillUpgradePriceOf(std::int32_t skillId);
 // The current hero's level from the save (1 without a record).
 std::int32_t CurrentHeroLevel();
 
+// What a press on the upgrade button would come to now, outside the
+// tutorial, without buying anything: the screens grey the button with it.
+SkillUpgradeOutcome UpgradeRefusal(std::int32_t skillId);
+
 // Buys the next level of an owned skill with pieces and gold. A press the
 // tutorial drives (guideClick) raises it even when short, taking the
 // pieces and the gold only where there are enough of them; nothing raises

@@ -114,6 +114,43 @@ TEST_F(GameManagerTest, PastFirstWinDateResetsInOrderAndFutureDrawDateKeepsTheCo
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("collect_goldmine_date"), "2030/01/01 00:00:00");
 }
 
+// The clock starts three seconds before midnight; both counters are used up
+// and due at that midnight. They come back together once it has passed
+// (a moment equal to now is not due yet), while the game runs.
+TEST_F(GameManagerTest, MidnightPassingWhileTheGameRunsResetsBothCountersByOneRule) {
+  app.reset();
+  engine::HeadlessConfig config = testing::HeadlessApp::FixedStart();
+  config.startUnixSeconds = 1735689600 + 86400 - 3;  // 2025/01/01 23:59:57
+  app = std::make_unique<testing::HeadlessApp>(assets, "gm", config);
+  std::string save = DefaultSaveWith("\"today_firstwin_count\":false", "\"today_firstwin_count\":true");
+  for (const char* key : {"collect_goldmine_date", "firstwin_date"}) {
+    const std::string lead = std::string("\"") + key + "\":\"";
+    const auto at = save.find(lead);
+    ASSERT_NE(at, std::string::npos);
+    save.replace(at + lead.size(), save.find('"', at + lead.size()) - at - lead.size(), "2025/01/02 00:00:00");
+  }
+  save.replace(save.find("\"today_lottery_count\":0"), std::string("\"today_lottery_count\":0").size(),
+               "\"today_lottery_count\":5");
+  WriteSave(save);
+  StartShell();
+  app->Frames(1);
+  const auto used = [] {
+    return std::pair(PlayerDataClass::GetValueByKey<bool>("today_firstwin_count"),
+                     PlayerDataClass::GetValueByKey<std::int32_t>("today_lottery_count"));
+  };
+  ASSERT_EQ(used(), std::pair(true, 5)) << "not due at start-up";
+  const std::int64_t midnight = 1735689600 + 86400;
+  for (int frame = 0; frame < 400 && app->World().GetTime().UtcNowSeconds() < midnight; ++frame) app->Frames(1);
+  ASSERT_EQ(app->World().GetTime().UtcNowSeconds(), midnight);
+  app->Frames(50);
+  ASSERT_EQ(app->World().GetTime().UtcNowSeconds(), midnight);
+  EXPECT_EQ(used(), std::pair(true, 5)) << "a moment equal to now is not reset";
+  app->Frames(2 * 60);
+  EXPECT_EQ(used(), std::pair(false, 0)) << "both came back after midnight";
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("firstwin_date"), "2025/01/03 00:00:00");
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("collect_goldmine_date"), "2025/01/03 00:00:00");
+}
+
 TEST_F(GameManagerTest, WithSavingOffTheSaveIsLoggedNotWrittenAndPreferencesStartEmpty) {
   WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
   app->App().Preferences().SetInt("SOUND_FX_VOLUME", 1);

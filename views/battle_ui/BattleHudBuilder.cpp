@@ -311,6 +311,10 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   for (std::size_t i = 0; i < view.skillUIs.size(); ++i)
     if (engine::Text* key = view.skillUIs[i]->keyHintTxt.Get()) key->text = DesktopControls::kSkillKeys[i];
   BuildSkillDetail(world, root, controller);
+  // Settings are built last, to open over everything; their button is part
+  // of the HUD, covered (and out of reach) while a view holds the battle.
+  SettingView& settings = BuildSettingView(world, root);
+  BuildSettingsButton(world, root, settings);
   // The views of the battle (roguelike choice, relive, result) open over it.
   canvasObject.AddComponent<BaseViewControlCenter>();
   const BattleScreens screens = BuildBattleScreens(world, root, controller);
@@ -319,10 +323,9 @@ BattleHudView& BuildBattleHud(World& world, GameController& controller) {
   desk.roguelike = Handle<SelectedRogueLikeView>(screens.roguelike);
   desk.pausePanel = Handle<engine::GameObject>(&BuildPausePanel(world, root));
   desk.bigMoveKeyHint = view.bigMoveKeyHint;
-  // Last, so it opens over the choice, the offers and the pause panel.
-  SettingView& settings = BuildSettingView(world, root);
   desk.settings = Handle<SettingView>(&settings);
-  BuildSettingsButton(world, root, settings);
+  // Over the choice, the offers and the pause panel.
+  settings.GetTransform().SetAsLastSibling();
   // Signs are first characters of names: they follow the names' language.
   canvasObject.AddComponent<LanguageRefresher>().refresh = [hud = Handle<BattleHudView>(&view)] {
     BattleHudView* v = hud.Get();

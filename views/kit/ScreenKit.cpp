@@ -1,6 +1,8 @@
 #include <algorithm>
 #include "views/kit/ScreenKit.h"
 
+#include "base/UiLayout.h"
+
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/Button.h"
@@ -106,6 +108,14 @@ engine::RectTransform& ModalSheet(engine::World& world, engine::RectTransform& r
   Rounded(sheet, kPanelEdge, 40.f);
   Rounded(ui::Fill(world, "Body", sheet, 5.f), kPanel, 36.f);
   return sheet;
+}
+
+void KeepClearOfBanner(engine::RectTransform& sheet, float bannerHeight) {
+  constexpr float kGap = 12.f;
+  // The shortest canvas (16:9 and wider) has the reference height.
+  const float bottom = kReferenceResolution.y * 0.5f + sheet.AnchoredPosition().y - sheet.SizeDelta().y * 0.5f;
+  if (bottom < bannerHeight + kGap)
+    sheet.SetAnchoredPosition({sheet.AnchoredPosition().x, sheet.AnchoredPosition().y + bannerHeight + kGap - bottom});
 }
 
 void AddViewTweens(engine::GameObject& object, engine::RectTransform* content, float duration) {

@@ -97,6 +97,10 @@ engine::RectTransform& Dimmer(engine::World& world, engine::Transform& parent, f
 void AddViewTweens(engine::GameObject& object, engine::RectTransform* content, float duration = 0.25f);
 // A full-screen view's look: the parent dimmed, and in its middle a framed
 // sheet of `size` that pops in with the view's fade. Returns the sheet.
+// Raises a sheet centred by ModalSheet so that its bottom edge stays clear
+// of a banner strip `bannerHeight` high at the bottom of the canvas.
+void KeepClearOfBanner(engine::RectTransform& sheet, float bannerHeight);
+
 engine::RectTransform& ModalSheet(engine::World& world, engine::RectTransform& root, glm::vec2 size);
 // Gathers the view's tweens while it is still visible, then hides it, so
 // its first opening animates too.

@@ -37,6 +37,7 @@ inline constexpr std::int32_t kRange = 437;
 inline constexpr std::int32_t kLocked = 440;
 inline constexpr std::int32_t kAllSkills = 480;     // the filter that shows every property
 inline constexpr std::int32_t kGoCollege = 481;     // more pieces come from the college's draws
+inline constexpr std::int32_t kChoosePassive = 486;  // an empty passive slot: its choice lists every passive
 inline constexpr std::int32_t kInUse = 482;         // the big move or passive the hero carries
 inline constexpr std::int32_t kNotObtained = 483;   // a skill the player has not drawn yet
 inline constexpr std::int32_t kDamage = 484;

@@ -102,16 +102,22 @@ HeroPanel::SkillIcon SkillSlot(engine::World& world, engine::Transform& parent, 
   return slot;
 }
 
+constexpr float kCaptionWidth = 244.f;
+
 HeroPanel::Figure FigureRow(engine::World& world, engine::Transform& parent, const std::string& name, float y,
                             std::int32_t captionId) {
   engine::RectTransform& row = ui::Box(world, name, parent, {0.5f, 1.f}, {0.f, y}, {580.f, 76.f});
   screen::Rounded(row, {1.f, 1.f, 1.f, 0.05f}, 16.f);
-  screen::LabelBox(world, "Caption", row, {0.f, 0.5f}, {24.f, 0.f}, {270.f, 60.f}, screen::LocalText(captionId), 34,
-                   screen::kMutedInk, engine::TextAlignment::MiddleLeft)
-      .bestFit = true;
+  // The caption ends before the value begins, however long its words.
+  engine::Text& caption = screen::LabelBox(world, "Caption", row, {0.f, 0.5f}, {24.f, 0.f}, {kCaptionWidth, 60.f},
+                                           screen::LocalText(captionId), 34, screen::kMutedInk,
+                                           engine::TextAlignment::MiddleLeft);
+  caption.bestFit = true;
+  caption.minSize = 20;
+  caption.maxSize = 34;
   HeroPanel::Figure figure;
   figure.value = engine::Handle<engine::Text>(&screen::LabelBox(
-      world, "Value", row, {0.f, 0.5f}, {280.f, 0.f}, {170.f, 60.f}, "", 40, screen::kInk,
+      world, "Value", row, {0.f, 0.5f}, {24.f + kCaptionWidth + 16.f, 0.f}, {166.f, 60.f}, "", 40, screen::kInk,
       engine::TextAlignment::MiddleLeft));
   figure.gain = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "Gain", row, {1.f, 0.5f}, {-20.f, 0.f}, {130.f, 60.f}, "", 36, screen::kXp,
@@ -218,6 +224,16 @@ CharacterView& BuildCharacterView(engine::World& world, engine::Transform& paren
   panel.passiveSkillUnlockLvText = engine::Handle<engine::Text>(&screen::LabelBox(
       world, "UnlockLevel", lock, {0.5f, 0.f}, {0.f, 8.f}, {130.f, 44.f}, "", 30, screen::kGold));
   panel.passiveSkillLockPanel = engine::Handle<engine::GameObject>(&lock.GetGameObject());
+  engine::RectTransform& empty = ui::Fill(world, "Empty", passiveButton->GetTransform(), 8.f);
+  screen::Rounded(empty, {0.03f, 0.04f, 0.07f, 0.6f}, 30.f);
+  screen::LabelBox(world, "Plus", empty, {0.5f, 0.5f}, {0.f, 14.f}, {110.f, 100.f}, "+", 64, screen::kMutedInk);
+  engine::Text& choose = screen::LabelBox(world, "Hint", empty, {0.5f, 0.f}, {0.f, 6.f}, {134.f, 40.f},
+                                          screen::LocalText(text::kChoosePassive), 24, screen::kGold);
+  choose.bestFit = true;
+  choose.minSize = 14;
+  choose.maxSize = 24;
+  empty.GetGameObject().SetActive(false);
+  panel.passiveSkillEmptyPanel = engine::Handle<engine::GameObject>(&empty.GetGameObject());
 
   // The normal attack's card, opened by its slot and closed by any other tap.
   engine::RectTransform& detailHolder = ui::Box(world, "NormalSkillDetail", sheet, {1.f, 0.5f}, {-340.f, 250.f},

@@ -1,5 +1,7 @@
 #include "views/screens/CollegeView.h"
 
+#include "meta/DailyReset.h"
+
 #include "data/tables/IconMap.h"
 #include "views/kit/IconTile.h"
 #include <algorithm>
@@ -80,20 +82,23 @@ void CollegeView::RefreshFreeText() {
     return;
   }
   const std::int64_t now = GetWorld().GetTime().UtcNowSeconds();
-  const std::int64_t span = engine::FromCalendar(*reset) - now;
-  if (span <= 0) {
-    // The day has turned while the screen was open: the free draws are back.
-    PlayerDataClass::SetValueByKey(S::today_lottery_count, std::int32_t{0});
-    PlayerDataClass::SetValueByKey(S::collect_goldmine_date, NextResetDateText(now));
+  if (IsDailyResetDue(stored, now)) {
+    // The day has turned while the screen was open: the free draws are back,
+    // by the same rule as the first-win bonus.
+    ApplyDailyResets(now);
     RefreshFreeText();
     return;
   }
+  const std::int64_t span = std::max<std::int64_t>(0, engine::FromCalendar(*reset) - now);
   const std::int64_t hours = span / 3600 % 24;  // days are not shown
   countdown->text = Util::FormatText(screen::LocalText(text::kFreeDrawIn),
                                      {std::to_string(hours), std::to_string(span / 60 % 60), std::to_string(span % 60)});
 }
 
 void CollegeView::Update() {
+  // The daily reset may run elsewhere (at midnight): the screen follows the counter at once.
+  const bool freeNow = SingleDrawFreeTimes - PlayerDataClass::GetValueByKey<std::int32_t>(S::today_lottery_count) > 0;
+  if (freeNow != isFree) RefreshFreeText();
   if (isFree) return;
   t += GetWorld().GetTime().UnscaledDeltaTime();
   if (t < 1.f) return;

@@ -126,8 +126,21 @@ void DrawView::PresentNewSkill(std::size_t k) {
   if (DrawItemCell* cell = (talent ? newTalentSkillCell : newSkillCell).Get()) cell->Init(id, 0, true);
 }
 
+void DrawView::FinishReveal() {
+  while (m_reveal == Reveal::Cards) RevealNext();
+  if (m_reveal == Reveal::WaitNewSkill) {
+    m_reveal = Reveal::Idle;
+    PresentNewSkill(index);
+  }
+  delayClose = false;
+}
+
 void DrawView::OnCloseClick() {
-  if (delayClose) return;
+  // A tap during the reveal turns the rest of the cards over at once.
+  if (delayClose) {
+    FinishReveal();
+    return;
+  }
   ++index;
   if (index > newSkillIDList.size()) {
     if (BaseViewControlCenter* center = screen::FindControlCenter(*this)) center->Back(false);

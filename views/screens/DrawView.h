@@ -22,7 +22,9 @@ class DrawItemCell;
 // The result of a draw "DrawResultUI": one card or ten, revealed one by one
 // (each flips over with its rank's burst; an epic or legendary card holds the
 // next one back a moment), then each new skill on its own panel. The close button is held until the
-// reveal is over; it then steps through the new skills and closes.
+// reveal is over; a tap on it during the reveal finishes the reveal at once
+// (every card face up, the first new skill on its panel). After the reveal
+// it steps through the new skills and closes.
 class DrawView : public BaseView {
  public:
   static constexpr std::string_view kObjectName = "DrawResultUI";
@@ -41,7 +43,7 @@ class DrawView : public BaseView {
   engine::Handle<engine::Button> closeBtn;
 
   void Init(std::vector<DrawItem> items);
-  // True while the close button is ignored.
+  // True while the reveal runs: the close button then finishes it rather than closing.
   bool IsCloseHeld() const { return delayClose; }
   const std::vector<std::int32_t>& NewSkillIDs() const { return newSkillIDList; }
 
@@ -55,6 +57,7 @@ class DrawView : public BaseView {
   enum class Reveal { Idle, Cards, WaitNewSkill };
 
   void RevealNext();
+  void FinishReveal();
   void PresentNewSkill(std::size_t k);
   void OnCloseClick();
   DrawItemCell* CellFor(std::size_t i) const;

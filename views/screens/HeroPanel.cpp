@@ -126,11 +126,15 @@ void HeroPanel::InitHeroProperty(const HerosData& record) {
   }
   const std::int32_t bigMove = record.bigmove_skill != 0 ? record.bigmove_skill : ParseId(heroTableData->InitSuperSkill);
   ShowSkillIcon(bigMoveSkillIcon, bigMove);
-  const std::int32_t passive = record.passive_skill != 0 ? record.passive_skill : ParseId(heroTableData->InitPassive);
-  ShowSkillIcon(passiveSkillIcon, passive);
+  // Only a passive the hero carries and owns shows: the table's default is
+  // no gift, it is won in the college like any other.
+  const std::int32_t passive = record.passive_skill;
+  const bool carried = passive != 0 && PlayerDataClass::IfContainsSkillData(passive) &&
+                       TableDataClassCode::SkillDataTable().Contains(passive);
+  if (carried) ShowSkillIcon(passiveSkillIcon, passive);
   const bool unlocked = level >= Config::PassiveSkillUnlockLevel;
-  if (engine::Image* tile = passiveSkillIcon.tile.Get())
-    tile->GetGameObject().SetActive(unlocked && TableDataClassCode::SkillDataTable().Contains(passive));
+  if (engine::Image* tile = passiveSkillIcon.tile.Get()) tile->GetGameObject().SetActive(unlocked && carried);
+  if (engine::GameObject* empty = passiveSkillEmptyPanel.Get()) empty->SetActive(unlocked && !carried);
   if (engine::GameObject* lock = passiveSkillLockPanel.Get()) lock->SetActive(!unlocked);
   if (engine::Button* button = passiveSkillBtn.Get()) button->interactable = unlocked;
   RefreshPieceHints(PlayerDataClass::Singleton().GetData());

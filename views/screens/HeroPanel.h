@@ -56,6 +56,8 @@ class HeroPanel : public BasePlayerDataListener {
   SkillIcon passiveSkillIcon;
   engine::Handle<engine::GameObject> passiveSkillPieceEnoughPanel;
   engine::Handle<engine::GameObject> passiveSkillLockPanel;
+  // An open slot without an owned passive: a plus and the way to get one.
+  engine::Handle<engine::GameObject> passiveSkillEmptyPanel;
   engine::Handle<engine::Text> passiveSkillUnlockLvText;
 
   std::string PropertyName() const override;

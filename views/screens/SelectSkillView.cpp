@@ -1,4 +1,5 @@
 #include "views/screens/SelectSkillView.h"
+#include "views/screens/LocalAdScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -156,14 +157,15 @@ TransformSkillCell& ChoiceCell(engine::World& world, engine::Transform& parent, 
   AddSkillIcon(world, card, ui::Box(world, "Icon", body, {0.f, 1.f}, {24.f, -24.f}, {150.f, 150.f}), 150.f);
   card.skillNameText = HandleOf(FitLabel(world, "Name", body, {0.f, 1.f}, {188.f, -22.f}, {190.f, 56.f}, "", 36,
                                          screen::kInk, TextAlignment::MiddleLeft));
-  RectTransform& rank = ui::Box(world, "Rank", body, {0.f, 1.f}, {188.f, -86.f}, {110.f, 40.f});
+  // Wide enough for the longest rank ("Legendary", "レジェンド") at full size.
+  RectTransform& rank = ui::Box(world, "Rank", body, {0.f, 1.f}, {188.f, -86.f}, {130.f, 40.f});
   card.skillRankBg = HandleOf<engine::Image>(screen::Rounded(rank, RankColor(0), 20.f));
-  card.skillRankText = HandleOf(FitLabel(world, "Text", rank, {0.5f, 0.5f}, {0.f, 0.f}, {100.f, 38.f}, "", 24,
+  card.skillRankText = HandleOf(FitLabel(world, "Text", rank, {0.5f, 0.5f}, {0.f, 0.f}, {122.f, 38.f}, "", 24,
                                          screen::kInk, TextAlignment::MiddleCenter));
-  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {300.f, -84.f}, {40.f, 44.f},
+  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {320.f, -84.f}, {36.f, 44.f},
                    Util::FormatText(screen::LocalText(Config::LevelLangID), {""}), 22, screen::kMutedInk,
                    TextAlignment::MiddleRight);
-  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {342.f, -82.f}, {46.f, 44.f}, "", 30,
+  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {356.f, -82.f}, {32.f, 44.f}, "", 28,
                                           screen::kGold, TextAlignment::MiddleLeft));
 
   RectTransform& noActive = ui::Box(world, "NoActivePanel", body, {0.f, 1.f}, {188.f, -136.f}, {160.f, 46.f});
@@ -224,6 +226,7 @@ SelectSkillView& BuildSelectSkillView(engine::World& world, engine::Transform& p
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);
   RectTransform& sheet = screen::ModalSheet(world, root, {1400.f, 860.f});
+  screen::KeepClearOfBanner(sheet, LocalAdScreen::kBannerHeight);  // the choice shows a banner
   auto& view = object.AddComponent<SelectSkillView>();
 
   view.titleText = HandleOf(screen::LabelBox(world, "Title", sheet, {0.f, 1.f}, {60.f, -30.f}, {500.f, 90.f},

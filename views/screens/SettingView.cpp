@@ -8,6 +8,7 @@
 #include "combat/GameController.h"
 #include "engine/core/app/Platform.h"
 #include "engine/core/files/PreferenceStore.h"
+#include "engine/core/input/Input.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/ui/Button.h"
 #include "engine/core/ui/Image.h"
@@ -130,6 +131,16 @@ void SettingView::OnEnable() {
   if (engine::Slider* s = effectSlider.Get()) s->SetValueWithoutNotify(SoundSettings::EffectVolume());
   ShowLanguage();
   SDKManager::PlayBannerAd(std::string(AdPositionID::SPACE_BANNER_SETTING));
+}
+
+void SettingView::Update() {
+  if (!ready || !IsOpen()) return;
+  // F11 or Alt+Enter change the window behind the switch's back.
+  if (const engine::Toggle* toggle = fullscreenToggle.toggle.Get(); toggle && toggle->IsOn() != IsFullscreen())
+    ShowSwitch(fullscreenToggle, IsFullscreen());
+  // In battle the desktop controls own the key (it also continues the battle).
+  const engine::Input* input = GetWorld().Service<engine::Input>();
+  if (!InBattle() && input && input->GetKeyDown(kCloseKey)) OnCloseClick();
 }
 
 void SettingView::OnDisable() {

@@ -27,6 +27,7 @@ class BackButton;
 class SettingView : public BaseView {
  public:
   static constexpr const char* kObjectName = "SettingUI";
+  static constexpr const char* kCloseKey = "Escape";
   static constexpr std::array<LanguageType, 4> kLanguages{LanguageType::CN, LanguageType::EN, LanguageType::TR,
                                                           LanguageType::JP};
 
@@ -67,6 +68,7 @@ class SettingView : public BaseView {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   static bool InBattle();

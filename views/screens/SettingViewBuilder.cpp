@@ -12,6 +12,7 @@
 #include "views/kit/RoundedImage.h"
 #include "views/kit/ScreenKit.h"
 #include "views/kit/ScreenTexts.h"
+#include "views/screens/LocalAdScreen.h"
 #include "views/screens/SettingView.h"
 #include "ui/view/BackButton.h"
 #include "ui/widget/UiFactory.h"
@@ -76,7 +77,8 @@ engine::Handle<engine::Slider> VolumeRow(World& world, engine::Transform& column
   screen::Rounded(fill, screen::kXp, (kBar.y - 8.f) * 0.5f);
   RectTransform& handleArea = ui::Fill(world, "HandleArea", track);
   RectTransform& handle = ui::Box(world, "Handle", handleArea, {0.f, 0.5f}, {0.f, 0.f}, {46.f, 46.f});
-  screen::Rounded(handle, kKnob, 23.f);
+  // The knob overhangs the bar: taking it by any part starts a drag.
+  screen::Rounded(handle, kKnob, 23.f).raycastTarget = true;
   auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
   slider.fillRect = engine::Handle<RectTransform>(&fill);
   slider.handleRect = engine::Handle<RectTransform>(&handle);
@@ -93,6 +95,7 @@ SettingView& BuildSettingView(World& world, engine::Transform& parent) {
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);
   RectTransform& sheet = screen::ModalSheet(world, root, kSheetSize);
+  screen::KeepClearOfBanner(sheet, LocalAdScreen::kBannerHeight);  // the settings show a banner
   auto& view = object.AddComponent<SettingView>();
 
   screen::LabelBox(world, "Title", sheet, {0.5f, 1.f}, {0.f, -70.f}, {800.f, 90.f}, screen::Localized(text::kSettings),

@@ -71,12 +71,14 @@ UISkill& BuildCollectionCard(engine::World& world, engine::Transform& parent) {
     card.talentImages.push_back(HandleOf<engine::Image>(screen::Rounded(dot, screen::kGold, 10.f)));
   }
 
-  card.skillNameText = HandleOf(FitLabel(world, "Name", body, {0.f, 1.f}, {96.f, -4.f}, {94.f, 40.f}, "", 24,
+  // Two lines for a long name ("Lightning Strike"), rather than one in tiny type.
+  card.skillNameText = HandleOf(FitLabel(world, "Name", body, {0.f, 1.f}, {94.f, -2.f}, {96.f, 52.f}, "", 22,
                                          screen::kInk, TextAlignment::MiddleLeft));
+  if (engine::Text* name = card.skillNameText.Get()) name->minSize = 17;
   const std::string caption = Util::FormatText(screen::LocalText(Config::LevelLangID), {""});
-  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {96.f, -42.f}, {46.f, 36.f}, caption, 20,
+  screen::LabelBox(world, "LevelCaption", body, {0.f, 1.f}, {96.f, -50.f}, {46.f, 32.f}, caption, 18,
                    screen::kMutedInk, TextAlignment::MiddleLeft);
-  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {142.f, -42.f}, {48.f, 36.f}, "", 24,
+  card.lvText = HandleOf(screen::LabelBox(world, "Level", body, {0.f, 1.f}, {142.f, -50.f}, {48.f, 32.f}, "", 22,
                                           screen::kGold, TextAlignment::MiddleLeft));
 
   RectTransform& pieces = ui::Box(world, "Pieces", body, {0.f, 0.f}, {96.f, 6.f}, {94.f, 24.f});

@@ -1,6 +1,8 @@
 #include "views/screens/StageCell.h"
 
 #include <algorithm>
+#include "engine/core/ui/RectTransform.h"
+
 #include <string>
 
 #include "engine/core/object/World.h"
@@ -32,6 +34,15 @@ void StageCell::OnCreate() {
   if (engine::Button* button = iconBtn.Get()) m_iconToken = BindClick(*button, *this, &StageCell::OnIconClick);
   if (engine::Button* button = goldGetBtn.Get())
     m_goldToken = BindClick(*button, *this, &StageCell::OnGoldGetClick);
+}
+
+glm::vec3 StageCell::CounterCoinCentre(const engine::Transform& counter) {
+  // The counter sits by its corner: land on the middle of its coin.
+  const engine::Transform* coin = counter.Find("Coin");
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(coin ? coin : &counter);
+  if (!rect) return counter.Position();
+  const engine::Rect r = rect->Rect();
+  return rect->Position() + glm::vec3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.f);
 }
 
 void StageCell::OnStart() {
@@ -137,7 +148,7 @@ void StageCell::OnGoldGetClick() {
   flight->duration = kCoinFlightSeconds;
   flight->useWorldPos = true;
   flight->from = coin->GetTransform().Position();
-  flight->to = bar->Position();
+  flight->to = CounterCoinCentre(*bar);
   flight->SetPercent(0.f);
   flight->SetTrans(0.f);
   const engine::Handle<StageCell> self(this);

@@ -72,6 +72,9 @@ class StageCell : public engine::Component {
 
   std::optional<StageData> m_stage;
   engine::Handle<engine::Transform> goldMainTran;
+
+  // Where a collected coin lands: the middle of the gold counter's coin.
+  static glm::vec3 CounterCoinCentre(const engine::Transform& counter);
   glm::vec3 defaultCoinPos{0.f};
   bool m_coinFlying = false;
   engine::ListenerToken m_iconToken{}, m_goldToken{};

@@ -52,6 +52,7 @@ void TransformSkillCell::Init(std::int32_t skillID, bool passive) {
     button->interactable = upgradeNeedGold > 0 && price.owned;
     // An unowned skill is won in the college, not upgraded.
     button->GetGameObject().SetActive(price.owned);
+    if (price.owned) ShowUpgradeReadiness(*button, UpgradeRefusal(skillID));
   }
   if (engine::Text* label = upgradeRequiredGoldText.Get())
     label->text = upgradeNeedGold > 0 ? std::to_string(upgradeNeedGold) : screen::LocalText(text::kMaxLevel);

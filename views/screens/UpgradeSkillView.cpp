@@ -2,6 +2,7 @@
 
 #include "data/tables/IconMap.h"
 #include "views/kit/IconTile.h"
+#include <algorithm>
 #include <string>
 
 #include "services/audio/AudioController.h"
@@ -32,7 +33,10 @@
 #include "ui/view/BaseViewControlCenter.h"
 #include "ui/view/ClickBinding.h"
 #include "ui/widget/UiFactory.h"
+#include "views/guide/GuideController.h"
 #include "views/guide/GuideSign.h"
+#include "data/save/PlayerDataClass.h"
+#include "data/save/S.h"
 
 namespace riftguard {
 namespace {
@@ -63,6 +67,34 @@ void ShowUpgradeRefusal(SkillUpgradeOutcome outcome) {
       OfferGoldVideo();
       TipsView::ShowTipsView(screen::LocalText(text::kNotEnoughGold));
       return;
+  }
+}
+
+std::string UpgradeRefusalText(SkillUpgradeOutcome outcome) {
+  switch (outcome) {
+    case SkillUpgradeOutcome::Upgraded:
+    case SkillUpgradeOutcome::NotOwned:
+      return "";
+    case SkillUpgradeOutcome::LastLevel:
+      return screen::LocalText(text::kMaxLevel);
+    case SkillUpgradeOutcome::AtHeroLevel:
+      return screen::LocalText(text::kPastHeroLevel);
+    case SkillUpgradeOutcome::ShortOfPieces:
+      return screen::LocalText(text::kNotEnoughPieces);
+    case SkillUpgradeOutcome::ShortOfGold:
+      return screen::LocalText(text::kNotEnoughGold);
+  }
+  return "";
+}
+
+void ShowUpgradeReadiness(engine::Button& button, SkillUpgradeOutcome refusal) {
+  const std::string reason = UpgradeRefusalText(refusal);
+  if (auto* face = button.GetGameObject().GetComponent<engine::Image>())
+    face->color = reason.empty() ? screen::kBuy : engine::Color{0.36f, 0.38f, 0.42f, 1.f};
+  if (engine::Text* caption = screen::ButtonLabel(button)) {
+    caption->minSize = std::min(caption->minSize, 16);  // a reason is longer than "Upgrade"
+    caption->text = reason.empty() ? screen::LocalText(text::kUpgrade) : reason;
+    caption->color = reason.empty() ? screen::kInk : screen::kMutedInk;
   }
 }
 
@@ -122,7 +154,13 @@ void UpgradeSkillView::Init(std::int32_t skillID) {
   const SkillUpgradePrice price = SkillUpgradePriceOf(skillID);
   curSkillLv = price.level;
   upgradeNeedGold = price.hasNextLevel ? price.needGold : 0;
-  if (engine::Button* button = upgradeBtn.Get()) button->interactable = upgradeNeedGold > 0 && price.owned;
+  if (engine::Button* button = upgradeBtn.Get()) {
+    button->interactable = upgradeNeedGold > 0 && price.owned;
+    // The tutorial's press goes through whatever is short: its button stays lit.
+    const GuideController* guide = GuideController::Instance();
+    ShowUpgradeReadiness(*button, guide && guide->isOpenGuide ? SkillUpgradeOutcome::Upgraded : UpgradeRefusal(skillID));
+  }
+  m_shownGold = PlayerDataClass::GetValueByKey<std::int32_t>(S::gold);
   SetText(upgradeRequiredGoldText,
           upgradeNeedGold > 0 ? std::to_string(upgradeNeedGold) : screen::LocalText(text::kMaxLevel));
 
@@ -169,7 +207,11 @@ void UpgradeSkillView::OnCloseClick() {
     PresentView(false);
 }
 
-void UpgradeSkillView::Update() { m_burst.Advance(upgradeAnimation.Get(), GetWorld().GetTime().UnscaledDeltaTime()); }
+void UpgradeSkillView::Update() {
+  m_burst.Advance(upgradeAnimation.Get(), GetWorld().GetTime().UnscaledDeltaTime());
+  // Gold won by a video while the view is open may lift the refusal.
+  if (m_skillID != 0 && PlayerDataClass::GetValueByKey<std::int32_t>(S::gold) != m_shownGold) Init(m_skillID);
+}
 
 namespace {
 
@@ -205,18 +247,19 @@ UISkill& BigCard(engine::World& world, engine::Transform& parent, UpgradeSkillVi
   card.skillNameText = HandleOf(FitLabel(world, "Name", body, {0.5f, 1.f}, {0.f, -258.f}, {480.f, 70.f}, "", 46,
                                          screen::kInk, TextAlignment::MiddleCenter));
   RectTransform& badges = ui::Box(world, "Badges", body, {0.5f, 1.f}, {0.f, -334.f}, {480.f, 50.f});
-  auto badge = [&](const std::string& name, float x, engine::Handle<engine::Image>& image,
+  auto badge = [&](const std::string& name, float x, float width, engine::Handle<engine::Image>& image,
                    engine::Handle<engine::Text>& label) {
-    RectTransform& rect = ui::Box(world, name, badges, {0.5f, 0.5f}, {x, 0.f}, {140.f, 46.f});
+    RectTransform& rect = ui::Box(world, name, badges, {0.5f, 0.5f}, {x, 0.f}, {width, 46.f});
     image = HandleOf<engine::Image>(screen::Rounded(rect, RankColor(0), 23.f));
-    label = HandleOf(FitLabel(world, "Text", rect, {0.5f, 0.5f}, {0.f, 0.f}, {124.f, 44.f}, "", 26, screen::kInk,
-                              TextAlignment::MiddleCenter));
+    label = HandleOf(FitLabel(world, "Text", rect, {0.5f, 0.5f}, {0.f, 0.f}, {width - 14.f, 44.f}, "", 26,
+                              screen::kInk, TextAlignment::MiddleCenter));
   };
-  badge("Rank", -160.f, card.skillRankBg, card.skillRankText);
+  // The rank pill is the widest: "Legendary" and "レジェンド" keep their size.
+  badge("Rank", -168.f, 156.f, card.skillRankBg, card.skillRankText);
   engine::Handle<engine::Image> propertyBadge;
-  badge("Property", 0.f, propertyBadge, card.skillPropertyText);
+  badge("Property", -4.f, 140.f, propertyBadge, card.skillPropertyText);
   if (engine::Image* image = propertyBadge.Get()) image->color = screen::kNeutral;
-  RectTransform& level = ui::Box(world, "Level", badges, {0.5f, 0.5f}, {160.f, 0.f}, {140.f, 46.f});
+  RectTransform& level = ui::Box(world, "Level", badges, {0.5f, 0.5f}, {160.f, 0.f}, {130.f, 46.f});
   screen::Rounded(level, {0.f, 0.f, 0.f, 0.35f}, 23.f);
   screen::LabelBox(world, "Caption", level, {0.f, 0.5f}, {8.f, 0.f}, {60.f, 44.f},
                    Util::FormatText(screen::LocalText(Config::LevelLangID), {""}), 24, screen::kMutedInk,

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -74,12 +75,22 @@ class UpgradeSkillView : public BaseView {
   std::int32_t m_skillID = 0;
   std::int32_t upgradeNeedGold = 0;
   std::int32_t curSkillLv = 1;
+  std::int32_t m_shownGold = -1;  // the gold the button's readiness was worked out for
   UpgradeBurst m_burst;
   std::vector<std::pair<engine::Handle<engine::Button>, engine::ListenerToken>> m_tokens;
 };
 
 // Shows the tip (and for gold the video offer) of a refused upgrade.
 void ShowUpgradeRefusal(SkillUpgradeOutcome outcome);
+
+// The words of a refusal for the button that would be refused (empty for
+// an upgrade that would go through).
+std::string UpgradeRefusalText(SkillUpgradeOutcome outcome);
+
+// Greys an upgrade button whose press would be refused and writes the
+// reason as its caption; it stays pressable, so the press still shows the
+// tip (and for gold the video offer). Lit with its own caption otherwise.
+void ShowUpgradeReadiness(engine::Button& button, SkillUpgradeOutcome refusal);
 
 // Leaves the two skill screens in front for the college.
 void OpenCollegeFrom(BaseView& view, CollegeView* college);

@@ -13,8 +13,9 @@
   for (const name of valued) if (query.has(name)) args.push("--" + name, query.get(name));
   for (const name of flags) if (query.has(name) && query.get(name) !== "0") args.push("--" + name);
 
-  // The game's texts for the page itself, in the chosen language.
-  const lang = query.get("lang") || "cn";
+  // The page's own texts, in the address's language (?lang), else the one the
+  // player last chose in the game, which the game tells the page whenever it
+  // changes (kept here for the page's next start, before the game runs).
   const texts = {
     cn: { loading: "加载中…", rotate: "请将手机横过来游戏", failed: "无法加载游戏", busy: "游戏已在另一个标签页中打开" },
     tc: { loading: "載入中…", rotate: "請將手機橫過來遊戲", failed: "無法載入遊戲", busy: "遊戲已在另一個分頁中開啟" },
@@ -22,11 +23,26 @@
       busy: "ゲームは別のタブで開いています" },
     en: { loading: "Loading…", rotate: "Turn your phone sideways to play", failed: "The game could not load",
       busy: "Riftguard is already open in another tab" },
-  }[lang] || { loading: "Loading…", rotate: "Turn your phone sideways to play", failed: "The game could not load",
-    busy: "Riftguard is already open in another tab" };
-  document.documentElement.lang = { cn: "zh-Hans", tc: "zh-Hant", jp: "ja", en: "en" }[lang] || "en";
-  document.getElementById("status").textContent = texts.loading;
-  document.getElementById("rotate-text").textContent = texts.rotate;
+  };
+  const htmlLang = { cn: "zh-Hans", tc: "zh-Hant", jp: "ja", en: "en" };
+  const chosenKey = "riftguard-language";
+  function storedLanguage() {
+    try { return localStorage.getItem(chosenKey); } catch (e) { return null; }
+  }
+  let lang = [query.get("lang"), storedLanguage(), "cn"].find((code) => code && texts[code]) || "en";
+  let statusText = "loading";  // which of the texts the status line shows
+  function showStatus(which) {
+    statusText = which;
+    document.getElementById("status").textContent = texts[lang][which];
+  }
+  function showLanguage(code) {
+    if (!texts[code]) return;
+    lang = code;
+    document.documentElement.lang = htmlLang[code];
+    document.getElementById("rotate-text").textContent = texts[code].rotate;
+    showStatus(statusText);
+  }
+  showLanguage(lang);
 
   const canvas = document.getElementById("canvas");
   const fill = document.getElementById("fill");
@@ -169,7 +185,7 @@
       if (left === 0) fill.style.width = "100%";
     },
     onAbort: function () {
-      status.textContent = texts.failed;
+      showStatus("failed");
       loading.classList.remove("hidden");
     },
     onSceneChanged: (name) => { document.body.dataset.scene = name; tellStorageBlocked(name); },
@@ -178,6 +194,10 @@
       if (storageBlocked && !blocked) return;  // told once: nothing is kept at all
       document.body.dataset.storage = blocked ? "blocked" : "failed";
       if (Module._rg_browser_storage_failed) Module._rg_browser_storage_failed(blocked ? 1 : 0);
+    },
+    onLanguageChanged: (code) => {
+      try { localStorage.setItem(chosenKey, code); } catch (e) { /* private mode: this visit only */ }
+      showLanguage(code);
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -223,12 +243,12 @@
   // and the last to write would win. A second tab waits for the first to close.
   function startWhenAlone(start) {
     const wait = () => {
-      status.textContent = texts.busy;
+      showStatus("busy");
       document.body.dataset.waiting = "another-tab";
     };
     const go = () => {
       delete document.body.dataset.waiting;
-      status.textContent = texts.loading;
+      showStatus("loading");
       start();
     };
     if (!navigator.locks) {

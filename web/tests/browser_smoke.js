@@ -10,6 +10,7 @@
 //   not be kept; a failed write of the storage shows the could-not-be-saved
 //   toast;
 //   an upright phone is asked to turn sideways;
+//   the page's own texts follow the language chosen in the game;
 //   the page starts again with no network (its service worker's cache).
 // Screenshots go to the output folder, in English and Chinese.
 // Usage: node browser_smoke.js <page folder> <screenshot folder>
@@ -209,6 +210,33 @@ async function main() {
         await tab.screenshot(path.join(out, `rotate-${lang}-1080x2340.png`));
       }));
     }
+
+    // Where the battle puts Settings, and the settings put English and Continue, as shares of the screen.
+    const battleSettings = { x: 0.952, y: 0.157 }, english = { x: 0.493, y: 0.643 }, carryOn = { x: 0.700, y: 0.777 };
+    await check("the page's own texts follow the language chosen in the game, also on the next visit",
+      () => withTab(landscape, async (tab) => {
+        await tab.send("Storage.clearDataForOrigin", { origin: new URL(base).origin, storageTypes: "all" });
+        await tab.navigate(`${base}?stage=1`);
+        await tab.waitFor(scene("Game"), 90, "the battle");
+        await sleep(2500);
+        const pageLanguage = () => tab.evaluate(`[document.documentElement.lang,
+          document.getElementById("rotate-text").textContent]`);
+        const [before] = await pageLanguage();
+        if (before !== "zh-Hans") throw new Error(`a fresh page is in Chinese, this one in ${before}`);
+        await tab.tap(landscape.width * battleSettings.x, landscape.height * battleSettings.y);
+        await sleep(1500);
+        await tab.tap(landscape.width * english.x, landscape.height * english.y);
+        await sleep(1000);
+        await tab.screenshot(path.join(out, "language-chosen-2340x1080.png"));
+        await tab.tap(landscape.width * carryOn.x, landscape.height * carryOn.y);
+        const [chosen, rotateText] = await pageLanguage();
+        if (chosen !== "en" || rotateText !== "Turn your phone sideways to play")
+          throw new Error(`after choosing English the page says ${chosen}: "${rotateText}"`);
+        await tab.waitFor(`localStorage.getItem("riftguard-language") === "en"`, 10, "the choice kept for the next visit");
+        await tab.navigate(`${base}?stage=1`);
+        const [again] = await pageLanguage();  // before the game has started
+        if (again !== "en") throw new Error(`the next visit starts in ${again}`);
+      }));
 
     await check("the page installs its files and starts again offline", () => withTab(landscape, async (tab) => {
       await tab.navigate(`${base}?lang=en`);

@@ -70,6 +70,19 @@ void TellScene() {
   TellPageScene(now.c_str());
 }
 
+EM_JS(void, TellPageLanguage, (const char* code), {
+  if (Module.onLanguageChanged) Module.onLanguageChanged(UTF8ToString(code));
+});
+
+void TellLanguage() {
+  static std::string told;
+  if (!g_loop->language) return;
+  const std::string now = g_loop->language();
+  if (now.empty() || now == told) return;
+  told = now;
+  TellPageLanguage(now.c_str());
+}
+
 // A page being closed runs no more callbacks, and the browser may drop an
 // IndexedDB write that is still open when it goes. So the files are also
 // mirrored into localStorage, which writes at once; the page reads the
@@ -123,6 +136,7 @@ void Tick(void*) {
   }
   PersistIfChanged();
   TellScene();
+  TellLanguage();
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ struct BrowserLoop {
   // The browser's storage refused the files (full, or blocked: the page may
   // keep nothing at all); the player is to be told, as a failed save is.
   std::function<void(bool blocked)> storageFailed;
+  // The code of the language the game shows ("en"), told to the page when it
+  // changes, so the page's own texts follow the player's choice.
+  std::function<std::string()> language;
   // Files written here are copied to the browser's storage after the frame
   // that wrote them. Empty: nothing is kept.
   std::string persistentDirectory;

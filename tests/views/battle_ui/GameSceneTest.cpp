@@ -12,8 +12,11 @@
 #include "presentation/ModelController.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
+#include "base/GameManager.h"
 #include "views/screens/GameOverView.h"
 #include "views/screens/SelectedRogueLikeView.h"
+#include "views/screens/SettingView.h"
+#include "services/localization/LanguageManager.h"
 #include "app/GameScenes.h"
 #include "app/ModuleTemplate.h"
 #include "tests/support/HeadlessApp.h"
@@ -70,6 +73,137 @@ TEST_F(GameScene, AStagePlayedByTouchEndsOnTheResultAndContinueGoesToStart) {
   Tap(*next);
   app.Frames(10);
   EXPECT_EQ(app.World().ActiveScene().Name(), kStartScene);
+}
+
+// A trial (stage 3 at hero level 6) plays on figures of its own; back home,
+// the home screen shows the save again, which is written as before.
+TEST_F(GameScene, AfterATrialTheHomeScreenShowsTheSave) {
+  SetBattleLaunch({3, 6, false, {}, 0});
+  app.World().LoadSceneAsync(kGameScene);
+  app.Frames(60);
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const auto heroLevel = [] { return PlayerDataClass::GetOneHerosData(1)->hero_level; };
+  ASSERT_EQ(heroLevel(), 6);
+  controller->StartGameOverMode(false, true);
+  GameOverView* result = nullptr;
+  for (int frame = 0; frame < 600 && !Showing(result); ++frame) {
+    app.Frames(1);
+    result = app.World().FindObjectOfType<GameOverView>();
+  }
+  ASSERT_TRUE(Showing(result));
+  app.Frames(60);
+  Tap(*ButtonIn(*result, "ContinueBtn"));
+  app.Frames(30);
+  ASSERT_EQ(app.World().ActiveScene().Name(), kStartScene);
+  EXPECT_EQ(heroLevel(), 1);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter), 1);
+  EXPECT_EQ(GameManager::Instance->curSelectedLevel, 1);
+  EXPECT_TRUE(PlayerDataClass::Singleton().settings.isSaveData) << "later play is kept again";
+}
+
+// x2 chosen in one battle is where the next battle starts, while the game runs.
+TEST_F(GameScene, TheDoubleSpeedCarriesOverToTheNextBattle) {
+  const auto battle = [&](std::int32_t stage) {
+    SetBattleLaunch({stage, std::nullopt, false, {}, 0});
+    app.World().LoadSceneAsync(kGameScene);
+    app.Frames(60);
+    return GameController::Instance();
+  };
+  GameController* first = battle(2);
+  ASSERT_NE(first, nullptr);
+  PlayerDataClass::SetValueByKey(S::chapter, 5);  // the switch shows from stage 4 on
+  first = battle(4);
+  ASSERT_TRUE(first->hud.timeSpeedBtnShown);
+  EXPECT_EQ(app.World().GetTime().TimeScale(), 1.f);
+  engine::GameObject* speed = app.World().Find("TimeSpeedBtn");
+  ASSERT_NE(speed, nullptr);
+  Tap(*speed->GetComponent<engine::Button>());
+  EXPECT_EQ(app.World().GetTime().TimeScale(), 2.f);
+
+  GameController* next = battle(4);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(app.World().GetTime().TimeScale(), 2.f);
+  EXPECT_TRUE(next->hud.twoSpeedShown);
+  EXPECT_FALSE(next->hud.oneSpeedShown);
+}
+
+// Every label the battle shows follows a language chosen in the battle's
+// settings by touch: the wave counter, the stage, the hero, the skills.
+TEST_F(GameScene, ALanguageChosenInTheBattlesSettingsChangesEveryBattleText) {
+  SetBattleLaunch({1, std::nullopt, false, {}, 0});
+  app.World().LoadSceneAsync(kGameScene);
+  app.Frames(90);
+  ASSERT_EQ(LanguageManager::Instance->languageType, LanguageType::CN);
+  engine::GameObject* door = app.World().Find("SettingButton");
+  ASSERT_NE(door, nullptr);
+  Tap(*door->GetComponent<engine::Button>());
+  app.Frames(30);
+  auto* settings = app.World().FindObjectOfType<SettingView>(true);
+  ASSERT_TRUE(settings && settings->IsOpen());
+  Tap(*settings->languageBtns[1].Get());  // English
+  app.Frames(2);
+  Tap(*settings->continueBtn.Get());
+  app.Frames(60);
+  ASSERT_EQ(LanguageManager::Instance->languageType, LanguageType::EN);
+  const auto hasHan = [](const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      if (lead >= 0xE3 && lead <= 0xE9) return true;  // U+3000 to U+9FFF: kana and Han
+    }
+    return false;
+  };
+  std::size_t seen = 0;
+  for (const engine::Text* label : app.World().FindObjectsOfType<engine::Text>()) {
+    if (!label->GetGameObject().ActiveInHierarchy() || label->text.empty()) continue;
+    if (label->text == "简体中文" || label->text == "繁體中文" || label->text == "日本語") continue;  // names of languages
+    ++seen;
+    EXPECT_FALSE(hasHan(label->text)) << label->GetGameObject().Name() << ": " << label->text;
+  }
+  EXPECT_GT(seen, 10u);
+}
+
+// The settings button lies under the views that hold the battle: a finger
+// on its place meets the covering view, never the settings.
+TEST_F(GameScene, TheSettingsButtonIsCoveredByTheChoiceAndTheResult) {
+  SetBattleLaunch({1, 20, false, {}, 0});
+  app.World().LoadSceneAsync(kGameScene);
+  app.Frames(60);
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  engine::GameObject* door = app.World().Find("SettingButton");
+  ASSERT_NE(door, nullptr);
+  engine::Button& button = *door->GetComponent<engine::Button>();
+  auto* settings = app.World().FindObjectOfType<SettingView>(true);
+  ASSERT_NE(settings, nullptr);
+
+  controller->FinishCurrentWaveAndStartNextWave();
+  app.Frames(30);
+  auto* choice = app.World().FindObjectOfType<SelectedRogueLikeView>();
+  ASSERT_TRUE(Showing(choice));
+  Tap(button);
+  app.Frames(30);
+  EXPECT_FALSE(settings->IsOpen()) << "opened through the roguelike choice";
+  if (settings->IsOpen()) {
+    settings->OnContinueClick();
+    app.Frames(30);
+  }
+  Tap(*ButtonIn(*choice, "ContinueButton"));
+  app.Frames(30);
+  ASSERT_FALSE(Showing(choice));
+
+  controller->StartGameOverMode(true, false);
+  GameOverView* result = nullptr;
+  for (int frame = 0; frame < 600 && !Showing(result); ++frame) {
+    app.Frames(1);
+    result = app.World().FindObjectOfType<GameOverView>();
+  }
+  ASSERT_TRUE(Showing(result));
+  app.Frames(60);
+  Tap(button);
+  app.Frames(30);
+  EXPECT_FALSE(settings->IsOpen()) << "opened over the result: give up after a victory";
+  EXPECT_TRUE(Showing(result));
 }
 
 }  // namespace

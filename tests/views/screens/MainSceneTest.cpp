@@ -311,6 +311,29 @@ TEST_F(MainScene, AMineCollectedTwiceDuringTheFlightPaysOnce) {
   EXPECT_FALSE(Cell(2).coinAnimation.Get()->ActiveSelf());
 }
 
+TEST_F(MainScene, ACollectedCoinLandsOnTheGoldCounter) {
+  const StageData& three = *TableDataClassCode::StageDataTable().Find(3);
+  SetMine(3, SecondsAgo(three.GoldCycle * 2 + 1));
+  Reach(4);
+  Cell(2).OnGoldGetClick();
+  const auto centre = [](const engine::Transform& t) {
+    const engine::Rect r = static_cast<const engine::RectTransform&>(t).WorldRect();
+    return glm::vec2(r.x + r.width / 2.f, r.y + r.height / 2.f);
+  };
+  engine::GameObject& coin = *Cell(2).coinAnimation.Get();
+  glm::vec2 last{0.f};
+  for (int frame = 0; frame < 120 && coin.ActiveSelf(); ++frame) {
+    last = centre(coin.GetTransform());
+    app.Frames(1);
+  }
+  engine::GameObject* counter = app.World().Find(std::string(MainView::kGoldBarName));
+  ASSERT_NE(counter, nullptr);
+  const engine::Rect icon =
+      static_cast<const engine::RectTransform&>(*counter->GetTransform().Find("Coin")).WorldRect();
+  EXPECT_NEAR(last.x, icon.x + icon.width / 2.f, icon.width) << "lands on the counter's coin, not its corner";
+  EXPECT_NEAR(last.y, icon.y + icon.height / 2.f, icon.height);
+}
+
 TEST_F(MainScene, CollectAllPaysTheMinesWithTheHarvestBonusThroughTheVideo) {
   struct Case {
     const char* name;
@@ -558,6 +581,39 @@ TEST_F(HeroScreen, ThePassiveUnlocksAtLevelThree) {
   EXPECT_TRUE(panel->passiveSkillBtn.Get()->interactable);
 }
 
+// The save's passive_skill decides: 0, or a skill not owned, is an empty slot.
+TEST_F(HeroScreen, AnOpenPassiveSlotShowsOnlyAnOwnedPassive) {
+  struct Case {
+    const char* name;
+    std::int32_t passive;
+    bool owned, shown;
+  };
+  const std::int32_t passive = std::stoi(TableDataClassCode::HeroDataTable().At(1).InitPassive);
+  for (const Case& c : {Case{"none carried", 0, false, false}, Case{"carried, not owned", passive, false, false},
+                        Case{"carried and owned", passive, true, true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.owned && !PlayerDataClass::IfContainsSkillData(passive)) PlayerDataClass::AddSkillsData({passive, 1, 0});
+    HerosData hero = Hero();
+    hero.passive_skill = c.passive;
+    PlayerDataClass::ChangeHerosData(hero);
+    SetLevel(3);
+    EXPECT_EQ(panel->passiveSkillIcon.tile.Get()->GetGameObject().ActiveSelf(), c.shown);
+    EXPECT_EQ(panel->passiveSkillEmptyPanel.Get()->ActiveSelf(), !c.shown);
+    EXPECT_TRUE(panel->passiveSkillBtn.Get()->interactable) << "the slot opens the passive choice";
+  }
+}
+
+TEST_F(HeroScreen, EachFigureCaptionEndsBeforeItsValue) {
+  for (const HeroPanel::Figure* figure :
+       {&panel->hp, &panel->mp, &panel->hpRecovery, &panel->mpRecovery, &panel->basicDamage, &panel->rebirth}) {
+    const engine::Transform& row = *figure->value.Get()->GetTransform().Parent();
+    SCOPED_TRACE(row.GetGameObject().Name());
+    const auto& caption = static_cast<const engine::RectTransform&>(*row.Find("Caption"));
+    const auto& value = static_cast<const engine::RectTransform&>(figure->value.Get()->GetTransform());
+    EXPECT_LE(caption.WorldRect().x + caption.WorldRect().width, value.WorldRect().x);
+  }
+}
+
 TEST_F(HeroScreen, TheCloseButtonGoesBackHome) {
   Tap(*view->closeBtnObj.Get());
   app.Frames(30);
@@ -716,6 +772,40 @@ TEST_F(College, ATalentDrawnAgainShowsItsPiecesOnTheSkillItBelongsTo) {
     EXPECT_EQ(piecesOf(item.talentID), 0);
   }
   EXPECT_EQ(talents, 2) << "talents come in a fifth of the draws";
+// The college and the start-up reset agree: a reset moment equal to now is
+// not reset yet; a second later both daily counters come back together.
+TEST_F(College, AResetMomentEqualToNowIsNotDueAndThenBothCountersComeBack) {
+  const std::int64_t now = app.World().GetTime().UtcNowSeconds();
+  PlayerDataClass::SetValueByKey(S::today_lottery_count, SingleDrawFreeTimes);
+  PlayerDataClass::SetValueByKey(S::today_firstwin_count, true);
+  const std::string midnight = ToDateText(engine::ToCalendar(now));
+  PlayerDataClass::SetValueByKey(S::collect_goldmine_date, midnight);
+  PlayerDataClass::SetValueByKey(S::firstwin_date, midnight);
+  view->RefreshFreeText();
+  EXPECT_EQ(FreeUsed(), SingleDrawFreeTimes);
+  EXPECT_TRUE(PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count));
+  for (int frame = 0; frame < 240 && app.World().GetTime().UtcNowSeconds() <= now + 1; ++frame) app.Frames(1);
+  app.Frames(70);
+  EXPECT_EQ(FreeUsed(), 0);
+  EXPECT_FALSE(PlayerDataClass::GetValueByKey<bool>(S::today_firstwin_count)) << "the first-win bonus with them";
+}
+
+// One tap during the reveal shows every card; the next tap closes.
+TEST_F(College, ATapDuringTheRevealFinishesItAndTheNextCloses) {
+  BaseViewControlCenter& center = *screen::FindControlCenter(*view);
+  center.ShowTargetView(*Result(), false);
+  Result()->Init({{1013, 3, false}, {1007, 2, false}, {1001, 1, false}, {1013, 2, false}});
+  app.Frames(3);
+  ASSERT_TRUE(Result()->IsCloseHeld());
+  ASSERT_FALSE(Result()->tenDrawSkillCells[3].Get()->GetGameObject().ActiveSelf());
+  Tap(*Result()->closeBtn.Get());
+  EXPECT_FALSE(Result()->IsCloseHeld());
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_TRUE(Result()->tenDrawSkillCells[i].Get()->GetGameObject().ActiveSelf()) << "card " << i << " shown";
+  EXPECT_TRUE(Showing(Result()));
+  Tap(*Result()->closeBtn.Get());
+  app.Frames(30);
+  EXPECT_FALSE(Showing(Result())) << "one tap after the reveal closes";
 }
 
 TEST_F(College, TheCountdownReachingZeroBringsTheFreeDrawsBack) {
@@ -741,7 +831,7 @@ TEST_F(College, EachNewSkillIsPresentedOnceThenTheResultCloses) {
   app.Frames(3);
   EXPECT_TRUE(Result()->IsCloseHeld());
   Tap(*Result()->closeBtn.Get());
-  EXPECT_TRUE(Showing(Result())) << "held during the reveal";
+  EXPECT_TRUE(Showing(Result())) << "a tap during the reveal finishes it and stays";
   app.Frames(150);
   ASSERT_FALSE(Result()->IsCloseHeld());
   EXPECT_EQ(Result()->NewSkillIDs(), (std::vector<std::int32_t>{1001, 1007}));

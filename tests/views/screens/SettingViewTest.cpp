@@ -18,6 +18,7 @@
 #include "views/screens/MainView.h"
 #include "views/screens/SelectedRogueLikeView.h"
 #include "views/screens/SettingView.h"
+#include "views/screens/LocalAdScreen.h"
 #include "app/BattleGameScene.h"
 #include "app/GameScenes.h"
 #include "app/ModuleTemplate.h"
@@ -222,6 +223,70 @@ TEST_F(HomeSettings, TheFullscreenSwitchActsOnTheWindowAndShowsItsState) {
   settings->Open();
   app.Frames(30);
   EXPECT_FALSE(settings->fullscreenToggle.toggle.Get()->IsOn()) << "the switch shows the window as it is";
+}
+
+// A finger takes a volume's knob by its outer half, which overhangs the
+// bar, and drags it to a quarter of the bar.
+TEST_F(HomeSettings, DraggingAVolumeKnobMovesTheVolume) {
+  OpenThroughTheDoor();
+  engine::Slider& slider = *settings->musicSlider.Get();
+  ASSERT_FLOAT_EQ(slider.Value(), 1.f);
+  const auto& bar = static_cast<const engine::RectTransform&>(slider.GetTransform());
+  const engine::Canvas* canvas = slider.GetGameObject().GetComponentInParent<engine::Canvas>();
+  const float scale = canvas->ScaleFactor(app.Platform().ScreenSize());
+  const engine::Rect r = bar.WorldRect();
+  const float y = (r.y + r.height / 2.f) * scale;
+  const engine::Rect knob = slider.handleRect.Get()->WorldRect();
+  ASSERT_GT(knob.x + knob.width, r.x + r.width + 10.f);
+  using engine::PlatformEvent;
+  using engine::PlatformEventKind;
+  app.Platform().Push(PlatformEvent::TouchEvent(PlatformEventKind::TouchDown, 0,
+                                                {(knob.x + knob.width * 0.8f) * scale, (knob.y + knob.height * 0.8f) * scale}));
+  app.Frames(1);
+  float shownDuring = 1.f;
+  for (int step = 1; step <= 10; ++step) {
+    const float x = r.x + r.width * (1.f - 0.075f * static_cast<float>(step));
+    app.Platform().Push(PlatformEvent::TouchEvent(PlatformEventKind::TouchMove, 0, {x * scale, y}));
+    app.Frames(1);
+    if (step == 5) shownDuring = slider.Value();
+  }
+  app.Platform().Push(PlatformEvent::TouchEvent(PlatformEventKind::TouchUp, 0, {(r.x + r.width * 0.25f) * scale, y}));
+  app.Frames(1);
+  EXPECT_NEAR(shownDuring, 0.625f, 0.05f) << "the knob follows the finger";
+  EXPECT_NEAR(slider.Value(), 0.25f, 0.05f);
+  EXPECT_NEAR(app.App().Preferences().GetFloat("BG_MUSIC_VOLUME"), 0.25f, 0.05f);
+}
+
+// F11 or Alt+Enter while the settings are open: the switch follows the window.
+TEST_F(HomeSettings, TheFullscreenSwitchFollowsTheWindowWhileOpen) {
+  OpenThroughTheDoor();
+  app.Platform().SetFullscreen(true);
+  app.Frames(1);
+  EXPECT_TRUE(settings->fullscreenToggle.toggle.Get()->IsOn());
+  EXPECT_TRUE(settings->fullscreenToggle.onPicture.Get()->ActiveSelf());
+  app.Platform().SetFullscreen(false);
+  app.Frames(1);
+  EXPECT_FALSE(settings->fullscreenToggle.toggle.Get()->IsOn());
+  EXPECT_FALSE(app.Platform().IsFullscreen()) << "following the window does not switch it";
+}
+
+TEST_F(HomeSettings, EscapeClosesTheSettings) {
+  OpenThroughTheDoor();
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyDown, "Escape"));
+  app.Frames(1);
+  app.Platform().Push(engine::PlatformEvent::KeyEvent(engine::PlatformEventKind::KeyUp, "Escape"));
+  app.Frames(30);
+  EXPECT_FALSE(testing::Showing(settings));
+  EXPECT_TRUE(testing::Showing(Home()));
+}
+
+// The banner strip along the bottom of a 16:9 screen leaves the sheet whole.
+TEST_F(HomeSettings, TheSheetStaysClearOfTheBanner) {
+  OpenThroughTheDoor();
+  const auto& sheet = static_cast<const engine::RectTransform&>(*settings->GetTransform().Find("Sheet"));
+  const auto& canvas = static_cast<const engine::RectTransform&>(*settings->GetTransform().Parent());
+  EXPECT_GE(sheet.WorldRect().y - canvas.WorldRect().y, LocalAdScreen::kBannerHeight);
+  EXPECT_LE(sheet.WorldRect().y + sheet.WorldRect().height, canvas.WorldRect().y + canvas.WorldRect().height);
 }
 
 TEST_F(HomeSettings, ThePrivacyLinkOpensTheConfiguredAddress) {

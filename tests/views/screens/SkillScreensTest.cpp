@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "views/kit/UISkill.h"
+#include "engine/core/ui/Image.h"
+#include "views/kit/ScreenTexts.h"
+#include "views/kit/ScreenKit.h"
 #include "engine/core/input/PlatformEvent.h"
 #include "engine/core/object/World.h"
 #include "engine/core/ui/Button.h"
@@ -23,6 +26,7 @@
 #include "views/screens/CollegeView.h"
 #include "views/screens/MainView.h"
 #include "views/screens/SelectSkillView.h"
+#include "views/screens/LocalAdScreen.h"
 #include "views/screens/SkillCell.h"
 #include "views/screens/SkillCellList.h"
 #include "views/screens/SkillCollectionView.h"
@@ -292,6 +296,11 @@ TEST_F(SkillScreens, AnUpgradePaysOrIsRefusedWithItsTip) {
     TipsView::ShowTipsView("");
     EXPECT_EQ(Upgrade().upgradeBtn.Get()->interactable, c.outcome != SkillUpgradeOutcome::LastLevel);
     EXPECT_EQ(Upgrade().goCollegeBtn.Get()->GetGameObject().ActiveSelf(), c.outcome == SkillUpgradeOutcome::ShortOfPieces);
+    // A refused button is greyed and names its reason before it is pressed.
+    EXPECT_EQ(screen::ButtonLabel(*Upgrade().upgradeBtn.Get())->text,
+              LanguageManager::GetLanguage(c.tip ? c.tip : text::kUpgrade));
+    EXPECT_EQ(Upgrade().upgradeBtn.Get()->GetGameObject().GetComponent<engine::Image>()->color == screen::kBuy,
+              c.outcome == SkillUpgradeOutcome::Upgraded);
     EXPECT_EQ(Upgrade().UpgradeSkillClick(), c.outcome);
     const bool raised = c.outcome == SkillUpgradeOutcome::Upgraded;
     EXPECT_EQ(Owned(1001).skill_level, c.level + (raised ? 1 : 0));
@@ -309,6 +318,36 @@ TEST_F(SkillScreens, AnUpgradePaysOrIsRefusedWithItsTip) {
     }
   }
   EXPECT_EQ(Upgrade().upgradeRequiredGoldText.Get()->text, LanguageManager::GetLanguage(852));
+}
+
+// Lightning Strike at level 2 with 3 of its 4 pieces, 40 of its 120 gold, the hero at level 2.
+TEST_F(SkillScreens, ATapOnARefusedUpgradeShowsItsTipOverTheView) {
+  SetHero(2, "1001;1013;1007");
+  SetSkill(1001, 2, 3);
+  PlayerDataClass::SetValueByKey(S::gold, 40);
+  OpenCollection();
+  Tap(*Slot(0).cardButton.Get());
+  app.Frames(30);
+  ASSERT_TRUE(testing::Showing(&Upgrade()));
+  EXPECT_EQ(screen::ButtonLabel(*Upgrade().upgradeBtn.Get())->text, LanguageManager::GetLanguage(853));
+  TipsView::ShowTipsView("");
+  app.Frames(80);
+  Tap(*Upgrade().upgradeBtn.Get());
+  app.Frames(5);
+  EXPECT_EQ(TipsView::LastText(), LanguageManager::GetLanguage(853));
+  ASSERT_NE(TipsView::Instance(), nullptr);
+  EXPECT_TRUE(testing::Showing(TipsView::Instance()));
+  EXPECT_EQ(TipsView::Instance()->text.Get()->text, LanguageManager::GetLanguage(853));
+  EXPECT_EQ(Owned(1001).skill_level, 2);
+
+  // Gold won while the view is open lifts a gold refusal at once.
+  SetSkill(1001, 1, 2);
+  SetHero(3, "1001;1013;1007");
+  Upgrade().Init(1001);
+  EXPECT_EQ(screen::ButtonLabel(*Upgrade().upgradeBtn.Get())->text, LanguageManager::GetLanguage(851));
+  PlayerDataClass::SetValueByKey(S::gold, 500);
+  app.Frames(1);
+  EXPECT_EQ(screen::ButtonLabel(*Upgrade().upgradeBtn.Get())->text, LanguageManager::GetLanguage(text::kUpgrade));
 }
 
 TEST_F(SkillScreens, TheUpgradeButtonBuysTheLevel) {
@@ -434,6 +473,17 @@ class SkillChoice : public SkillScreens {
   CharacterView* hero = nullptr;
   SelectSkillView* choice = nullptr;
 };
+
+TEST_F(SkillChoice, TheSheetStaysClearOfTheBanner) {
+  Tap(*hero->passiveSkillBtn.Get());
+  app.Frames(30);
+  ASSERT_TRUE(testing::Showing(choice));
+  const auto& sheet = static_cast<const engine::RectTransform&>(*choice->GetTransform().Find("Sheet"));
+  const auto& canvas = static_cast<const engine::RectTransform&>(*choice->GetTransform().Parent());
+  EXPECT_GE(sheet.WorldRect().y - canvas.WorldRect().y, LocalAdScreen::kBannerHeight)
+      << sheet.WorldRect().y << " " << canvas.WorldRect().y << " " << canvas.WorldRect().height;
+  EXPECT_LE(sheet.WorldRect().y + sheet.WorldRect().height, canvas.WorldRect().y + canvas.WorldRect().height);
+}
 
 TEST_F(SkillChoice, EachSlotListsItsKindInTableOrder) {
   ASSERT_NE(choice, nullptr);
