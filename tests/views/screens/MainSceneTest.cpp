@@ -772,6 +772,8 @@ TEST_F(College, ATalentDrawnAgainShowsItsPiecesOnTheSkillItBelongsTo) {
     EXPECT_EQ(piecesOf(item.talentID), 0);
   }
   EXPECT_EQ(talents, 2) << "talents come in a fifth of the draws";
+}
+
 // The college and the start-up reset agree: a reset moment equal to now is
 // not reset yet; a second later both daily counters come back together.
 TEST_F(College, AResetMomentEqualToNowIsNotDueAndThenBothCountersComeBack) {
