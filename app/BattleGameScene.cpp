@@ -1,5 +1,7 @@
 #include "app/BattleGameScene.h"
 
+#include "base/Config.h"
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -81,9 +83,15 @@ class BattleStarter : public engine::Component {
  private:
   engine::Routine Build() {
     co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
-    if (GameManager::Instance && launch.stage) GameManager::Instance->curSelectedLevel = *launch.stage;
+    if (GameManager::Instance && launch.stage && !launch.endless) GameManager::Instance->curSelectedLevel = *launch.stage;
+    if (GameManager::Instance && launch.endless) {
+      GameManager::Instance->curSelectedEndless = true;
+      GameManager::Instance->curSelectedLevel = Config::EndlessArenaStage;
+    }
+    // A tried level counts the stages before the battle's as cleared (for the rift: the one that opens it).
     if (launch.heroLevel)
-      TryHeroLevel(*launch.heroLevel, GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
+      TryHeroLevel(*launch.heroLevel, launch.endless ? Config::EndlessUnlockStage + 1
+                                                     : GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
     if (launch.showcase) {
       const TrialLoadout shown = SkillShowcase::LoadoutFor(launch.showcase);
       if (!launch.loadout.bigMove) launch.loadout.bigMove = shown.bigMove;
@@ -98,6 +106,11 @@ class BattleStarter : public engine::Component {
     RegisterBattleUiTemplates(GameHost::Resources());
     engine::World& world = GetWorld();
     GameController& controller = BuildBattleScene(world);
+    // With the rift, --stage N starts the run at wave N, as a trial.
+    if (launch.endless && launch.stage) {
+      controller.endlessStartWave = *launch.stage;
+      PlayerDataClass::Singleton().settings.isSaveData = false;
+    }
     if (engine::Transform* marker = WarningMarker::InitWarningObj()) AddAimMarker(marker->GetGameObject());
     AddArrayHealthBar(world);
     BuildBattleHud(world, controller);

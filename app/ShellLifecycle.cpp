@@ -157,6 +157,7 @@ void ShellLifecycle::RunFirstFrameSteps() {
   const std::int64_t now = GetWorld().GetTime().UtcNowSeconds();
   ApplyDailyReset("firstwin_date", "today_firstwin_count", PlayerValue{false}, now);
   ApplyDailyReset("collect_goldmine_date", "today_lottery_count", PlayerValue{std::int32_t{0}}, now);
+  ApplyDailyReset("endless_gold_date", "endless_gold_today", PlayerValue{std::int32_t{0}}, now);
   Util::GetCurHeroLvAndBasicDamage();
 }
 

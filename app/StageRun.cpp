@@ -21,6 +21,7 @@
 #include "presentation/ModelController.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
+#include "base/Config.h"
 #include "base/DLog.h"
 #include "base/ExitCode.h"
 #include "base/GameHost.h"
@@ -31,12 +32,18 @@
 namespace riftguard {
 namespace {
 
+bool IsTrial(const StageRunOptions& options);
+
 // Why the run cannot be played as asked (a bad stage or level), or "".
 // Without a stage table there is nothing to check against: the run then
 // ends as a stage without waves.
 std::string RefusalOf(const StageRunOptions& options) {
   const TableOf<StageData>& stages = TableDataClassCode::StageDataTable();
-  if (!stages.Empty() && !stages.Contains(options.stage))
+  if (options.endless) {
+    if (!IsTrial(options) &&
+        PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) <= Config::EndlessUnlockStage)
+      return "the endless rift opens once stage " + std::to_string(Config::EndlessUnlockStage) + " is cleared";
+  } else if (!stages.Empty() && !stages.Contains(options.stage))
     return "stage " + std::to_string(options.stage) + " is not in the stage table";
   if (options.heroLevel) {
     const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
@@ -49,6 +56,7 @@ std::string RefusalOf(const StageRunOptions& options) {
 // A trial (a tried level or loadout, or a stage not reached yet) plays on a
 // copy of the progress in memory: its outcome is never written.
 bool IsTrial(const StageRunOptions& options) {
+  if (options.endless) return options.heroLevel || !options.loadout.Empty() || options.stage > 1;
   return options.heroLevel || !options.loadout.Empty() ||
          options.stage > PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
 }
@@ -57,9 +65,10 @@ void PrepareTrial(const StageRunOptions& options) {
   ApplyTrialLoadout(options.loadout);
   if (!options.heroLevel) return;
   SetCurrentHeroLevel(*options.heroLevel);
-  // The stages before it count as cleared for this battle only.
-  if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < options.stage)
-    PlayerDataClass::SetValueByKey(S::chapter, options.stage);
+  // The stages before it (for the rift: the one that opens it) count as cleared for this battle only.
+  const std::int32_t cleared = options.endless ? Config::EndlessUnlockStage + 1 : options.stage;
+  if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < cleared)
+    PlayerDataClass::SetValueByKey(S::chapter, cleared);
 }
 
 }  // namespace
@@ -90,7 +99,8 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   config.assetRoot = options.assetsDir;
   config.draw = false;
   StageRunResult result;
-  result.stage = options.stage;
+  result.endless = options.endless;
+  result.stage = options.endless ? Config::EndlessArenaStage : options.stage;
   {
     auto app = std::make_unique<engine::Application>(platform, config);
     GameHost::Attach(app.get());
@@ -118,7 +128,9 @@ StageRunResult PlayStage(const StageRunOptions& options) {
 
     engine::World& world = app->GetWorld();
     GameController& built = BuildBattleScene(world);
-    built.levels = options.stage;
+    built.levels = result.stage;
+    built.endless = options.endless;
+    if (options.endless) built.endlessStartWave = options.stage;
     if (options.autoPlayer) built.GetGameObject().AddComponent<AutoPlayer>().buysPicks = options.buyPicks;
     const engine::Handle<GameController> controller(&built);
     const engine::Handle<TeleportationArray> array(world.FindObjectOfType<TeleportationArray>());
@@ -174,7 +186,9 @@ std::string ResultLine(const StageRunResult& r) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", r.simSeconds);
   std::ostringstream line;
-  line << "{\"result\":\"" << (r.victory ? "victory" : r.stalled ? "stalled" : "defeat") << "\",\"stage\":" << r.stage << ",\"wave\":" << r.wave
+  line << "{\"result\":\"" << (r.victory ? "victory" : r.stalled ? "stalled" : "defeat") << "\",";
+  if (r.endless) line << "\"endless\":true,";
+  line << "\"stage\":" << r.stage << ",\"wave\":" << r.wave
        << ",\"maxWave\":" << r.maxWave << ",\"kills\":" << r.kills << ",\"heroHp\":" << static_cast<std::int64_t>(r.heroHp)
        << ",\"arrayHp\":" << static_cast<std::int64_t>(r.arrayHp) << ",\"xp\":" << r.xp << ",\"gold\":" << r.gold
        << ",\"frames\":" << r.frames << ",\"simSeconds\":" << seconds << ",\"skills\":{";
@@ -199,8 +213,12 @@ int RunStageHeadless(const StageRunOptions& options) {
     return kExitBadUsage;
   }
   if (result.maxWave == 0) {
-    std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,
-                 options.assetsDir.c_str());
+    if (options.endless)
+      std::fprintf(stderr, "riftguard: the endless rift has no waves; are the tables under '%s'?\n",
+                   options.assetsDir.c_str());
+    else
+      std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,
+                   options.assetsDir.c_str());
     return kExitFailed;
   }
   if (result.saveFailed) {

@@ -32,6 +32,7 @@ class GameManager : public engine::Component {
   bool isSaveData = false;
   bool isClearData = false;
   std::int32_t curSelectedLevel = 1;
+  bool curSelectedEndless = false;  // the next battle is the endless rift, not a stage
 
   SceneType GetSceneType() const { return sceneType; }
   void SetSceneType(SceneType value);

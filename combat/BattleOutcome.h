@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "combat/BattleRewards.h"
+#include "combat/EndlessRewards.h"
 #include "engine/core/time/Routine.h"
 
 namespace riftguard {
@@ -26,6 +27,7 @@ class BattleOutcome {
   bool resultShown = false;
   std::int32_t goldPaid = 0;
   VictoryPayout payout;  // of a victory; zero after a defeat
+  EndlessPayout endlessPayout;  // of a rift run once it has ended
 
   // Ignored while the relive offer is open and once settled.
   void StartGameOverMode(bool ifWin, bool ifGiveUp);

@@ -114,6 +114,33 @@ TEST_F(GameManagerTest, PastFirstWinDateResetsInOrderAndFutureDrawDateKeepsTheCo
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("collect_goldmine_date"), "2030/01/01 00:00:00");
 }
 
+// The rift's gold counter resets with the other daily counters; a save from
+// before the rift has no counter and starts the day at 0.
+TEST_F(GameManagerTest, TheRiftsDailyGoldResetsWithTheOtherDailyCounters) {
+  struct Case {
+    const char* name;
+    std::string members;  // added to the packaged save
+    std::int32_t today;
+    std::string date;
+  } cases[] = {
+      {"PastResetMoment", R"("endless_gold_today":900,"endless_gold_date":"2024/12/31 00:00:00",)", 0,
+       "2025/01/02 00:00:00"},
+      {"FutureResetMoment", R"("endless_gold_today":900,"endless_gold_date":"2025/01/01 12:00:00",)", 900,
+       "2025/01/01 12:00:00"},
+      {"SaveFromBeforeTheRift", "", 0, "2025/01/02 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WriteSave(DefaultSaveWith("\"gold\":", c.members + "\"gold\":"));
+    StartShell();
+    app->Frames(1);
+    EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>("endless_gold_today"), c.today);
+    EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("endless_gold_date"), c.date);
+  }
+}
+
 TEST_F(GameManagerTest, WithSavingOffTheSaveIsLoggedNotWrittenAndPreferencesStartEmpty) {
   WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
   app->App().Preferences().SetInt("SOUND_FX_VOLUME", 1);
