@@ -1,6 +1,7 @@
 #include "app/BattleGameScene.h"
 
 #include "base/Config.h"
+#include "base/DLog.h"
 
 #include <algorithm>
 #include <limits>
@@ -106,9 +107,15 @@ class BattleStarter : public engine::Component {
     RegisterBattleUiTemplates(GameHost::Resources());
     engine::World& world = GetWorld();
     GameController& controller = BuildBattleScene(world);
-    // With the rift, --stage N starts the run at wave N, as a trial.
+    // With the rift, --stage N starts the run at wave N, as a trial; so is a
+    // run on a save that has not opened the rift yet.
     if (launch.endless && launch.stage) {
       controller.endlessStartWave = *launch.stage;
+      PlayerDataClass::Singleton().settings.isSaveData = false;
+    }
+    if (launch.endless && PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) <= Config::EndlessUnlockStage) {
+      DLog::L("the endless rift opens once stage " + std::to_string(Config::EndlessUnlockStage) +
+                    " is cleared; this run is a trial and is not kept", LogLevel::warning);
       PlayerDataClass::Singleton().settings.isSaveData = false;
     }
     if (engine::Transform* marker = WarningMarker::InitWarningObj()) AddAimMarker(marker->GetGameObject());
