@@ -93,7 +93,7 @@ case "$case" in
       run $args || { echo "$args: exit $?"; cat "$work/err"; exit 1; }
       [[ "$(cat "$work/data/PLAYER_DATA.txt")" == "$before" ]] || { echo "$args changed the save"; exit 1; }
     done
-    for args in "--stage 999999" "--stage 15" "--stage 1 --hero-level 1000"; do
+    for args in "--stage 999999" "--stage 22" "--stage 1 --hero-level 1000"; do
       run $args
       rc=$?
       [[ $rc -eq 2 ]] || { echo "$args: expected exit code 2, got $rc"; cat "$work/out"; exit 1; }

@@ -59,7 +59,7 @@ EndlessResultPanel& BuildEndlessResultPanel(engine::World& world, RectTransform&
   screen::LabelBox(world, "WaveCaption", panel, {0.5f, 0.5f}, {-230.f, 150.f}, {420.f, 56.f},
                    screen::LocalText(text::kEndlessWaveReached), 36, screen::kMutedInk);
   view.waveText = engine::Handle<engine::Text>(
-      &screen::LabelBox(world, "Wave", panel, {0.5f, 0.5f}, {-230.f, 50.f}, {420.f, 130.f}, "", 110, screen::kInk));
+      &screen::LabelBox(world, "Wave", panel, {0.5f, 0.5f}, {-230.f, 40.f}, {420.f, 150.f}, "", 100, screen::kInk));
   view.bestText = engine::Handle<engine::Text>(
       &screen::LabelBox(world, "Best", panel, {0.5f, 0.5f}, {-230.f, -50.f}, {420.f, 56.f}, "", 34, screen::kGold));
   RectTransform& badge = ui::Box(world, "NewBest", panel, {0.5f, 0.5f}, {-230.f, -120.f}, {260.f, 60.f});
