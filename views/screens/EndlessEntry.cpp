@@ -26,6 +26,14 @@ const engine::Color kRiftFace{0.36f, 0.2f, 0.56f, 1.f};
 const engine::Color kLockedFace{0.3f, 0.31f, 0.36f, 1.f};
 const engine::Color kSwirl[] = {{0.55f, 0.3f, 0.85f, 1.f}, {0.12f, 0.05f, 0.22f, 1.f}, {0.8f, 0.6f, 1.f, 1.f}};
 
+// The words sit right of the swirl, or take the whole door while it is hidden.
+void PlaceWords(engine::Text* label, bool besideSwirl, float y) {
+  if (!label) return;
+  auto& rect = static_cast<RectTransform&>(label->GetTransform());
+  rect.SetSizeDelta({besideSwirl ? -150.f : -40.f, -8.f});
+  rect.SetAnchoredPosition({besideSwirl ? 60.f : 0.f, y});
+}
+
 std::string LockedText() {
   return Util::FormatText(screen::LocalText(text::kEndlessLocked), {std::to_string(Config::EndlessUnlockStage)});
 }
@@ -43,6 +51,8 @@ void EndlessEntry::Refresh() {
     label->text = m_open ? Util::FormatText(screen::LocalText(text::kEndlessBest), {std::to_string(best)}) : LockedText();
   if (RoundedImage* image = face.Get()) image->color = m_open ? kRiftFace : kLockedFace;
   if (engine::GameObject* swirl = portal.Get()) swirl->SetActive(m_open);
+  PlaceWords(titleText.Get(), m_open, -4.f);
+  PlaceWords(detailText.Get(), m_open, 6.f);
 }
 
 void EndlessEntry::OnClick() {
@@ -93,6 +103,7 @@ EndlessEntry& BuildEndlessEntry(engine::World& world, engine::Transform& parent)
     title->minSize = 26;
     title->maxSize = 44;
     screen::FollowLanguage(*title, text::kEndlessRift);
+    entry.titleText = engine::Handle<engine::Text>(title);
   }
   engine::Text& detail = screen::LabelBox(world, "Detail", door.GetTransform(), {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, "",
                                           30, screen::kGold);

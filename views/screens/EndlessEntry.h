@@ -23,6 +23,7 @@ class RoundedImage;
 class EndlessEntry : public engine::Component {
  public:
   engine::Handle<engine::Button> button;
+  engine::Handle<engine::Text> titleText;
   engine::Handle<engine::Text> detailText;  // the best wave, or what opens the rift
   engine::Handle<RoundedImage> face;
   engine::Handle<engine::GameObject> portal;  // the rift's swirl, dimmed while locked
