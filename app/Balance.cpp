@@ -24,8 +24,14 @@ bool ParseInt(std::string_view text, std::int32_t& out) {
 }
 
 std::vector<std::string> BattleArgs(const BalanceOptions& options, const BalanceCell& cell) {
-  std::vector<std::string> args = {options.program, "--headless", "--auto", "--stage", std::to_string(cell.stage),
-                                   "--seed", std::to_string(cell.seed), "--hero-level", std::to_string(cell.level)};
+  std::vector<std::string> args = {options.program, "--headless", "--auto"};
+  if (options.endless) {
+    args.push_back("--endless");
+  } else {
+    args.push_back("--stage");
+    args.push_back(std::to_string(cell.stage));
+  }
+  args.insert(args.end(), {"--seed", std::to_string(cell.seed), "--hero-level", std::to_string(cell.level)});
   args.insert(args.end(), options.runArgs.begin(), options.runArgs.end());
   return args;
 }
@@ -92,7 +98,8 @@ std::optional<NumberRange> ParseNumberRange(const std::string& text) {
 
 std::vector<BalanceCell> BalanceMatrix(const BalanceOptions& options) {
   std::vector<BalanceCell> cells;
-  for (std::int32_t stage = options.stages.first; stage <= options.stages.last; ++stage)
+  const NumberRange stages = options.endless ? NumberRange{1, 1} : options.stages;  // the rift is one "stage"
+  for (std::int32_t stage = stages.first; stage <= stages.last; ++stage)
     for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed)
       for (std::int32_t level = options.levels.first; level <= options.levels.last; ++level)
         cells.push_back(BalanceCell{stage, level, seed, {}, {}, false});
@@ -170,6 +177,54 @@ std::string BalanceTable(const BalanceOptions& options, const std::vector<Balanc
   return out.str();
 }
 
+std::int32_t WaveOfLine(const std::string& line) {
+  constexpr std::string_view kKey = "\"wave\":";
+  const std::size_t at = line.find(kKey);
+  if (at == std::string::npos) return 0;
+  const std::size_t from = at + kKey.size();
+  const std::size_t end = line.find_first_not_of("0123456789", from);
+  std::int32_t wave = 0;
+  return ParseInt(std::string_view(line).substr(from, end - from), wave) ? wave : 0;
+}
+
+std::string EndlessBalanceTable(const BalanceOptions& options, const std::vector<BalanceCell>& cells) {
+  auto find = [&](std::int32_t level, std::int32_t seed) -> const BalanceCell* {
+    for (const BalanceCell& c : cells)
+      if (c.level == level && c.seed == seed) return &c;
+    return nullptr;
+  };
+  // A failed run shows "?", a run that hit the game-time cap its wave and "+".
+  auto shown = [](const BalanceCell* c) {
+    if (!c || !c->error.empty()) return std::string("?");
+    return std::to_string(WaveOfLine(c->line)) + (c->stalled ? "+" : "");
+  };
+  std::ostringstream out;
+  out << "| hero level |";
+  for (std::int32_t l = options.levels.first; l <= options.levels.last; ++l) out << ' ' << l << " |";
+  out << "\n|---|";
+  for (std::int32_t l = options.levels.first; l <= options.levels.last; ++l) out << "---|";
+  out << '\n';
+  for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed) {
+    out << "| seed " << seed << " |";
+    for (std::int32_t l = options.levels.first; l <= options.levels.last; ++l) out << ' ' << shown(find(l, seed)) << " |";
+    out << '\n';
+  }
+  out << "| median wave |";
+  for (std::int32_t l = options.levels.first; l <= options.levels.last; ++l) {
+    std::vector<std::int32_t> waves;
+    bool broken = false;
+    for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed) {
+      const BalanceCell* c = find(l, seed);
+      broken = broken || !c || !c->error.empty();
+      waves.push_back(c ? WaveOfLine(c->line) : 0);
+    }
+    std::sort(waves.begin(), waves.end());
+    out << ' ' << (broken ? std::string("?") : std::to_string(waves[(waves.size() - 1) / 2])) << " |";  // the lower middle
+  }
+  out << '\n';
+  return out.str();
+}
+
 std::string BalanceResultsJson(const std::vector<BalanceCell>& cells) {
   std::ostringstream out;
   out << "[\n";
@@ -213,7 +268,7 @@ int RunBalance(const BalanceOptions& options) {
   std::vector<BalanceCell> cells = BalanceMatrix(options);
   PlayBalanceCells(options, cells);
 
-  std::fputs(BalanceTable(options, cells).c_str(), stdout);
+  std::fputs((options.endless ? EndlessBalanceTable(options, cells) : BalanceTable(options, cells)).c_str(), stdout);
   std::fflush(stdout);
   std::ofstream file(options.resultsPath, std::ios::binary | std::ios::trunc);
   file << BalanceResultsJson(cells);

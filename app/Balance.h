@@ -25,6 +25,7 @@ struct BalanceOptions {
   std::string program;                 // the riftguard executable the battles run in
   std::string resultsPath = "balance.json";
   std::vector<std::string> runArgs;    // passed on to every battle (assets, loadout)
+  bool endless = false;                // rift runs instead of stages: one "stage" per cell, the wave counts
 };
 
 // One battle of the matrix and what it printed.
@@ -43,6 +44,11 @@ std::vector<BalanceCell> BalanceMatrix(const BalanceOptions& options);
 // Lowest winning level per seed and the median over seeds, as a Markdown table,
 // with a row of stalled battles per stage (they count as neither win nor loss).
 std::string BalanceTable(const BalanceOptions& options, const std::vector<BalanceCell>& cells);
+// The endless rift's matrix: the wave each run reached, per seed and hero
+// level, and the median over seeds, as a Markdown table.
+std::string EndlessBalanceTable(const BalanceOptions& options, const std::vector<BalanceCell>& cells);
+// The wave a result line reports, or 0.
+std::int32_t WaveOfLine(const std::string& line);
 // Every cell as one JSON document.
 std::string BalanceResultsJson(const std::vector<BalanceCell>& cells);
 // Reads a battle's output into its cell.

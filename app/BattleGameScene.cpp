@@ -1,5 +1,8 @@
 #include "app/BattleGameScene.h"
 
+#include "base/Config.h"
+#include "base/DLog.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -104,9 +107,15 @@ class BattleStarter : public engine::Component {
   engine::Routine Build() {
     co_await engine::WaitUntil{[] { return !GameManager::Instance || GameManager::Instance->StoreReady(); }};
     if (launch.heroLevel || !launch.loadout.Empty() || launch.showcase) KeepSaveBeforeTrial();
-    if (GameManager::Instance && launch.stage) GameManager::Instance->curSelectedLevel = *launch.stage;
+    if (GameManager::Instance && launch.stage && !launch.endless) GameManager::Instance->curSelectedLevel = *launch.stage;
+    if (GameManager::Instance && launch.endless) {
+      GameManager::Instance->curSelectedEndless = true;
+      GameManager::Instance->curSelectedLevel = Config::EndlessArenaStage;
+    }
+    // A tried level counts the stages before the battle's as cleared (for the rift: the one that opens it).
     if (launch.heroLevel)
-      TryHeroLevel(*launch.heroLevel, GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
+      TryHeroLevel(*launch.heroLevel, launch.endless ? Config::EndlessUnlockStage + 1
+                                                     : GameManager::Instance ? GameManager::Instance->curSelectedLevel : 1);
     if (launch.showcase) {
       const TrialLoadout shown = SkillShowcase::LoadoutFor(launch.showcase);
       if (!launch.loadout.bigMove) launch.loadout.bigMove = shown.bigMove;
@@ -121,6 +130,17 @@ class BattleStarter : public engine::Component {
     RegisterBattleUiTemplates(GameHost::Resources());
     engine::World& world = GetWorld();
     GameController& controller = BuildBattleScene(world);
+    // With the rift, --stage N starts the run at wave N, as a trial; so is a
+    // run on a save that has not opened the rift yet.
+    if (launch.endless && launch.stage) {
+      controller.endlessStartWave = *launch.stage;
+      PlayerDataClass::Singleton().settings.isSaveData = false;
+    }
+    if (launch.endless && PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) <= Config::EndlessUnlockStage) {
+      DLog::L("the endless rift opens once stage " + std::to_string(Config::EndlessUnlockStage) +
+                    " is cleared; this run is a trial and is not kept", LogLevel::warning);
+      PlayerDataClass::Singleton().settings.isSaveData = false;
+    }
     if (engine::Transform* marker = WarningMarker::InitWarningObj()) AddAimMarker(marker->GetGameObject());
     AddArrayHealthBar(world);
     BuildBattleHud(world, controller);

@@ -17,6 +17,7 @@ struct BattleLaunch {
   bool autoPlayer = false;                // the automatic player fights
   TrialLoadout loadout;                   // try skills: the save is then not written
   std::int32_t showcase = 0;              // a skill shown at work on a crowd (with the automatic player)
+  bool endless = false;                   // the endless rift instead of a stage
 };
 void SetBattleLaunch(const BattleLaunch& launch);
 

@@ -328,6 +328,10 @@ const std::vector<OptionRow>& OptionTable() {
                "--big-move, --passive), the lowest win per stage and each skill's share of\n"
                "the damage there",
        .flag = &Options::shares},
+      {.name = "--endless",
+       .help = "the battle is the endless rift, from wave 1 or --stage N (a trial); with\n"
+               "--balance the median wave reached per hero level",
+       .flag = &Options::endless},
       {.name = "--no-picks",
        .help = "the automatic player buys no roguelike offer (to measure what picks are worth)",
        .flag = &Options::noPicks,

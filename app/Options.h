@@ -41,6 +41,7 @@ struct Options {
   BalanceOptions balanceRun;             // --stages, --levels, --seeds, --jobs, --results
   bool shares = false;                   // --shares: the damage-share report over the standard loadouts
   bool noPicks = false;                  // --no-picks: the automatic player buys no roguelike offer
+  bool endless = false;                  // --endless: the endless rift instead of a stage
   // The options every battle of a batch takes over (assets and loadout).
   std::vector<std::string> battleArgs;
   bool help = false;

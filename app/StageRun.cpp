@@ -24,6 +24,7 @@
 #include "presentation/ModelController.h"
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
+#include "base/Config.h"
 #include "data/save/SaveFile.h"
 #include "base/DLog.h"
 #include "base/ExitCode.h"
@@ -35,12 +36,18 @@
 namespace riftguard {
 namespace {
 
+bool IsTrial(const StageRunOptions& options);
+
 // Why the run cannot be played as asked (a bad stage or level), or "".
 // Without a stage table there is nothing to check against: the run then
 // ends as a stage without waves.
 std::string RefusalOf(const StageRunOptions& options) {
   const TableOf<StageData>& stages = TableDataClassCode::StageDataTable();
-  if (!stages.Empty() && !stages.Contains(options.stage))
+  if (options.endless) {
+    if (!IsTrial(options) &&
+        PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) <= Config::EndlessUnlockStage)
+      return "the endless rift opens once stage " + std::to_string(Config::EndlessUnlockStage) + " is cleared";
+  } else if (!stages.Empty() && !stages.Contains(options.stage))
     return "stage " + std::to_string(options.stage) + " is not in the stage table";
   if (options.heroLevel) {
     const auto heroId = PlayerDataClass::GetValueByKey<std::int32_t>(S::current_heroid);
@@ -53,6 +60,7 @@ std::string RefusalOf(const StageRunOptions& options) {
 // A trial (a tried level or loadout, or a stage not reached yet) plays on a
 // copy of the progress in memory: its outcome is never written.
 bool IsTrial(const StageRunOptions& options) {
+  if (options.endless) return options.heroLevel || !options.loadout.Empty() || options.stage > 1;
   return options.heroLevel || !options.loadout.Empty() ||
          options.stage > PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter);
 }
@@ -61,9 +69,10 @@ void PrepareTrial(const StageRunOptions& options) {
   ApplyTrialLoadout(options.loadout);
   if (!options.heroLevel) return;
   SetCurrentHeroLevel(*options.heroLevel);
-  // The stages before it count as cleared for this battle only.
-  if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < options.stage)
-    PlayerDataClass::SetValueByKey(S::chapter, options.stage);
+  // The stages before it (for the rift: the one that opens it) count as cleared for this battle only.
+  const std::int32_t cleared = options.endless ? Config::EndlessUnlockStage + 1 : options.stage;
+  if (PlayerDataClass::GetValueByKey<std::int32_t>(S::chapter) < cleared)
+    PlayerDataClass::SetValueByKey(S::chapter, cleared);
 }
 
 // Why the battle cannot be fought, or "": a table or the animation data
@@ -98,7 +107,8 @@ StageRunResult PlayStage(const StageRunOptions& options) {
   const std::optional<std::filesystem::path> folder =
       temporary ? engine::FileSystem::FreshTempFolder("rg-stage-run-") : std::filesystem::path(options.dataDir);
   StageRunResult result;
-  result.stage = options.stage;
+  result.endless = options.endless;
+  result.stage = options.endless ? Config::EndlessArenaStage : options.stage;
   if (!folder) {
     result.unplayable = "no temporary folder could be made for the battle";
     return result;
@@ -162,7 +172,9 @@ StageRunResult PlayStage(const StageRunOptions& options) {
 
     engine::World& world = app->GetWorld();
     GameController& built = BuildBattleScene(world);
-    built.levels = options.stage;
+    built.levels = result.stage;
+    built.endless = options.endless;
+    if (options.endless) built.endlessStartWave = options.stage;
     if (options.autoPlayer) built.GetGameObject().AddComponent<AutoPlayer>().buysPicks = options.buyPicks;
     const engine::Handle<GameController> controller(&built);
     const engine::Handle<TeleportationArray> array(world.FindObjectOfType<TeleportationArray>());
@@ -218,7 +230,9 @@ std::string ResultLine(const StageRunResult& r) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", r.simSeconds);
   std::ostringstream line;
-  line << "{\"result\":\"" << (r.victory ? "victory" : r.stalled ? "stalled" : "defeat") << "\",\"stage\":" << r.stage << ",\"wave\":" << r.wave
+  line << "{\"result\":\"" << (r.victory ? "victory" : r.stalled ? "stalled" : "defeat") << "\",";
+  if (r.endless) line << "\"endless\":true,";
+  line << "\"stage\":" << r.stage << ",\"wave\":" << r.wave
        << ",\"maxWave\":" << r.maxWave << ",\"kills\":" << r.kills << ",\"heroHp\":" << static_cast<std::int64_t>(r.heroHp)
        << ",\"arrayHp\":" << static_cast<std::int64_t>(r.arrayHp) << ",\"xp\":" << r.xp << ",\"gold\":" << r.gold
        << ",\"frames\":" << r.frames << ",\"simSeconds\":" << seconds << ",\"skills\":{";
@@ -253,8 +267,12 @@ int RunStageHeadless(const StageRunOptions& options) {
     return kExitFailed;
   }
   if (result.maxWave == 0) {
-    std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,
-                 options.assetsDir.c_str());
+    if (options.endless)
+      std::fprintf(stderr, "riftguard: the endless rift has no waves; are the tables under '%s'?\n",
+                   options.assetsDir.c_str());
+    else
+      std::fprintf(stderr, "riftguard: stage %d has no waves; are the tables under '%s'?\n", options.stage,
+                   options.assetsDir.c_str());
     return kExitFailed;
   }
   if (result.saveFailed) {

@@ -15,6 +15,8 @@ class GameController;
 
 struct StageRunOptions {
   std::int32_t stage = 1;
+  bool endless = false;  // the endless rift instead of `stage` (it opens once stage 7 is cleared);
+                         // `stage` is then the wave it starts at, and a start past 1 is a trial
   std::uint64_t seed = 1;
   // Set: the run's save has the current hero at this level and the stages
   // before `stage` cleared.
@@ -34,6 +36,7 @@ struct StageRunOptions {
 struct StageRunResult {
   bool victory = false;
   bool stalled = false;  // the game-time cap came before the end of the battle
+  bool endless = false;  // a rift run: `wave` is the wave it reached
   std::int32_t stage = 0;
   std::int32_t wave = 0;
   std::int32_t maxWave = 0;

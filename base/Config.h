@@ -36,6 +36,11 @@ class Config {
   static constexpr std::int32_t HarvestPercent = 20;
   static constexpr std::int32_t BaseRecoveryPercent = 25;
   static constexpr std::int32_t AddXPCount = 60;
+  // The endless rift opens once this stage is cleared and is fought on its
+  // stage's field; what it pays a day stays below the gold mines' output.
+  static constexpr std::int32_t EndlessUnlockStage = 7;
+  static constexpr std::int32_t EndlessArenaStage = 21;
+  static constexpr std::int32_t EndlessDailyGoldLimit = 1200;
   // The privacy policy the settings link to.
   static constexpr std::string_view PrivacyPolicyUrl = "https://riftguard.example.com/privacy";
 

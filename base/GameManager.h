@@ -34,6 +34,7 @@ class GameManager : public engine::Component {
   std::int32_t curSelectedLevel = 1;
   // The battle speed the player last chose (1 or 2), kept while the game runs.
   float chosenTimeSpeed = 1.f;
+  bool curSelectedEndless = false;  // the next battle is the endless rift, not a stage
 
   SceneType GetSceneType() const { return sceneType; }
   void SetSceneType(SceneType value);

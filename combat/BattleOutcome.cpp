@@ -52,6 +52,11 @@ void BattleOutcome::Settle(bool ifWin) {
     resultShown = true;
     if (ifWin) payout = PayVictoryRewards(m_battle.levels);
     goldPaid = payout.paid;
+    // The rift has no victory: its run pays by the wave it reached.
+    if (m_battle.endless) {
+      endlessPayout = PayEndlessRewards(m_battle.wave);
+      goldPaid = endlessPayout.paid;
+    }
     DLog::L(ifWin ? "游戏胜利" : "游戏失败", LogLevel::Test);
     if (m_battle.showResult) m_battle.showResult(ifWin, goldPaid);
   };

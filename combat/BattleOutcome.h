@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/BattleRewards.h"
+#include "combat/EndlessRewards.h"
 #include "engine/core/time/Routine.h"
 
 namespace riftguard {
@@ -29,6 +30,7 @@ class BattleOutcome {
   bool resultShown = false;
   std::int32_t goldPaid = 0;
   VictoryPayout payout;  // of a victory; zero after a defeat
+  EndlessPayout endlessPayout;  // of a rift run once it has ended
 
   // Ignored while the relive offer is open and once settled.
   void StartGameOverMode(bool ifWin, bool ifGiveUp);

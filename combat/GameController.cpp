@@ -1,5 +1,7 @@
 #include "combat/GameController.h"
 
+#include <algorithm>
+
 #include "services/audio/BGMController.h"
 #include "services/audio/SoundType.h"
 #include "engine/core/render/Camera.h"
@@ -37,6 +39,7 @@ void GameController::OnCreate() {
   if (GameManager::Instance) {
     GameManager::Instance->SetSceneType(SceneType::Battle);
     levels = GameManager::Instance->curSelectedLevel;
+    endless = GameManager::Instance->curSelectedEndless;
   }
   DLog::L("关卡 " + std::to_string(levels), DLog::BattleTag);
 }
@@ -48,7 +51,7 @@ void GameController::OnStart() {
   m_waves.CountWaves(levels);
   if (auto table = AnimDataClass::Load()) ModelController::SetAnimData(std::make_shared<AnimDataClass>(*table));
   SetXpValue(0);
-  m_waves.wave = 0;
+  m_waves.wave = endless ? std::max(0, endlessStartWave - 1) : 0;
   m_waves.InitWave();
   InitModel();
   m_waves.StartSpawner();

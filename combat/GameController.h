@@ -78,6 +78,10 @@ class GameController : public engine::Component {
 
   std::int32_t heroId = 0;
   std::int32_t levels = 1;
+  // The endless rift: waves by the rift's rule without a last one, fought on
+  // `levels`' field; the run ends with the array and pays by the wave reached.
+  bool endless = false;
+  std::int32_t endlessStartWave = 1;  // a tried rift run may start further in
   std::int32_t XpValue = 0;
   BattleHud hud;
 
@@ -111,6 +115,7 @@ class GameController : public engine::Component {
   bool& resultShown = m_outcome.resultShown;
   std::int32_t& goldPaid = m_outcome.goldPaid;
   VictoryPayout& payout = m_outcome.payout;  // of a victory; zero after a defeat
+  EndlessPayout& endlessPayout = m_outcome.endlessPayout;  // of a rift run once it has ended
   // The toast's text for a stage that has no waves.
   static constexpr std::int32_t kNoWavesLangID = BattleOutcome::kNoWavesLangID;
 
@@ -154,6 +159,8 @@ class GameController : public engine::Component {
   // wave's count (showcases and set pieces).
   Monster* SpawnAt(std::int32_t unitId, const glm::vec3& at) { return m_waves.SpawnAt(unitId, at); }
   bool IsWaveChangePending() const { return m_waves.IsWaveChangePending(); }
+  // The record of a wave of this battle (the stage's, or the rift's by its rule).
+  const WaveData* WaveRecord(std::int32_t number) { return m_waves.Record(number); }
 
   // --- End ---
   // Ends the battle: victory, give-up or the array's fall (first fall: the

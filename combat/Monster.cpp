@@ -89,8 +89,7 @@ void Monster::OnInit() {
   uid = std::to_string(GetWorld().GetTime().DeltaTime() + static_cast<float>(monsterId));
   const StageData* stage = TableDataClassCode::StageDataTable().Find(controller->levels);
   teleportTime = stage ? stage->BaseReadOut : 0;
-  const WaveData* w =
-      TableDataClassCode::WaveDataTable().Find(TableKey(controller->levels, spawnWave > 0 ? spawnWave : controller->wave));
+  const WaveData* w = controller->WaveRecord(spawnWave > 0 ? spawnWave : controller->wave);
   const WaveData noBonus;
   if (!w) w = &noBonus;
   area = unit->Area;

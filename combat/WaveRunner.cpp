@@ -1,6 +1,8 @@
 #include "combat/WaveRunner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <memory>
 
 #include "base/Config.h"
@@ -9,6 +11,7 @@
 #include "base/ResLoader.h"
 #include "base/Util.h"
 #include "combat/GameController.h"
+#include "data/tables/EndlessWaveRule.h"
 #include "data/tables/Table.h"
 #include "data/tables/TableDataClassCode.h"
 #include "services/localization/LanguageManager.h"
@@ -20,22 +23,41 @@ bool StageHasWave(std::int32_t stage, std::int32_t wave) {
   return TableDataClassCode::WaveDataTable().Contains(TableKey(stage, wave));
 }
 
+constexpr std::int32_t kEndlessWaveLangID = 963;  // "Wave {0}": the rift has no last wave
+
 }  // namespace
 
 void WaveRunner::CountWaves(std::int32_t stage) {
+  if (m_battle.endless) {
+    maxWave = Record(1) ? 1 : 0;
+    return;
+  }
   maxWave = 1;
   while (StageHasWave(stage, maxWave)) ++maxWave;
   --maxWave;
 }
 
+const WaveData* WaveRunner::Record(std::int32_t number) {
+  if (!m_battle.endless) return TableDataClassCode::WaveDataTable().Find(TableKey(m_battle.levels, number));
+  if (const auto made = m_endlessWaves.find(number); made != m_endlessWaves.end()) return &made->second;
+  std::optional<WaveData> record = EndlessWaveRecord(number);
+  if (!record) return nullptr;
+  return &m_endlessWaves.emplace(number, std::move(*record)).first->second;
+}
+
 void WaveRunner::InitWave() {
-  if (waveIntervalTime < 0.f && wave >= maxWave) return;
+  if (waveIntervalTime < 0.f && wave >= maxWave && !m_battle.endless) return;
   ++wave;
   BattleHud& hud = m_battle.hud;
-  hud.waveText = Util::FormatText(LanguageManager::GetLanguage(Config::WaveLangID),
-                                  {std::to_string(wave), std::to_string(maxWave)});
+  if (m_battle.endless) {
+    maxWave = std::max(maxWave, wave);
+    hud.waveText = Util::FormatText(LanguageManager::GetLanguage(kEndlessWaveLangID), {std::to_string(wave)});
+  } else {
+    hud.waveText = Util::FormatText(LanguageManager::GetLanguage(Config::WaveLangID),
+                                    {std::to_string(wave), std::to_string(maxWave)});
+  }
   waveTime = 0.f;
-  const WaveData* next = TableDataClassCode::WaveDataTable().Find(TableKey(m_battle.levels, wave + 1));
+  const WaveData* next = Record(wave + 1);
   waveIntervalTime = next ? next->IntervalTime : -1.f;
   hud.countDownFill = 0.f;
   hud.countDownShown = false;
@@ -122,7 +144,7 @@ engine::Routine WaveRunner::Spawner(std::int32_t spawnWave, float spacing) {
       CheckWaveCleared();
     }
   };
-  const WaveData* record = TableDataClassCode::WaveDataTable().Find(TableKey(m_battle.levels, spawnWave));
+  const WaveData* record = Record(spawnWave);
   if (!record) {
     finish();
     co_return;
@@ -195,7 +217,7 @@ Monster* WaveRunner::SpawnAt(std::int32_t unitId, const glm::vec3& at) {
 
 void WaveRunner::CheckWaveCleared() {
   if (m_battle.isGameOver || !isCreationCompleted || !monsterPoolList.empty()) return;
-  if (StageHasWave(m_battle.levels, wave + 1))
+  if (Record(wave + 1))
     FinishCurrentWaveAndStartNextWave();
   else
     m_battle.StartGameOverMode(true, false);

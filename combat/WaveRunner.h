@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "combat/Monster.h"
+#include "data/tables/WaveData.h"
 #include "engine/core/object/Object.h"
 #include "engine/core/object/Transform.h"
 #include "engine/core/time/Routine.h"
@@ -33,8 +35,12 @@ class WaveRunner {
   std::vector<engine::Handle<Monster>> deadmonsterPoolList;   // hidden for reuse
   std::vector<engine::Handle<engine::Transform>> monsterPos;  // spawn anchors
 
-  // maxWave becomes the number of waves the wave table has for the stage.
+  // maxWave becomes the number of waves the wave table has for the stage;
+  // in the endless rift it is the furthest wave so far (0 without bands).
   void CountWaves(std::int32_t stage);
+  // The record of wave `number` of this battle: the stage's row of the wave
+  // table, or the rift's wave by its rule; null when there is none.
+  const WaveData* Record(std::int32_t number);
   void InitWave();
   void Countdown(float dt);
   void StartSpawner(float spacing = kSpawnSpacing);
@@ -57,6 +63,7 @@ class WaveRunner {
   GameController& m_battle;
   std::int32_t m_activeSpawners = 0;
   bool m_waveChangePending = false;
+  std::map<std::int32_t, WaveData> m_endlessWaves;  // the rift's waves, made when first asked for
 };
 
 }  // namespace riftguard

@@ -36,7 +36,9 @@ bool ApplyDailyResets(std::int64_t utcNowSeconds) {
   const bool firstWin = ApplyDailyReset(S::firstwin_date, S::today_firstwin_count, PlayerValue{false}, utcNowSeconds);
   const bool draws =
       ApplyDailyReset(S::collect_goldmine_date, S::today_lottery_count, PlayerValue{std::int32_t{0}}, utcNowSeconds);
-  return firstWin || draws;
+  const bool riftGold =
+      ApplyDailyReset(S::endless_gold_date, S::endless_gold_today, PlayerValue{std::int32_t{0}}, utcNowSeconds);
+  return firstWin || draws || riftGold;
 }
 
 void DailyResetClock::Update() {

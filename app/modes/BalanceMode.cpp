@@ -30,6 +30,7 @@ int RunBalanceMatrix(const Options& options, const char* argv0) {
   BalanceOptions balance = options.balanceRun;
   balance.program = ThisProgram(argv0);
   balance.runArgs = options.battleArgs;
+  balance.endless = options.endless;
   if (!options.shares) return RunBalance(balance);
   // A loadout given on the command line is the report's only one.
   const bool given = !options.loadout.Empty();

@@ -73,10 +73,11 @@ ShellSettings ShellSettingsOf(const Options& options, const engine::PreferenceSt
 // The scene the run opens: --scene, else the battle when one was asked for
 // (a stage or the automatic player, in a window too), else the loading one.
 std::string FirstScene(const Options& options) {
-  const bool battle =
-      options.autoPlay || options.stage || options.heroLevel || !options.loadout.Empty() || options.showcase != 0;
+  const bool battle = options.autoPlay || options.stage || options.heroLevel || !options.loadout.Empty() ||
+                      options.showcase != 0 || options.endless;
   const std::string scene = !options.scene.empty() ? options.scene : battle ? kGameScene : kLoadingScene;
-  if (battle) SetBattleLaunch({options.stage, options.heroLevel, options.autoPlay, options.loadout, options.showcase});
+  if (battle)
+    SetBattleLaunch({options.stage, options.heroLevel, options.autoPlay, options.loadout, options.showcase, options.endless});
   return scene;
 }
 

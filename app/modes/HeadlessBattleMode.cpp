@@ -19,6 +19,7 @@ int RunHeadlessBattle(const Options& options) {
   }
   StageRunOptions run;
   run.stage = options.stage.value_or(1);
+  run.endless = options.endless;
   run.seed = options.seed.value_or(1);
   run.heroLevel = options.heroLevel;
   run.loadout = options.loadout;

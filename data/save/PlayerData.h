@@ -45,6 +45,10 @@ struct PlayerData {
   std::vector<HerosData> heros;
   std::vector<SkillsData> skills;
   std::vector<GoldMineData> goldmines;
+  // The endless rift; a save from before it has none of these.
+  std::int32_t endless_best_wave = 0;   // the furthest wave a rift run reached
+  std::int32_t endless_gold_today = 0;  // rift gold paid since the last daily reset
+  std::string endless_gold_date = "2024/11/18 00:00:00";  // next reset of endless_gold_today; past when absent
   bool operator==(const PlayerData&) const = default;
 };
 

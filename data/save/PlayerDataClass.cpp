@@ -26,7 +26,7 @@ struct ScalarKey {
   ScalarField field;
 };
 
-constexpr std::array<ScalarKey, 11> kScalarKeys{{
+constexpr std::array<ScalarKey, 14> kScalarKeys{{
     {S::id, &PlayerData::id},
     {S::ppw, &PlayerData::ppw},
     {S::nickname, &PlayerData::nickname},
@@ -38,6 +38,9 @@ constexpr std::array<ScalarKey, 11> kScalarKeys{{
     {S::firstwin_date, &PlayerData::firstwin_date},
     {S::current_heroid, &PlayerData::current_heroid},
     {S::guide_id, &PlayerData::guide_id},
+    {S::endless_best_wave, &PlayerData::endless_best_wave},
+    {S::endless_gold_today, &PlayerData::endless_gold_today},
+    {S::endless_gold_date, &PlayerData::endless_gold_date},
 }};
 
 const ScalarField* FindScalarField(std::string_view key) {

@@ -159,6 +159,9 @@ ordered_json PlayerDataToJson(const PlayerData& data) {
   j[S::heros] = ListToJson(data.heros, HeroToJson);
   j[S::skills] = ListToJson(data.skills, SkillToJson);
   j[S::goldmines] = ListToJson(data.goldmines, GoldMineToJson);
+  j[S::endless_best_wave] = data.endless_best_wave;
+  j[S::endless_gold_today] = data.endless_gold_today;
+  j[S::endless_gold_date] = data.endless_gold_date;
   return j;
 }
 
@@ -184,7 +187,10 @@ std::optional<PlayerData> ParseSaveText(std::string_view text, std::string& erro
                     r.Text(S::collect_goldmine_date, data.collect_goldmine_date) &&
                     r.Text(S::firstwin_date, data.firstwin_date) && r.Int(S::current_heroid, data.current_heroid) &&
                     r.Int(S::guide_id, data.guide_id) && r.List(S::heros, data.heros, ReadHero) &&
-                    r.List(S::skills, data.skills, ReadSkill) && r.List(S::goldmines, data.goldmines, ReadGoldMine);
+                    r.List(S::skills, data.skills, ReadSkill) && r.List(S::goldmines, data.goldmines, ReadGoldMine) &&
+                    r.Int(S::endless_best_wave, data.endless_best_wave) &&
+                    r.Int(S::endless_gold_today, data.endless_gold_today) &&
+                    r.Text(S::endless_gold_date, data.endless_gold_date);
   if (!fits) return std::nullopt;
   return data;
 }

@@ -30,6 +30,9 @@ struct S {
   static constexpr std::string_view goldmines = "goldmines";
   static constexpr std::string_view chapter_id = "chapter_id";
   static constexpr std::string_view record_date = "record_date";
+  static constexpr std::string_view endless_best_wave = "endless_best_wave";
+  static constexpr std::string_view endless_gold_today = "endless_gold_today";
+  static constexpr std::string_view endless_gold_date = "endless_gold_date";
 
   static constexpr std::string_view walk = "walk";
   static constexpr std::string_view win = "win";

@@ -28,7 +28,7 @@ constexpr std::int32_t kLastPieces = 9999;       // the last skill level asks fo
 // Text ids that screens use directly.
 constexpr std::int32_t kRequiredTexts[] = {1,   2,   3,   4,   5,   6,   7,   104, 105, 124, 125, 126, 127, 132,
                                            133, 850, 851, 852, 853, 854, 855, 860, 861, 862, 863, 864, 865,
-                                           898};
+                                           898, 960, 961, 962, 963, 964, 965, 966, 967, 968, 969};
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
 
@@ -120,6 +120,9 @@ constexpr ColumnRange kColumnRanges[] = {
     {"WaveData", "MonsterNum", 0, 200, false},   // a wave the field can hold
     {"WaveData", "BossNum", 0, 50, false},
     {"WaveData", "IntervalTime", 0, 3600, true},
+    {"EndlessWave", "MonsterNum", 0, 200, false},
+    {"EndlessWave", "BossNum", 0, 50, false},
+    {"EndlessWave", "IntervalTime", 0, 3600, true},
     {"UnitData", "Speed", 0, 50, true},
     {"UnitData", "Area", 0, 10, true},
     {"UnitData", "SearchRange", 0, 100, true},
@@ -194,6 +197,7 @@ class Checker {
     CheckUnits();
     CheckStages();
     CheckWaves();
+    CheckEndlessWaves();
     CheckTurns();
     CheckDrawPools();
     CheckGuide();
@@ -277,6 +281,7 @@ class Checker {
     CheckTableFormat<Turns>();
     CheckTableFormat<UnitData>();
     CheckTableFormat<WaveData>();
+    CheckTableFormat<EndlessWave>();
   }
 
   // ---- texts
@@ -727,6 +732,35 @@ class Checker {
     CheckTutorialAnger();
   }
 
+  // The rift's bands: each a wave the field can hold, the first from wave 1.
+  void CheckEndlessWaves() {
+    const auto& bands = TableDataClassCode::EndlessWaveTable();
+    const auto& units = TableDataClassCode::UnitDataTable();
+    if (!bands.Empty() && !bands.Contains(1)) Fail("EndlessWave", "1", "FromWave", "the first band starts at wave 1");
+    for (const EndlessWave& row : bands) {
+      const std::string key = Num(row.FromWave);
+      if (row.FromWave < 1) Fail("EndlessWave", key, "FromWave", "waves count from 1");
+      if (row.IntervalTime <= 10) Fail("EndlessWave", key, "IntervalTime", "must be above 10 seconds");
+      if (row.MonsterNum < 1) Fail("EndlessWave", key, "MonsterNum", "a wave needs at least one monster");
+      const std::vector<std::int32_t> positions = ParseIntList(row.Position);
+      if (positions.empty()) Fail("EndlessWave", key, "Position", "needs at least one spawn area");
+      for (std::int32_t p : positions)
+        if (p < 0 || p > 3) Fail("EndlessWave", key, "Position", "spawn areas are 0 to 3");
+      const auto checkPool = [&](std::string_view column, const std::vector<std::int32_t>& pool, bool needed) {
+        if (pool.empty() == needed) Fail("EndlessWave", key, column, "a pool is empty exactly when none come");
+        for (std::int32_t id : pool)
+          if (!units.Contains(id) || id < 1000) Fail("EndlessWave", key, column, "unit " + Num(id) + " is not a monster");
+      };
+      checkPool("MonsterPool", row.MonsterPoolIds(), true);
+      checkPool("BossPool", row.BossPoolIds(), row.BossNum > 0 && row.BossEvery > 0);
+      if (row.NumEvery < 0 || row.BossEvery < 0) Fail("EndlessWave", key, "", "steps are not negative");
+      if (row.HpBonus < 0 || row.HpPerWave < 0 || row.DamageBonus < 0 || row.DamagePerWave < 0 || row.SpeedBonus < 0 ||
+          row.XpBonus < 0)
+        Fail("EndlessWave", key, "", "bonuses are not negative");
+      if (row.Gold < 0) Fail("EndlessWave", key, "Gold", "is not negative");
+    }
+  }
+
   // The first battle's guide fires the big move: stage 1 must fill the bar before its last kill.
   void CheckTutorialAnger() {
     const HeroLevel* hero = TableDataClassCode::HeroLevelTable().Find(TableKey(1, 1));
@@ -1041,6 +1075,7 @@ std::size_t Checker::TableRecordCount() {
   if constexpr (std::is_same_v<Record, Turns>) return TableDataClassCode::TurnsTable().Count();
   if constexpr (std::is_same_v<Record, UnitData>) return TableDataClassCode::UnitDataTable().Count();
   if constexpr (std::is_same_v<Record, WaveData>) return TableDataClassCode::WaveDataTable().Count();
+  if constexpr (std::is_same_v<Record, EndlessWave>) return TableDataClassCode::EndlessWaveTable().Count();
   return 0;
 }
 

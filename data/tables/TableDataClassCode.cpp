@@ -15,7 +15,7 @@ namespace {
 using AllTables = std::tuple<TableOf<BuffData>, TableOf<DrawPool>, TableOf<GLocalization>, TableOf<Guide>,
                              TableOf<HeroData>, TableOf<HeroLevel>, TableOf<HeroRank>, TableOf<RoguelikeSkillLevel>,
                              TableOf<SkillData>, TableOf<SkillLevel>, TableOf<SkillRank>, TableOf<StageData>,
-                             TableOf<Turns>, TableOf<UnitData>, TableOf<WaveData>>;
+                             TableOf<Turns>, TableOf<UnitData>, TableOf<WaveData>, TableOf<EndlessWave>>;
 
 template <std::size_t... I>
 constexpr bool NamesMatchRecords(std::index_sequence<I...>) {
@@ -91,5 +91,6 @@ const TableOf<StageData>& TableDataClassCode::StageDataTable() { return Parsed<S
 const TableOf<Turns>& TableDataClassCode::TurnsTable() { return Parsed<Turns>(); }
 const TableOf<UnitData>& TableDataClassCode::UnitDataTable() { return Parsed<UnitData>(); }
 const TableOf<WaveData>& TableDataClassCode::WaveDataTable() { return Parsed<WaveData>(); }
+const TableOf<EndlessWave>& TableDataClassCode::EndlessWaveTable() { return Parsed<EndlessWave>(); }
 
 }  // namespace riftguard

@@ -7,6 +7,7 @@
 
 #include "data/tables/BuffData.h"
 #include "data/tables/DrawPool.h"
+#include "data/tables/EndlessWave.h"
 #include "data/tables/GLocalization.h"
 #include "data/tables/Guide.h"
 #include "data/tables/HeroData.h"
@@ -35,9 +36,9 @@ class TableDataClassCode {
   using TextMap = std::map<std::string, std::string, std::less<>>;
 
   // The table names in load order; each is read from "Tables/" + name.
-  static constexpr std::array<std::string_view, 15> tableName = {
+  static constexpr std::array<std::string_view, 16> tableName = {
       "BuffData",  "DrawPool",   "GLocalization", "Guide",     "HeroData", "HeroLevel", "HeroRank", "RoguelikeLevel",
-      "SkillData", "SkillLevel", "SkillRank",     "StageData", "Turns",    "UnitData",  "WaveData"};
+      "SkillData", "SkillLevel", "SkillRank",     "StageData", "Turns",    "UnitData",  "WaveData", "EndlessWave"};
 
   // Reads the text of every table through the resource loader, which logs
   // a missing one; that table stays empty. Any table parsed before is dropped.
@@ -64,6 +65,7 @@ class TableDataClassCode {
   static const TableOf<Turns>& TurnsTable();
   static const TableOf<UnitData>& UnitDataTable();
   static const TableOf<WaveData>& WaveDataTable();
+  static const TableOf<EndlessWave>& EndlessWaveTable();
 };
 
 }  // namespace riftguard

@@ -103,6 +103,27 @@ case "$case" in
       [[ "$(cat "$work/data/PLAYER_DATA.txt")" == "$before" ]] || { echo "$args changed the save"; exit 1; }
     done
     ;;
+  endless)
+    # The rift opens once stage 7 is cleared; a tried level plays it without writing the save.
+    mkdir -p "$work/data"
+    cp "$assets/PLAYER_DATA.txt" "$work/data/PLAYER_DATA.txt"
+    before=$(cat "$work/data/PLAYER_DATA.txt")
+    "$bin" --headless --auto --endless --seed 1 --data-dir "$work/data" --assets "$assets" >"$work/out" 2>"$work/err"
+    rc=$?
+    [[ $rc -eq 2 ]] || { echo "a new save's rift: expected exit code 2, got $rc"; cat "$work/out"; exit 1; }
+    grep -q 'stage 7' "$work/err" || { echo "the refusal does not say what opens the rift:"; cat "$work/err"; exit 1; }
+    "$bin" --headless --auto --endless --seed 1 --hero-level 10 --data-dir "$work/data" --assets "$assets" \
+      >"$work/out" 2>"$work/err" || { echo "the tried run failed"; cat "$work/err"; exit 1; }
+    line=$(cat "$work/out")
+    [[ $(wc -l <"$work/out") -eq 1 ]] || { echo "expected one result line:"; cat "$work/out"; exit 1; }
+    [[ "$line" =~ \"result\":\"defeat\",\"endless\":true,.*\"wave\":([0-9]+),.*\"skills\":\{\"1\":.*\"hash\": ]] ||
+      { echo "not a rift result line: $line"; exit 1; }
+    (( BASH_REMATCH[1] > 5 )) || { echo "the run ended at wave ${BASH_REMATCH[1]}"; exit 1; }
+    [[ "$(cat "$work/data/PLAYER_DATA.txt")" == "$before" ]] || { echo "a tried rift run changed the save"; exit 1; }
+    "$bin" --balance --endless --levels 10-11 --seeds 1-1 --jobs 2 --results "$work/balance.json" \
+      --assets "$assets" >"$work/table" 2>"$work/err" || { echo "the rift balance failed"; cat "$work/err"; exit 1; }
+    grep -qE '^\| median wave \| [0-9]+ \| [0-9]+ \|$' "$work/table" || { echo "no median row:"; cat "$work/table"; exit 1; }
+    ;;
   auto-no-waves)
     # A stage listed in the stage table but without waves: an error, and no progress.
     cp -r "$assets" "$work/assets"

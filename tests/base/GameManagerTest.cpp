@@ -151,6 +151,39 @@ TEST_F(GameManagerTest, MidnightPassingWhileTheGameRunsResetsBothCountersByOneRu
   EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("collect_goldmine_date"), "2025/01/03 00:00:00");
 }
 
+// The rift's gold counter resets with the other daily counters; a save from
+// before the rift has no counter and starts the day at 0.
+struct RiftResetCase {
+  const char* name;
+  const char* members;  // added to the packaged save
+  std::int32_t today;
+  const char* date;
+};
+
+class RiftDailyReset : public GameManagerTest, public ::testing::WithParamInterface<RiftResetCase> {};
+
+TEST_P(RiftDailyReset, TheRiftsDailyGoldResetsWithTheOtherDailyCounters) {
+  const RiftResetCase& c = GetParam();
+  std::string save = DefaultSaveWith(",\"endless_best_wave\":0,\"endless_gold_today\":0,"
+                                     "\"endless_gold_date\":\"2024/11/18 00:00:00\"", "");
+  save.insert(save.rfind('}'), c.members);
+  WriteSave(save);
+  StartShell();
+  app->Frames(1);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::int32_t>("endless_gold_today"), c.today);
+  EXPECT_EQ(PlayerDataClass::GetValueByKey<std::string>("endless_gold_date"), c.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, RiftDailyReset,
+    ::testing::Values(
+        RiftResetCase{"PastResetMoment", R"(,"endless_gold_today":900,"endless_gold_date":"2024/12/31 00:00:00")", 0,
+                      "2025/01/02 00:00:00"},
+        RiftResetCase{"FutureResetMoment", R"(,"endless_gold_today":900,"endless_gold_date":"2025/01/01 12:00:00")",
+                      900, "2025/01/01 12:00:00"},
+        RiftResetCase{"SaveFromBeforeTheRift", "", 0, "2025/01/02 00:00:00"}),
+    [](const ::testing::TestParamInfo<RiftResetCase>& param) { return std::string(param.param.name); });
+
 TEST_F(GameManagerTest, WithSavingOffTheSaveIsLoggedNotWrittenAndPreferencesStartEmpty) {
   WriteSave(ReadFile("assets/PLAYER_DATA.txt"));
   app->App().Preferences().SetInt("SOUND_FX_VOLUME", 1);

@@ -48,7 +48,7 @@ class Battle : public ::testing::Test {
 TEST(StageWithoutWaves, EndsAsAnErrorWithoutRewardOrProgress) {
   testing::HeadlessApp app("assets", "battle-no-waves");
   GameController& controller = testing::SetUpStageOne(app, 5);
-  controller.levels = 99;  // no wave of the wave table belongs to it
+  controller.levels = 22;  // no wave of the wave table belongs to it
   std::int32_t shown = 0;
   controller.showResult = [&](bool, std::int32_t) { ++shown; };
   std::string toast;

@@ -118,7 +118,7 @@ TEST_F(SavedRun, ATrialNeverWritesTheSave) {
 }
 
 TEST_F(SavedRun, AStageOrLevelOutsideTheTablesIsRefusedUnplayed) {
-  const StageRunOptions cases[] = {Stage(999999, 1), Stage(99, 1), Stage(1, 1, 1000), Stage(1, 1, 0)};
+  const StageRunOptions cases[] = {Stage(999999, 1), Stage(22, 1), Stage(1, 1, 1000), Stage(1, 1, 0)};
   for (const StageRunOptions& options : cases) {
     SCOPED_TRACE("stage " + std::to_string(options.stage) + " level " + std::to_string(options.heroLevel.value_or(-1)));
     const StageRunResult result = PlayStage(In(options));

@@ -41,7 +41,9 @@ void BattleHudView::OnStart() {
   Write(portraitInitial, name.empty() ? "?" : SkillSign(name));
   Write(portraitName, name);
   if (GameController* c = controller.Get()) {
-    Write(stageText, LanguageManager::GetLanguage(kStageTextId) + " " + std::to_string(c->levels));
+    constexpr std::int32_t kEndlessRiftTextId = 960;
+    Write(stageText, c->endless ? LanguageManager::GetLanguage(kEndlessRiftTextId)
+                                : LanguageManager::GetLanguage(kStageTextId) + " " + std::to_string(c->levels));
     InitSkillButtons(*c);
   }
 }

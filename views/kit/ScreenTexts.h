@@ -78,5 +78,15 @@ inline constexpr std::int32_t kRecoverGoldTitle = 862;
 inline constexpr std::int32_t kRecoverGoldDetail = 863;
 inline constexpr std::int32_t kReliveTitle = 864;
 inline constexpr std::int32_t kReliveDetail = 865;
+// The endless rift.
+inline constexpr std::int32_t kEndlessRift = 960;
+inline constexpr std::int32_t kEndlessBest = 961;      // {0}: the best wave
+inline constexpr std::int32_t kEndlessLocked = 962;    // {0}: the stage that opens it
+inline constexpr std::int32_t kEndlessWaveReached = 964;
+inline constexpr std::int32_t kEndlessNewBest = 965;
+inline constexpr std::int32_t kEndlessGoldToday = 966; // {0} of {1}: the rift gold paid today and the daily limit
+inline constexpr std::int32_t kEndlessRunOver = 967;
+inline constexpr std::int32_t kEndlessEnter = 968;
+inline constexpr std::int32_t kEndlessGoldUsedUp = 969;
 
 }  // namespace riftguard::text

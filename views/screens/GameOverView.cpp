@@ -18,6 +18,7 @@
 #include "views/kit/ScreenKit.h"
 #include "views/kit/ScreenTexts.h"
 #include "views/screens/CoinShower.h"
+#include "views/screens/EndlessResultPanel.h"
 #include "views/screens/GoldCounter.h"
 #include "views/screens/GoldListener.h"
 #include "base/GameHost.h"
@@ -83,6 +84,18 @@ void GameOverView::ShowDetail(bool isWin) {
 
   m_doubled = false;
   m_leaving = false;
+  if (EndlessResultPanel* panel = endlessPanel.Get()) panel->GetGameObject().SetActive(false);
+  // A rift run has no victory: its panel shows the wave reached and what it paid.
+  if (battle && battle->endless) {
+    SetActive(winPanel, false);
+    SetActive(losePanel, false);
+    if (engine::Button* button = adBtn.Get()) button->GetGameObject().SetActive(false);
+    PlaceButtons();
+    m_paid = battle->endlessPayout.paid;
+    if (EndlessResultPanel* panel = endlessPanel.Get()) panel->Show(battle->endlessPayout);
+    if (CoinShower* shower = coinShower.Get()) shower->Play(m_paid, kPayoutDelay);
+    return;
+  }
   // The battle paid when it settled; a defeat paid nothing.
   const VictoryPayout payout = isWin && battle ? battle->payout : VictoryPayout{};
   getGoldCount = payout.getGoldCount;
@@ -235,6 +248,8 @@ GameOverView& BuildGameOverView(engine::World& world, engine::Transform& parent)
       &Banner(world, lose, screen::LocalText(text::kDefeat), {0.74f, 0.3f, 0.3f, 1.f}));
   screen::LabelBox(world, "Detail", lose, {0.5f, 0.5f}, {0.f, 40.f}, {860.f, 80.f},
                    screen::LocalText(text::kArrayFallen), 46, screen::kInk);
+
+  view.endlessPanel = engine::Handle<EndlessResultPanel>(&BuildEndlessResultPanel(world, content));
 
   engine::Button& ad = screen::Button(world, "DoubleButton", content, {0.5f, 0.5f}, {-190.f, -230.f},
                                       {340.f, 100.f}, screen::LocalText(text::kDoubleReward), 38, screen::kVideo);

@@ -15,6 +15,7 @@ namespace riftguard {
 
 class BaseViewControlCenter;
 class CoinShower;
+class EndlessResultPanel;
 class GoldListener;
 class SkeletonGraphic;
 
@@ -36,6 +37,7 @@ class GameOverView : public BaseView {
   engine::Handle<SkeletonGraphic> _lostAnimation;
   engine::Handle<GoldListener> goldCounter;
   engine::Handle<CoinShower> coinShower;
+  engine::Handle<EndlessResultPanel> endlessPanel;  // a run of the endless rift shows this instead
   std::int32_t getGoldCount = 0;  // this result's gold before any doubling
   engine::Handle<BaseViewControlCenter> currentViewController;
 

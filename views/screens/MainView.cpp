@@ -15,6 +15,7 @@
 #include "data/save/PlayerDataClass.h"
 #include "data/save/S.h"
 #include "views/screens/AdView.h"
+#include "views/screens/EndlessEntry.h"
 #include "views/screens/HeroPanel.h"
 #include "views/kit/ScreenKit.h"
 #include "views/screens/StageCell.h"
@@ -179,6 +180,7 @@ void MainView::InitStage() {
   }
   if (curChapter != 1 && current < count)
     if (StageCell* cell = stageList[current].Get()) CentreOn(*cell);
+  if (EndlessEntry* entry = endlessEntry.Get()) entry->Refresh();
 }
 
 void MainView::CentreOn(const StageCell& cell) {
@@ -228,7 +230,20 @@ void MainView::OnChallengeBtnClick() {
   // A second tap while "Game" loads must not load it again.
   if (m_challengeStarted || !SceneLoader::Instance) return;
   m_challengeStarted = true;
-  if (GameManager::Instance) GameManager::Instance->curSelectedLevel = curSelectedChapter;
+  if (GameManager::Instance) {
+    GameManager::Instance->curSelectedLevel = curSelectedChapter;
+    GameManager::Instance->curSelectedEndless = false;
+  }
+  SceneLoader::Instance->LoadSceneAsync(kGameScene, LoadSceneMode::Single);
+}
+
+void MainView::OnEndlessBtnClick() {
+  if (m_challengeStarted || !SceneLoader::Instance || !EndlessEntry::IsOpen()) return;
+  m_challengeStarted = true;
+  if (GameManager::Instance) {
+    GameManager::Instance->curSelectedLevel = Config::EndlessArenaStage;
+    GameManager::Instance->curSelectedEndless = true;
+  }
   SceneLoader::Instance->LoadSceneAsync(kGameScene, LoadSceneMode::Single);
 }
 

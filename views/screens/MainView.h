@@ -27,6 +27,7 @@ namespace riftguard {
 
 class CharacterView;
 class CollegeView;
+class EndlessEntry;
 class SkillCollectionView;
 class StageCell;
 
@@ -70,6 +71,7 @@ class MainView : public BaseView {
   engine::Handle<CharacterView> heroView;  // opened by upgradeBtnObj
   engine::Handle<CollegeView> collegeView;  // opened by collegeBtnObj
   engine::Handle<SkillCollectionView> skillView;  // opened by the skills door
+  engine::Handle<EndlessEntry> endlessEntry;      // the door to the endless rift
 
   const std::vector<engine::Handle<StageCell>>& Cells() const { return stageList; }
   std::int32_t CurChapter() const { return curChapter; }
@@ -82,6 +84,8 @@ class MainView : public BaseView {
   void InitStage();
   void OnSelectedLevelChanged(std::int32_t inx);
   void OnChallengeBtnClick();
+  // The rift's door, once open: a run of the endless rift on its field.
+  void OnEndlessBtnClick();
   void OnReceiveBtnClick();
   // The reward of the collect-all video: the mined gold plus the harvest
   // bonus; every mine restarts empty. Returns the gold paid.

@@ -17,6 +17,7 @@
 #include "views/screens/GoldCounter.h"
 #include "views/screens/GoldListener.h"
 #include "views/screens/MainView.h"
+#include "views/screens/EndlessEntry.h"
 #include "views/screens/MapScenery.h"
 #include "views/kit/ShapeGraphic.h"
 #include "presentation/Palette.h"
@@ -351,6 +352,13 @@ MainView& BuildMainView(World& world, engine::Transform& canvas) {
   view.upgradeBtnObj = engine::Handle<GameObject>(&heroDoor.GetGameObject());
   view.upgradeTipObj = engine::Handle<GameObject>(upgradeDot);
   for (engine::Button* target : {&challenge, &college, &heroDoor}) target->GetGameObject().AddComponent<GuideSign>();
+
+  // Bottom left: the endless rift.
+  EndlessEntry& endless = BuildEndlessEntry(world, root);
+  view.endlessEntry = engine::Handle<EndlessEntry>(&endless);
+  endless.onEnter = [self = engine::Handle<MainView>(&view)] {
+    if (MainView* home = self.Get()) home->OnEndlessBtnClick();
+  };
 
   object.SetActive(true);
   CharacterView& heroView = BuildCharacterView(world, canvas);

@@ -28,6 +28,9 @@ PlayerData ExpectedDefault() {
   d.heros = {{1, 1, 4, 0, "1001;1013;1007"}};
   d.skills = {{4, 1, 0}, {1001, 1, 0}, {1007, 1, 0}, {1013, 1, 0}};
   d.goldmines = {{3, "9999/12/30 11:28:00"}};
+  d.endless_best_wave = 0;
+  d.endless_gold_today = 0;
+  d.endless_gold_date = "2024/11/18 00:00:00";
   return d;
 }
 
@@ -75,7 +78,8 @@ TEST(PlayerDataJsonTest, SaveTextIsIndentedInFieldOrderAndReadsBack) {
   }
   EXPECT_EQ(rootLines, (std::vector<std::string>{"id", "ppw", "nickname", "gold", "chapter", "today_lottery_count",
                                                  "today_firstwin_count", "collect_goldmine_date", "firstwin_date",
-                                                 "current_heroid", "guide_id", "heros", "skills", "goldmines"}));
+                                                 "current_heroid", "guide_id", "heros", "skills", "goldmines",
+                                                 "endless_best_wave", "endless_gold_today", "endless_gold_date"}));
   EXPECT_NE(text.find("\"heros\": []"), std::string::npos);
   EXPECT_LT(text.find("\"skill_id\": 4,\n"), text.find("\"skill_level\": 1,"));
 }

@@ -108,6 +108,13 @@ const FaultCase kFaults[] = {
     {"BossCountWithoutPool", "WaveData", "4\t4\t", 5, "", "WaveData", "BossPool"},
     {"WaveTooSoon", "WaveData", "3\t2\t", 2, "10", "WaveData", "IntervalTime"},
     {"WaveGap", "WaveData", "2\t2\t", -1, "", "WaveData", "Wave"},
+    {"RiftWordInStep", "EndlessWave", "11\t", 10, "fast", "EndlessWave", "HpPerWave"},
+    {"RiftMonsterFlood", "EndlessWave", "1\t", 3, "500", "EndlessWave", "MonsterNum"},
+    {"RiftWithoutFirstBand", "EndlessWave", "1\t", -1, "", "EndlessWave", "FromWave"},
+    {"RiftUnknownMonster", "EndlessWave", "21\t", 2, "1010;9999", "EndlessWave", "MonsterPool"},
+    {"RiftBossesWithoutPool", "EndlessWave", "11\t", 5, "", "EndlessWave", "BossPool"},
+    {"RiftWaveTooSoon", "EndlessWave", "31\t", 1, "5", "EndlessWave", "IntervalTime"},
+    {"RiftNegativeStep", "EndlessWave", "21\t", 12, "-3", "EndlessWave", ""},
     {"ChapterAfterFinalClear", "Turns", "2\t", 2, "14", "Turns", "FirstStage"},
     {"DisabledWeightNotZeroText", "DrawPool", "1\t", 5, "60,30,10,0.0", "DrawPool", "SkillRate"},
     {"SkillInPoolOfOtherRank", "DrawPool", "1\t", 1, "1001;1020", "DrawPool", "SkillRank0Pool"},
@@ -198,6 +205,20 @@ TEST_F(ContentValidator, ABadNumberNamesItsLineAndColumn) {
   const std::vector<ContentViolation> violations = ValidateGameContent(ReadFile("assets/Data/ANIMDATA.json"));
   const bool named = std::any_of(violations.begin(), violations.end(), [](const ContentViolation& v) {
     return v.table == "WaveData" && v.key == "line 5" && v.column == "MonsterNum";
+  });
+  EXPECT_TRUE(named) << Describe(violations);
+}
+
+// The rift's table is read like the others: its bad cell is named by line and column.
+TEST_F(ContentValidator, ABadRiftCellNamesItsLineAndColumn) {
+  TableDataClassCode::TextMap texts;
+  for (std::string_view name : TableDataClassCode::tableName)
+    texts[std::string(name)] = ReadFile("assets/Tables/" + std::string(name) + ".txt");
+  texts["EndlessWave"] = EditLine(texts["EndlessWave"], {"", "EndlessWave", "11\t", 15, "lots", "", ""});
+  TableDataClassCode::InitTablesDataFromTexts(std::move(texts));
+  const std::vector<ContentViolation> violations = ValidateGameContent(ReadFile("assets/Data/ANIMDATA.json"));
+  const bool named = std::any_of(violations.begin(), violations.end(), [](const ContentViolation& v) {
+    return v.table == "EndlessWave" && v.key == "line 5" && v.column == "Gold";
   });
   EXPECT_TRUE(named) << Describe(violations);
 }
