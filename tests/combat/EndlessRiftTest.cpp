@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -125,7 +127,7 @@ TEST_F(EndlessPay, OnlyAFurtherWaveRaisesTheBest) {
 // Whole runs headless on a save of their own that has cleared stage 7.
 class EndlessRun : public ::testing::Test {
  protected:
-  EndlessRun() : dir(engine::FileSystem::FreshTempFolder("rg-endless-run-")) {
+  EndlessRun() : dir(testing::UniqueTempPath("rg-endless-run")) {
     std::filesystem::create_directories(dir);
     std::ifstream packaged("assets/PLAYER_DATA.txt");
     std::stringstream text;
