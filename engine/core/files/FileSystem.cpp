@@ -64,6 +64,8 @@ bool SyncFolder(const fs::path& folder) {
 // Names this process's temp files: its id, or in the browser, whose runtime
 // gives every process the same id, a random number picked once (else a
 // killed run's leftovers would look like this run's and never be swept).
+constexpr int kTempNameTries = 16;
+
 const std::string& ProcessTag() {
 #ifdef __EMSCRIPTEN__
   static const std::string tag = std::to_string(std::random_device{}());
@@ -247,7 +249,7 @@ bool FileSystem::WriteAtomic(const fs::path& path, std::string_view bytes) const
   // Same folder as the target, so the final rename never crosses devices.
   // A name of its own per write: two writers never share a temp file, and
   // whatever a crash left under an older name is never in the way.
-  const fs::path temp = TempPathFor(path);
+  fs::path temp = TempPathFor(path);
   int fd = -1;
 
   // The injected error if the test seam has one, else the OS error of action.
@@ -269,7 +271,13 @@ bool FileSystem::WriteAtomic(const fs::path& path, std::string_view bytes) const
 
   const bool replaced =
       step(WriteStep::Open, [&] {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        // A killed run that had our process id may have left this very name
+        // (the sweep at load spares our own names): take the next one.
+        for (int tries = 0; tries < kTempNameTries; ++tries) {
+          fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+          if (fd >= 0 || errno != EEXIST) break;
+          temp = TempPathFor(path);
+        }
         return fd >= 0;
       }) &&
       step(WriteStep::Write, [&] { return WriteFully(fd, bytes); }) &&

@@ -181,6 +181,18 @@ TEST_F(FileSystemTest, NothingLeftOverFromACrashBlocksTheNextWrite) {
   }
 }
 
+// A run killed mid-save leaves "save.json.tmp-<pid>-<n>"; a later run that
+// gets the same process id would meet it under its own next names, which the
+// sweep spares. The write takes a free name instead of failing with EEXIST.
+TEST_F(FileSystemTest, ALeftoverUnderOurOwnNextNamesDoesNotStopTheSave) {
+  const std::string probe = FileSystem::TempPathFor(Target()).filename().string();
+  const std::string stem = probe.substr(0, probe.rfind('-') + 1);
+  const std::uint64_t last = std::stoull(probe.substr(probe.rfind('-') + 1));
+  for (std::uint64_t n = last + 1; n <= last + 3; ++n) std::ofstream(m_temp.Path() / (stem + std::to_string(n))) << "half";
+  ASSERT_TRUE(m_files.WriteAtomic(Target(), "new"));
+  EXPECT_EQ(m_files.ReadAll(Target()), "new");
+}
+
 TEST_F(FileSystemTest, LeftoverTempsOfOtherProcessesAreSweptButNotOurs) {
   const std::string ours = FileSystem::TempPathFor(Target()).filename().string();
   for (const std::string& name : {std::string("save.json.tmp-1-7"), std::string("save.json.tmp-99999999-1"), ours,
