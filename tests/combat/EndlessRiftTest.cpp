@@ -178,6 +178,27 @@ TEST_F(EndlessRun, TheBestWaveIsKeptAcrossARestart) {
   EXPECT_EQ(Saved().endless_gold_today, first.gold + second.gold);
 }
 
+// The array's first fall offers the relive as in a stage; taken, the run goes
+// on and the second fall ends it.
+TEST_F(EndlessRun, TheFirstFallOffersTheReliveAndTheSecondEndsTheRun) {
+  StageRunOptions options = Run();
+  int offers = 0;
+  std::int32_t fellAt = 0;
+  options.onStarted = [&](GameController& c) {
+    c.showReliveOffer = [&offers, &fellAt, &c](GameController::ReliveAnswer answer) {
+      ++offers;
+      fellAt = c.wave;
+      answer(true);
+    };
+  };
+  const StageRunResult result = PlayStage(options);
+  EXPECT_EQ(offers, 1);
+  EXPECT_GT(fellAt, 0);
+  EXPECT_GT(result.wave, fellAt) << "the relived run went on to further waves";
+  EXPECT_EQ(result.arrayHp, 0.f);
+  EXPECT_EQ(Saved().endless_best_wave, result.wave);
+}
+
 TEST_F(EndlessRun, ASaveBeforeStageSevenIsClearedIsRefused) {
   PlayerData data = Saved();
   data.chapter = Config::EndlessUnlockStage;
