@@ -41,8 +41,10 @@ async function main() {
     const crashed = tab.console.filter((line) => line.startsWith("exception:"));
     if (crashed.length) throw new Error(`the game stopped: ${crashed[0].slice(0, 300)}`);
     if (!(counted.frames > 0)) throw new Error("the game drew no frames");
+    // The screen's pixels from the phone it shows, not from the page's
+    // devicePixelRatio, which the page folds its canvas scale into.
     const screen = await tab.evaluate(`({ canvas: [document.getElementById("canvas").width, document.getElementById("canvas").height],
-      screen: [Math.round(screen.width * devicePixelRatio), Math.round(screen.height * devicePixelRatio)] })`);
+      screen: [Math.round(screen.width * ${phone.scale}), Math.round(screen.height * ${phone.scale})] })`);
     const fps = (counted.frames * 1000) / counted.ms;
     console.log(`phone page (851x393 at 2.75): ${fps.toFixed(1)} game frames a second over ${(counted.ms / 1000).toFixed(1)} s`);
     console.log(`  canvas ${screen.canvas.join("x")} pixels for a screen of ${screen.screen.join("x")}`);

@@ -56,6 +56,19 @@
   // Shapes beyond these get bars: a tablet's 4:3 to a tall phone's 19.5:9.
   const narrowest = 4 / 3, widest = 19.5 / 9;
 
+  // The canvas is laid out in points and shrunk by a CSS scale to fit the
+  // screen. SDL sizes its pixels as points times the device's pixel ratio,
+  // which for a scaled-down canvas is more pixels than the screen shows
+  // (3214x1485 on a 2340x1081 phone): it reads the ratio through this getter,
+  // which folds the CSS scale in, so the canvas gets the shown size's pixels.
+  const ratioProperty = Object.getOwnPropertyDescriptor(window, "devicePixelRatio") ||
+                        Object.getOwnPropertyDescriptor(Object.getPrototypeOf(window), "devicePixelRatio");
+  const deviceRatio = () => (ratioProperty && ratioProperty.get ? ratioProperty.get.call(window) : 1) || 1;
+  let shownScale = 1;
+  try {
+    Object.defineProperty(window, "devicePixelRatio", { configurable: true, get: () => deviceRatio() * shownScale });
+  } catch (e) { /* a browser that keeps it fixed draws at points times its ratio */ }
+
   function layout() {
     const w = window.innerWidth, h = window.innerHeight;
     const portrait = h > w;
@@ -67,6 +80,7 @@
     if (aspect > widest) boxW = Math.round(boxH * widest);
     else if (aspect < narrowest) boxH = Math.round(boxW / narrowest);
     const scale = Math.min(1, boxW / minWidth, boxH / minHeight);
+    shownScale = scale;
     const points = { width: Math.round(boxW / scale), height: Math.round(boxH / scale) };
     canvas.style.width = `${points.width}px`;
     canvas.style.height = `${points.height}px`;
