@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
-#include "combat/Beast.h"
 #include "combat/GameController.h"
 #include "combat/Hero.h"
 #include "combat/WarningMarker.h"
@@ -16,6 +14,7 @@
 #include "views/screens/GameOverView.h"
 #include "combat/Skill.h"
 #include "combat/SkillIds.h"
+#include "combat/behaviours/SummonRoom.h"
 
 namespace riftguard {
 namespace {
@@ -31,8 +30,10 @@ constexpr float kSummonLead = 2.f;       // how far before the crowd, towards th
 bool Alive(const Monster* m) { return m && !m->IsDead() && m->GetGameObject().ActiveInHierarchy(); }
 
 // The monster with the most others within `radius` of it, among those
-// within `maxDistance` of the hero; the nearer one of equals.
-Monster* DensestMonster(GameController& controller, const Hero& hero, float maxDistance, float radius) {
+// within `maxDistance` of the hero; the nearer one of equals. `crowd`, when
+// given, gets how many that is (the monster itself included).
+Monster* DensestMonster(GameController& controller, const Hero& hero, float maxDistance, float radius,
+                        int* crowd = nullptr) {
   Monster* best = nullptr;
   int bestCount = -1;
   float bestDistance = 0.f;
@@ -52,27 +53,8 @@ Monster* DensestMonster(GameController& controller, const Hero& hero, float maxD
       bestDistance = d;
     }
   }
+  if (crowd) *crowd = bestCount;
   return best;
-}
-
-int CountNear(GameController& controller, const glm::vec3& point, float radius) {
-  int count = 0;
-  for (const auto& handle : controller.monsterPoolList)
-    if (Alive(handle.Get()) && glm::length(handle->GetTransform().Position() - point) <= radius) ++count;
-  return count;
-}
-
-// Whether the summon can call a beast without one of its kind dying first
-// (the cap is the last field of "health;damage;maximum", plus run upgrades).
-bool HasRoomForBeast(GameController& controller, const Skill& summon) {
-  const std::int32_t kind = summon.skillID == kShooterSummonSkillId ? 0 : 1;
-  const std::size_t cut = summon.effectVal.rfind(';');
-  const int cap = (cut == std::string::npos ? 0 : std::atoi(summon.effectVal.c_str() + cut + 1)) +
-                  summon.additionalExtraCtrl.limit;
-  int alive = 0;
-  for (const auto& handle : controller.beastPoolList)
-    if (const Beast* b = handle.Get(); b && !b->IsDead() && b->property == kind) ++alive;
-  return alive < cap;
 }
 
 glm::vec3 ArrayCentreOf(GameController& controller) {
@@ -166,12 +148,11 @@ void AutoPlayer::ChooseRoguelike(GameController& controller) {
 // marker goes and what it is worth. Worth is the monsters it would catch,
 // weighed by the skill's rank, so a stronger skill goes first.
 std::optional<AutoPlayer::Plan> AutoPlayer::PlanFor(GameController& controller, const Hero& hero, const Skill& s,
-                                                    std::int32_t index) const {
+                                                    std::int32_t index, bool someoneNear) const {
   float angle = 0.f;
   const float radius = s.GetSkillAttackRange(angle);
   const float rankWeight = 1.f + static_cast<float>(s.quality);
   const glm::vec3 from = hero.GetTransform().Position();
-  const bool someoneNear = NearestMonster(controller, hero, hero.searchRange) != nullptr;
   // With nobody in reach, a skill that walks the hero (one aimed at a point)
   // goes after the nearest crowd wherever it is.
   const float pointReach = someoneNear ? hero.searchRange : std::numeric_limits<float>::max();
@@ -180,11 +161,12 @@ std::optional<AutoPlayer::Plan> AutoPlayer::PlanFor(GameController& controller, 
   if (s.skillID == kShooterSummonSkillId || s.skillID == kTaunterSummonSkillId) {
     // A summon at its cap replaces its oldest beast: only worth it to walk
     // the hero to a crowd out of reach.
-    if (someoneNear && !HasRoomForBeast(controller, s)) return std::nullopt;
-    Monster* crowd = DensestMonster(controller, hero, pointReach, kCrowdRadius);
+    if (someoneNear && !SummonHasRoom(s)) return std::nullopt;
+    int crowdSize = 0;
+    Monster* crowd = DensestMonster(controller, hero, pointReach, kCrowdRadius, &crowdSize);
     if (!crowd) return std::nullopt;
     plan.marker = SummonPoint(crowd->GetTransform().Position(), ArrayCentreOf(controller), kSummonLead);
-    plan.value = rankWeight * static_cast<float>(1 + CountNear(controller, crowd->GetTransform().Position(), kCrowdRadius));
+    plan.value = rankWeight * static_cast<float>(1 + crowdSize);
     return plan;
   }
   const bool directional = (s.releaseType == SkillReleaseType::Click || s.releaseType == SkillReleaseType::Owner) &&
@@ -215,20 +197,22 @@ std::optional<AutoPlayer::Plan> AutoPlayer::PlanFor(GameController& controller, 
   }
   // An area on a point (or around the hero, who walks there first).
   const float cluster = radius > 0.f ? radius : kCrowdRadius;
-  Monster* crowd = DensestMonster(controller, hero, pointReach, cluster);
+  int crowdSize = 0;
+  Monster* crowd = DensestMonster(controller, hero, pointReach, cluster, &crowdSize);
   if (!crowd) return std::nullopt;
   plan.marker = crowd->GetTransform().Position();
-  plan.value = rankWeight * static_cast<float>(CountNear(controller, plan.marker, cluster));
+  plan.value = rankWeight * static_cast<float>(crowdSize);
   return plan;
 }
 
 bool AutoPlayer::TryEquippedSkill(GameController& controller, Hero& hero) {
+  const bool someoneNear = NearestMonster(controller, hero, hero.searchRange) != nullptr;
   std::optional<Plan> best;
   for (std::size_t i = Hero::kFirstEquippedIndex; i < hero.Skills.size(); ++i) {
     const auto& s = hero.Skills[i];
     const auto index = static_cast<std::int32_t>(i);
     if (!s || !IsReady(index)) continue;
-    std::optional<Plan> plan = PlanFor(controller, hero, *s, index);
+    std::optional<Plan> plan = PlanFor(controller, hero, *s, index, someoneNear);
     if (plan && (!best || plan->value > best->value)) best = plan;  // the first slot of equals
   }
   // Energy is saved for the best skill rather than spent on a lesser one.

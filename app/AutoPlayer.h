@@ -47,7 +47,9 @@ class AutoPlayer : public engine::Component {
     bool directional = false;  // released where the hero stands, turned to `marker`
     float turn = 0.f;
   };
-  std::optional<Plan> PlanFor(GameController& controller, const Hero& hero, const Skill& s, std::int32_t index) const;
+  // `someoneNear`: a monster is within the hero's search range.
+  std::optional<Plan> PlanFor(GameController& controller, const Hero& hero, const Skill& s, std::int32_t index,
+                              bool someoneNear) const;
   bool TryEquippedSkill(GameController& controller, Hero& hero);
   void SteerTransformed(GameController& controller, Hero& hero);
   bool CrowdNear(GameController& controller, const Hero& hero) const;

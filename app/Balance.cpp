@@ -129,14 +129,24 @@ void ReadBattleOutput(BalanceCell& cell, const std::string& output, int exitCode
   cell.stalled = line.rfind("{\"result\":\"stalled\"", 0) == 0;
 }
 
+std::int32_t LowestWin(const BalanceOptions& options, const std::vector<BalanceCell>& cells, std::int32_t stage,
+                       std::int32_t seed) {
+  std::int32_t best = options.levels.last + 1;  // never won in the range
+  for (const BalanceCell& c : cells)
+    if (c.stage == stage && c.seed == seed && c.victory) best = std::min(best, c.level);
+  return best;
+}
+
+std::int32_t MedianLowestWin(const BalanceOptions& options, const std::vector<BalanceCell>& cells, std::int32_t stage) {
+  std::vector<std::int32_t> values;
+  for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed)
+    values.push_back(LowestWin(options, cells, stage, seed));
+  std::sort(values.begin(), values.end());
+  return values[(values.size() - 1) / 2];  // the lower middle
+}
+
 std::string BalanceTable(const BalanceOptions& options, const std::vector<BalanceCell>& cells) {
   const std::int32_t none = options.levels.last + 1;  // never won in the range
-  auto lowest = [&](std::int32_t stage, std::int32_t seed) {
-    std::int32_t best = none;
-    for (const BalanceCell& c : cells)
-      if (c.stage == stage && c.seed == seed && c.victory) best = std::min(best, c.level);
-    return best;
-  };
   auto failed = [&](std::int32_t stage, std::int32_t seed) {
     return std::any_of(cells.begin(), cells.end(),
                        [&](const BalanceCell& c) { return c.stage == stage && c.seed == seed && !c.error.empty(); });
@@ -154,19 +164,14 @@ std::string BalanceTable(const BalanceOptions& options, const std::vector<Balanc
   for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed) {
     out << "| seed " << seed << " |";
     for (std::int32_t s = options.stages.first; s <= options.stages.last; ++s)
-      out << ' ' << shown(lowest(s, seed), failed(s, seed)) << " |";
+      out << ' ' << shown(LowestWin(options, cells, s, seed), failed(s, seed)) << " |";
     out << '\n';
   }
   out << "| median |";
   for (std::int32_t s = options.stages.first; s <= options.stages.last; ++s) {
-    std::vector<std::int32_t> values;
     bool broken = false;
-    for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed) {
-      values.push_back(lowest(s, seed));
-      broken = broken || failed(s, seed);
-    }
-    std::sort(values.begin(), values.end());
-    out << ' ' << shown(values[(values.size() - 1) / 2], broken) << " |";  // the lower middle
+    for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed) broken = broken || failed(s, seed);
+    out << ' ' << shown(MedianLowestWin(options, cells, s), broken) << " |";
   }
   out << '\n';
   out << "| stalled |";

@@ -41,6 +41,11 @@ struct BalanceCell {
 
 // The cells in matrix order: stage, then seed, then level.
 std::vector<BalanceCell> BalanceMatrix(const BalanceOptions& options);
+// The lowest level at which `seed` wins `stage`; levels.last + 1 when it never does.
+std::int32_t LowestWin(const BalanceOptions& options, const std::vector<BalanceCell>& cells, std::int32_t stage,
+                       std::int32_t seed);
+// The lower middle of the seeds' lowest wins of `stage`.
+std::int32_t MedianLowestWin(const BalanceOptions& options, const std::vector<BalanceCell>& cells, std::int32_t stage);
 // Lowest winning level per seed and the median over seeds, as a Markdown table,
 // with a row of stalled battles per stage (they count as neither win nor loss).
 std::string BalanceTable(const BalanceOptions& options, const std::vector<BalanceCell>& cells);

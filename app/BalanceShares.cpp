@@ -95,17 +95,8 @@ LoadoutFigures ReadLoadoutFigures(const BalanceOptions& options, const std::vect
                                   const SkillCredits& credits, const std::string& name) {
   LoadoutFigures figures;
   figures.name = name;
-  const std::int32_t none = options.levels.last + 1;
   for (std::int32_t stage = options.stages.first; stage <= options.stages.last; ++stage) {
-    std::vector<std::int32_t> lowest;
-    for (std::int32_t seed = options.seeds.first; seed <= options.seeds.last; ++seed) {
-      std::int32_t best = none;
-      for (const BalanceCell& c : cells)
-        if (c.stage == stage && c.seed == seed && c.victory) best = std::min(best, c.level);
-      lowest.push_back(best);
-    }
-    std::sort(lowest.begin(), lowest.end());
-    const std::int32_t median = lowest[(lowest.size() - 1) / 2];  // the lower middle, as the balance table
+    const std::int32_t median = MedianLowestWin(options, cells, stage);
     figures.lowestWin.push_back(median);
     figures.stalled.push_back(static_cast<std::int32_t>(
         std::count_if(cells.begin(), cells.end(), [stage](const BalanceCell& c) { return c.stage == stage && c.stalled; })));

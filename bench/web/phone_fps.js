@@ -7,7 +7,7 @@
 "use strict";
 const path = require("path");
 const tests = path.join(__dirname, "..", "..", "web", "tests");
-const { launchChromium, Session, Page, sleep } = require(path.join(tests, "cdp.js"));
+const { launchChromium, closeChromium, Session, Page, sleep } = require(path.join(tests, "cdp.js"));
 const { serve } = require(path.join(tests, "serve.js"));
 
 const root = process.argv[2];
@@ -54,17 +54,8 @@ async function main() {
     failed = true;
     console.log(`the phone page could not run: ${error.message}`);
   } finally {
-    browser.close();
-    await new Promise((resolve) => {
-      chrome.child.once("exit", resolve);
-      chrome.child.kill();
-    });
     server.close(() => {});
-    try {
-      require("fs").rmSync(chrome.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
-    } catch (error) {
-      console.log(`note: the browser profile ${chrome.profile} could not be removed (${error.code})`);
-    }
+    await closeChromium(chrome, browser);
   }
   process.exit(failed ? 1 : 0);
 }

@@ -16,6 +16,7 @@
 #include "combat/SkillIds.h"
 #include "combat/behaviours/BehaviourTable.h"
 #include "combat/behaviours/Families.h"
+#include "combat/behaviours/SummonRoom.h"
 #include "data/tables/CellLists.h"
 
 namespace riftguard {
@@ -58,6 +59,12 @@ void MakeRoomFor(std::int32_t kind, std::int32_t cap) {
   if (beasts.empty() || static_cast<std::int32_t>(beasts.size()) < cap) return;
   Beast* oldest = beasts.front();
   oldest->SetHpValue(-oldest->Hp(), false, false);
+}
+
+std::int32_t KindOf(const Skill& summon) { return summon.skillID == kShooterSummonSkillId ? kShooterKind : kTaunterKind; }
+
+std::int32_t CapOf(const Skill& summon) {
+  return summon.additionalExtraCtrl.limit + ReadSummonNumbers(summon.effectVal).maximum;
 }
 
 class CallBeast1SkillLogic : public FixedIdSkillLogic<kShooterSummonSkillId> {
@@ -264,6 +271,10 @@ void AddSummonBehaviours(BehaviourTable& table) {
   // The beasts attack with their first skill.
   needs.units.push_back({kShooterUnitId, kShooterAttackSkillId});
   needs.units.push_back({kTaunterUnitId, kTaunterAttackSkillId});
+}
+
+bool SummonHasRoom(const Skill& summon) {
+  return static_cast<std::int32_t>(LiveBeasts(KindOf(summon)).size()) < CapOf(summon);
 }
 
 }  // namespace riftguard

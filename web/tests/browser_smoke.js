@@ -17,7 +17,7 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { launchChromium, Session, Page, sleep } = require("./cdp.js");
+const { launchChromium, closeChromium, Session, Page, sleep } = require("./cdp.js");
 const { serve } = require("./serve.js");
 
 const root = process.argv[2];
@@ -252,20 +252,8 @@ async function main() {
       await tab.waitFor(scene("Start"), 90, "the home screen without a network");
     }));
   } finally {
-    browser.close();
-    await new Promise((resolve) => {
-      chrome.child.once("exit", resolve);
-      chrome.child.kill();
-    });
     server.close(() => {});
-    // Chromium's helper processes can still be writing to the profile after
-    // the browser has exited: retry for a while, and a profile that still
-    // will not go is only a leftover temp folder, not a failed check.
-    try {
-      fs.rmSync(chrome.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
-    } catch (error) {
-      console.log(`note: the browser profile ${chrome.profile} could not be removed (${error.code})`);
-    }
+    await closeChromium(chrome, browser);
   }
   const passed = results.filter(Boolean).length;
   console.log(`${passed} passed, ${results.length - passed} failed`);

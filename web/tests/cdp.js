@@ -129,4 +129,21 @@ class Page {
 
 function sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
 
-module.exports = { launchChromium, Session, Page, sleep };
+// Closes the session and the browser, waits for its exit and removes its
+// profile. Chromium's helper processes can still be writing to the profile
+// after the browser has exited: retry for a while, and a profile that still
+// will not go is only a leftover temp folder, not a failed check.
+async function closeChromium(chrome, browser) {
+  browser.close();
+  await new Promise((resolve) => {
+    chrome.child.once("exit", resolve);
+    chrome.child.kill();
+  });
+  try {
+    fs.rmSync(chrome.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
+  } catch (error) {
+    console.log(`note: the browser profile ${chrome.profile} could not be removed (${error.code})`);
+  }
+}
+
+module.exports = { launchChromium, closeChromium, Session, Page, sleep };
